@@ -1,0 +1,45 @@
+#pragma once
+// Game code attached to a scene object. The world calls Start once, then Update
+// every frame and FixedUpdate every fixed step, while the object is active in the
+// hierarchy; a hidden object's behaviours do nothing.
+#include <functional>
+
+#include "host/Routine.h"
+
+namespace host {
+
+class Object;
+class World;
+class Collider2D;
+
+class Behaviour {
+public:
+    virtual ~Behaviour() = default;
+
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void FixedUpdate() {}
+    // Runs when this object's collider starts overlapping `other`.
+    virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
+
+    Object& gameObject() const { return *object_; }
+    World& world() const;
+    bool started() const { return started_; }
+
+    // Runs the routine at once up to its first wait; it then belongs to this object.
+    void StartCoroutine(Routine routine);
+    // Calls fn after `first` seconds and then every `period` seconds.
+    void InvokeRepeating(std::function<void()> fn, double first, double period);
+    void CancelInvoke();
+
+    // Seconds since the last frame.
+    float deltaTime() const;
+
+private:
+    friend class Object;
+    friend class World;
+    Object* object_ = nullptr;
+    bool started_ = false;
+};
+
+}  // namespace host

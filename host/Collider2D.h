@@ -1,0 +1,42 @@
+#pragma once
+// 2D trigger colliders. The world reports a contact (OnTriggerEnter2D on the
+// behaviours of both objects) when two enabled colliders on active objects start
+// overlapping. A disabled or hidden collider stops overlapping; when it comes back
+// it can enter again.
+#include <memory>
+
+#include "host/Math.h"
+
+namespace host {
+
+class Object;
+
+class Collider2D {
+public:
+    enum class Shape { Box, Circle };
+
+    static std::unique_ptr<Collider2D> Box(Vec2 size, Vec2 offset = {});
+    static std::unique_ptr<Collider2D> Circle(float radius, Vec2 offset = {});
+
+    Shape shape() const { return shape_; }
+    Object& gameObject() const { return *object_; }
+
+    bool enabled = true;
+    Vec2 offset{};
+    Vec2 size{};      // box: full width and height, in map units
+    float radius = 0; // circle
+
+    // Centre in the world (the object's world position plus the offset).
+    Vec2 WorldCentre() const;
+    bool Overlaps(const Collider2D& other) const;
+
+private:
+    friend class Object;
+    explicit Collider2D(Shape s) : shape_(s) {}
+    Shape shape_;
+    Object* object_ = nullptr;
+    int index_ = -1;  // slot in the world's trigger system
+    friend class TriggerSystem;
+};
+
+}  // namespace host

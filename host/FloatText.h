@@ -1,0 +1,18 @@
+#pragma once
+// Numbers as the game shows them.
+#include <string>
+
+namespace host {
+
+// The shortest text that reads back as the same float: 200, 2.5, -3, 0.1,
+// 0.70000005; whole numbers as plain digits (10000000, not 1e+07).
+std::string FloatText(float v);
+
+// Rounded down (floor), then as FloatText.
+float FloorToFloat(float v);
+// One decimal, halves to even (2.25 -> 2.2, 2.35 -> 2.4 as the float lies).
+float RoundOneDecimal(float v);
+// Truncation toward zero.
+int TruncToInt(float v);
+
+}  // namespace host

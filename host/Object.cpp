@@ -1,0 +1,84 @@
+#include "host/Object.h"
+
+#include "host/Behaviour.h"
+#include "host/Collider2D.h"
+#include "host/World.h"
+
+namespace host {
+
+Object::Object(const ObjectInit& init)
+    : world_(init.world), name_(init.name), id_(init.id), parent_(init.parent) {
+    if (parent_) parent_->children_.push_back(this);
+}
+
+Object::~Object() = default;
+
+void Object::SetActive(bool active) {
+    if (active == active_) return;
+    active_ = active;
+    MarkChanged();
+    if (!active) world_->OnHidden(this);
+}
+
+bool Object::activeInHierarchy() const {
+    for (const Object* o = this; o; o = o->parent_)
+        if (!o->active_) return false;
+    return true;
+}
+
+void Object::SetPosition(const Vec3& p) {
+    if (p == position_) return;
+    position_ = p;
+    MarkChanged();
+}
+
+void Object::SetScale(const Vec3& s) {
+    if (s == scale_) return;
+    scale_ = s;
+    MarkChanged();
+}
+
+Vec3 Object::worldPosition() const {
+    Vec3 sum{};
+    for (const Object* o = this; o; o = o->parent_) {
+        sum.x += o->position_.x;
+        sum.y += o->position_.y;
+        sum.z += o->position_.z;
+    }
+    return sum;
+}
+
+void Object::SetWorldPosition(const Vec3& p) {
+    Vec3 base = parent_ ? parent_->worldPosition() : Vec3{};
+    SetPosition({p.x - base.x, p.y - base.y, p.z - base.z});
+}
+
+Collider2D& Object::AddCollider(std::unique_ptr<Collider2D> collider) {
+    collider->object_ = this;
+    Collider2D& ref = *collider;
+    colliders_.push_back(std::move(collider));
+    world_->OnColliderAdded(&ref);
+    return ref;
+}
+
+void Object::MarkChanged() { world_->MarkChanged(this); }
+
+void Object::Attach(std::unique_ptr<Behaviour> b) {
+    b->object_ = this;
+    world_->Register(b.get());
+    behaviours_.push_back(std::move(b));
+}
+
+World& Behaviour::world() const { return object_->world(); }
+
+void Behaviour::StartCoroutine(Routine routine) { world().scheduler().Start(std::move(routine), object_); }
+
+void Behaviour::InvokeRepeating(std::function<void()> fn, double first, double period) {
+    world().scheduler().InvokeRepeating(this, std::move(fn), first, period);
+}
+
+void Behaviour::CancelInvoke() { world().scheduler().CancelInvoke(this); }
+
+float Behaviour::deltaTime() const { return world().deltaTime(); }
+
+}  // namespace host

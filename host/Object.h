@@ -1,0 +1,103 @@
+#pragma once
+// Scene objects: a tree of named nodes that can be shown and hidden. The scene
+// creates them all through World::Create; none is destroyed while the game runs.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/Math.h"
+
+namespace host {
+
+class World;
+class Behaviour;
+class Collider2D;
+class Object;
+
+// What World::Create passes to every object's constructor.
+struct ObjectInit {
+    World* world;
+    std::string name;
+    Object* parent;
+    std::string id;
+};
+
+class Object {
+public:
+    explicit Object(const ObjectInit& init);
+    virtual ~Object();
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    // The kind of UI node, for the renderer: "object", "text", "button", ...
+    virtual const char* Kind() const { return "object"; }
+
+    const std::string& name() const { return name_; }
+    // Stable id used by the renderer, the simulator, tests and saves.
+    const std::string& id() const { return id_; }
+    World& world() const { return *world_; }
+    Object* parent() const { return parent_; }
+    const std::vector<Object*>& children() const { return children_; }
+
+    std::string tag;
+
+    // "Shown" in the game's rules is activeSelf().
+    void SetActive(bool active);
+    bool activeSelf() const { return active_; }
+    bool activeInHierarchy() const;
+
+    // Local position and scale, relative to the parent.
+    const Vec3& position() const { return position_; }
+    void SetPosition(const Vec3& p);
+    const Vec3& scale() const { return scale_; }
+    void SetScale(const Vec3& s);
+    // Position in the world: the sum of the local positions up the tree.
+    Vec3 worldPosition() const;
+    void SetWorldPosition(const Vec3& p);
+
+    // Attaches a behaviour; the world updates behaviours in the order they were added.
+    template <class T, class... Args>
+    T& AddBehaviour(Args&&... args) {
+        auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *owned;
+        Attach(std::move(owned));
+        return ref;
+    }
+    template <class T>
+    T* GetBehaviour() const {
+        for (auto& b : behaviours_)
+            if (auto* t = dynamic_cast<T*>(b.get())) return t;
+        return nullptr;
+    }
+    const std::vector<std::unique_ptr<Behaviour>>& behaviours() const { return behaviours_; }
+
+    // Colliders on this object (owned by it); see Collider2D.h.
+    const std::vector<std::unique_ptr<Collider2D>>& colliders() const { return colliders_; }
+    Collider2D& AddCollider(std::unique_ptr<Collider2D> collider);
+
+    // Change tracking for the renderer.
+    bool changed() const { return changed_; }
+    void ClearChanged() { changed_ = false; }
+
+protected:
+    void MarkChanged();
+
+private:
+    void Attach(std::unique_ptr<Behaviour> b);
+
+    World* world_;
+    std::string name_;
+    std::string id_;
+    Object* parent_;
+    std::vector<Object*> children_;
+    bool active_ = true;
+    bool changed_ = false;
+    Vec3 position_{};
+    Vec3 scale_{1, 1, 1};
+    std::vector<std::unique_ptr<Behaviour>> behaviours_;
+    std::vector<std::unique_ptr<Collider2D>> colliders_;
+
+    friend class World;
+};
+
+}  // namespace host

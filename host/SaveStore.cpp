@@ -1,0 +1,1 @@
+// Placeholder until the store's format lands; see SaveStore.h.

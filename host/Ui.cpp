@@ -1,0 +1,109 @@
+#include "host/Ui.h"
+
+#include <algorithm>
+
+#include "host/World.h"
+
+namespace host::ui {
+
+void Text::SetText(const std::string& t) {
+    if (t == text_) return;
+    text_ = t;
+    MarkChanged();
+}
+
+void Text::SetColor(const Color& c) {
+    if (c == color_) return;
+    color_ = c;
+    MarkChanged();
+}
+
+void Button::SetInteractable(bool on) {
+    if (on == interactable_) return;
+    interactable_ = on;
+    MarkChanged();
+}
+
+void Button::AddListener(std::function<void()> onClick) { listeners_.push_back(std::move(onClick)); }
+
+std::string Button::RefusalReason() const {
+    if (!activeInHierarchy()) return "hidden";
+    if (!interactable_) return "not interactable";
+    return {};
+}
+
+bool Button::Press() {
+    if (!RefusalReason().empty()) return false;
+    for (std::size_t i = 0; i < listeners_.size(); ++i) listeners_[i]();
+    return true;
+}
+
+void Image::SetColor(const Color& c) {
+    if (c == color_) return;
+    color_ = c;
+    MarkChanged();
+}
+
+void Image::SetFillAmount(float f) {
+    f = std::clamp(f, 0.0f, 1.0f);
+    if (f == fill_) return;
+    fill_ = f;
+    MarkChanged();
+}
+
+std::size_t ScrollLog::AddBubble(const std::string& text) {
+    bubbles_.push_back(Bubble{text, {}, -1, {}});
+    MarkChanged();
+    return bubbles_.size() - 1;
+}
+
+float ScrollLog::PreferredTextWidth(std::size_t i) const {
+    return world().textMetrics().LineWidth(bubbles_.at(i).text, fontSize);
+}
+
+void ScrollLog::SetLayoutWidth(std::size_t i, float width) {
+    bubbles_.at(i).layoutWidth = width;
+    MarkChanged();
+}
+
+void ScrollLog::SetBubblePosition(std::size_t i, Vec2 p) {
+    bubbles_.at(i).position = p;
+    MarkChanged();
+}
+
+Vec2 ScrollLog::RebuildLayout(std::size_t i) {
+    Bubble& b = bubbles_.at(i);
+    const TextMetrics& m = world().textMetrics();
+    float natural = m.LineWidth(b.text, fontSize);
+    float textWidth = b.layoutWidth >= 0 ? b.layoutWidth : natural;
+    float textHeight = m.WrappedHeight(b.text, fontSize, lineHeight, textWidth);
+    b.size = {std::max(minSize.x, textWidth + 2 * paddingX), std::max(minSize.y, textHeight + 2 * paddingY)};
+    MarkChanged();
+    return b.size;
+}
+
+void ScrollLog::SetContentSize(Vec2 s) {
+    if (s.x == content_.x && s.y == content_.y) return;
+    content_ = s;
+    MarkChanged();
+}
+
+void ScrollLog::SetVerticalNormalizedPosition(float v) {
+    if (v == vpos_) return;
+    vpos_ = v;
+    MarkChanged();
+}
+
+void Sprite::SetColor(const Color& c) {
+    if (c == color_) return;
+    color_ = c;
+    MarkChanged();
+}
+
+void Animator::Play(const std::string& state) {
+    state_ = state;
+    start_ = world().time();
+    MarkChanged();
+}
+
+}  // namespace host::ui

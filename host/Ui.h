@@ -1,0 +1,128 @@
+#pragma once
+// User-interface nodes. Each is a scene object with a stable id; every setter that
+// changes a value marks the node changed, and the renderer gets only changed nodes.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "host/Object.h"
+
+namespace host::ui {
+
+// A label. Rich text: a leading colour tag such as <color=#FF5858> colours the rest.
+class Text : public Object {
+public:
+    using Object::Object;
+    const char* Kind() const override { return "text"; }
+    const std::string& text() const { return text_; }
+    void SetText(const std::string& t);
+    const Color& color() const { return color_; }
+    void SetColor(const Color& c);
+
+private:
+    std::string text_;
+    Color color_{0, 0, 0, 1};
+};
+
+// A press does nothing unless the button is active in the hierarchy and interactable.
+class Button : public Object {
+public:
+    using Object::Object;
+    const char* Kind() const override { return "button"; }
+    bool interactable() const { return interactable_; }
+    void SetInteractable(bool on);
+    void AddListener(std::function<void()> onClick);
+    // Why a press would be refused right now, or empty when it would be accepted.
+    std::string RefusalReason() const;
+    // Presses the button as a player would; returns whether it was accepted.
+    bool Press();
+
+private:
+    bool interactable_ = true;
+    std::vector<std::function<void()>> listeners_;
+};
+
+// A coloured image; fillAmount (0..1) drives the cooldown overlays.
+class Image : public Object {
+public:
+    using Object::Object;
+    const char* Kind() const override { return "image"; }
+    const Color& color() const { return color_; }
+    void SetColor(const Color& c);
+    float fillAmount() const { return fill_; }
+    void SetFillAmount(float f);
+
+private:
+    Color color_{};
+    float fill_ = 1;
+};
+
+// One message bubble of a ScrollLog. Positions and sizes are layout units, y grows
+// upwards (bubbles go to negative y).
+struct Bubble {
+    std::string text;
+    Vec2 position;
+    float layoutWidth = -1;  // fixed preferred width of the label, -1 for none
+    Vec2 size;               // fitted size of the background, known after RebuildLayout
+};
+
+// A vertical scroll view of bubbles, which are only ever appended.
+class ScrollLog : public Object {
+public:
+    using Object::Object;
+    const char* Kind() const override { return "log"; }
+
+    // The bubble template's look, from the scene.
+    float fontSize = 28;
+    float lineHeight = 36;
+    float paddingX = 20;  // background margin left and right of the text
+    float paddingY = 12;  // background margin above and below the text
+    Vec2 minSize{40, 60};
+
+    std::size_t AddBubble(const std::string& text);
+    const std::vector<Bubble>& bubbles() const { return bubbles_; }
+    // Natural one-line width of bubble i's label.
+    float PreferredTextWidth(std::size_t i) const;
+    void SetLayoutWidth(std::size_t i, float width);
+    void SetBubblePosition(std::size_t i, Vec2 p);
+    // Lays out bubble i's background around its (possibly wrapped) text; returns its size.
+    Vec2 RebuildLayout(std::size_t i);
+
+    const Vec2& contentSize() const { return content_; }
+    void SetContentSize(Vec2 s);
+    float verticalNormalizedPosition() const { return vpos_; }
+    void SetVerticalNormalizedPosition(float v);
+
+private:
+    std::vector<Bubble> bubbles_;
+    Vec2 content_{};
+    float vpos_ = 1;
+};
+
+// A map sprite: colour with alpha.
+class Sprite : public Object {
+public:
+    using Object::Object;
+    const char* Kind() const override { return "sprite"; }
+    const Color& color() const { return color_; }
+    void SetColor(const Color& c);
+
+private:
+    Color color_{};
+};
+
+// Plays named animation states; keeps the state and the game time it began.
+class Animator : public Object {
+public:
+    using Object::Object;
+    const char* Kind() const override { return "animator"; }
+    void Play(const std::string& state);
+    const std::string& state() const { return state_; }
+    double stateStart() const { return start_; }
+
+private:
+    std::string state_;
+    double start_ = 0;
+};
+
+}  // namespace host::ui

@@ -1,0 +1,118 @@
+#include "host/World.h"
+
+#include <cmath>
+
+#include "host/Collider2D.h"
+#include "host/TriggerSystem.h"
+
+namespace host {
+
+World::World() : textMetrics_(std::make_unique<TextMetrics>()), triggers_(std::make_unique<TriggerSystem>()) {}
+
+World::~World() = default;
+
+std::string World::MakeId(const std::string& name, Object* parent, const std::string& id) const {
+    std::string base = !id.empty() ? id : (parent ? parent->id() + "/" + name : name);
+    if (!byId_.count(base)) return base;
+    // Only generated ids may repeat (copies of one template); number them.
+    for (int n = 2;; ++n) {
+        std::string numbered = base + "#" + std::to_string(n);
+        if (!byId_.count(numbered)) return numbered;
+    }
+}
+
+void World::Adopt(std::unique_ptr<Object> o) {
+    Object* raw = o.get();
+    byId_[raw->id()] = raw;
+    order_.push_back(raw);
+    owned_.push_back(std::move(o));
+    MarkChanged(raw);
+}
+
+Object* World::Find(const std::string& id) const {
+    auto it = byId_.find(id);
+    return it == byId_.end() ? nullptr : it->second;
+}
+
+void World::Register(Behaviour* b) {
+    behaviours_.push_back(b);
+    unstarted_.push_back(b);
+}
+
+void World::MarkChanged(Object* o) {
+    if (o->changed_) return;
+    o->changed_ = true;
+    changes_.push_back(o);
+}
+
+void World::OnHidden(Object* o) { scheduler_.EndRoutinesUnder(o); }
+
+void World::OnColliderAdded(Collider2D* c) { triggers_->Add(c); }
+
+std::vector<Object*> World::TakeChanges() {
+    std::vector<Object*> out;
+    out.swap(changes_);
+    for (Object* o : out) o->changed_ = false;
+    return out;
+}
+
+void World::RunStarts() {
+    // Start may show objects or add behaviours: repeat until nothing more is due.
+    for (;;) {
+        std::vector<Behaviour*> due;
+        std::erase_if(unstarted_, [&](Behaviour* b) {
+            if (!b->gameObject().activeInHierarchy()) return false;
+            due.push_back(b);
+            return true;
+        });
+        if (due.empty()) return;
+        for (Behaviour* b : due) {
+            b->started_ = true;
+            b->Start();
+        }
+    }
+}
+
+void World::StartScene() {
+    scheduler_.SetNow(ticks_);
+    RunStarts();
+}
+
+void World::Frame(double dt) {
+    // 1. Time.
+    std::int64_t step = std::llround(dt * Scheduler::kTicksPerSecond);
+    if (step < 0) step = 0;
+    ticks_ += step;
+    ++frames_;
+    deltaTime_ = static_cast<float>(static_cast<double>(step) / Scheduler::kTicksPerSecond);
+    scheduler_.SetNow(ticks_);
+
+    // 2. Fixed steps (a behaviour is started before its first fixed step).
+    const std::int64_t fixedTicks = std::llround(kFixedStepSeconds * Scheduler::kTicksPerSecond);
+    while (fixedTicks_ + fixedTicks <= ticks_) {
+        fixedTicks_ += fixedTicks;
+        RunStarts();
+        for (std::size_t i = 0; i < behaviours_.size(); ++i) {
+            Behaviour* b = behaviours_[i];
+            if (b->started_ && b->gameObject().activeInHierarchy()) b->FixedUpdate();
+        }
+    }
+
+    // 3. Input of this frame.
+    input_.BeginFrame();
+
+    // 4. Start, then Update.
+    RunStarts();
+    for (std::size_t i = 0; i < behaviours_.size(); ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b->started_ && b->gameObject().activeInHierarchy()) b->Update();
+    }
+
+    // 5. Routines and repeating calls.
+    scheduler_.RunDue(ticks_);
+
+    // 6. Trigger contacts.
+    triggers_->Check();
+}
+
+}  // namespace host

@@ -1,0 +1,163 @@
+#pragma once
+// The world: owns every scene object, runs frames, fixed steps, routines,
+// repeating calls and trigger contacts, and collects the UI changes of a frame.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "host/Behaviour.h"
+#include "host/DevLog.h"
+#include "host/Input.h"
+#include "host/Object.h"
+#include "host/Random.h"
+#include "host/Routine.h"
+#include "host/SaveStore.h"
+#include "host/TextMetrics.h"
+
+namespace host {
+
+class TriggerSystem;
+
+// Started routines and repeating calls. Time is counted in ticks of 1/3000 s, so
+// frames of 1/60 s and fixed steps of 0.02 s add up without drift.
+class Scheduler {
+public:
+    static constexpr std::int64_t kTicksPerSecond = 3000;
+
+    Scheduler() = default;
+    ~Scheduler();
+    Scheduler(const Scheduler&) = delete;
+    Scheduler& operator=(const Scheduler&) = delete;
+
+    void Start(Routine routine, Object* owner);
+    void Park(Routine::Handle h, double seconds);  // called by Wait
+    void InvokeRepeating(Behaviour* owner, std::function<void()> fn, double first, double period);
+    void CancelInvoke(Behaviour* owner);
+    // Ends, for good, every routine owned by `root` or one of its descendants.
+    void EndRoutinesUnder(const Object* root);
+    // Resumes the routines whose wait is over, in the order they began waiting, and
+    // runs due repeating calls.
+    void RunDue(std::int64_t now);
+    std::size_t routineCount() const;
+    void SetNow(std::int64_t now) { now_ = now; }
+
+private:
+    struct Entry {
+        Routine::Handle handle{};
+        Object* owner = nullptr;
+        std::int64_t begin = 0;
+        double waitTicks = 0;
+        std::uint64_t seq = 0;  // order in which the current wait began
+        bool waiting = false;
+        bool ended = false;
+        bool running = false;
+    };
+    struct Repeat {
+        Behaviour* owner;
+        std::function<void()> fn;
+        double next, period;  // in ticks
+        bool cancelled = false;
+    };
+    void Resume(int slot);
+    void Finish(int slot);
+
+    std::vector<Entry> entries_;
+    std::vector<int> freeSlots_;
+    std::vector<Repeat> repeats_;
+    std::uint64_t seq_ = 0;
+    std::int64_t now_ = 0;
+};
+
+class World {
+public:
+    static constexpr double kFrameSeconds = 1.0 / 60.0;
+    static constexpr double kFixedStepSeconds = 0.02;
+
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // Creates a scene object (or UI node) of type T. An empty id becomes the
+    // parent's id + "/" + name. Ids must be unique.
+    template <class T = Object>
+    T& Create(const std::string& name, Object* parent = nullptr, const std::string& id = "") {
+        auto owned = std::make_unique<T>(ObjectInit{this, name, parent, MakeId(name, parent, id)});
+        T& ref = *owned;
+        Adopt(std::move(owned));
+        return ref;
+    }
+    Object* Find(const std::string& id) const;
+    template <class T>
+    T* FindAs(const std::string& id) const {
+        return dynamic_cast<T*>(Find(id));
+    }
+    const std::vector<Object*>& objects() const { return order_; }
+
+    // Runs Start of every behaviour whose object is active, at the current time.
+    // The scene calls it once after building (and after loading a save).
+    void StartScene();
+    // One frame of dt seconds (1/60 s in play).
+    void Frame(double dt = kFrameSeconds);
+    void Frames(std::int64_t n) {
+        for (std::int64_t i = 0; i < n; ++i) Frame();
+    }
+
+    double time() const { return static_cast<double>(ticks_) / Scheduler::kTicksPerSecond; }
+    std::int64_t ticks() const { return ticks_; }
+    std::int64_t frameCount() const { return frames_; }
+    float deltaTime() const { return deltaTime_; }
+
+    // Changed UI nodes since the last call, in the order they first changed.
+    std::vector<Object*> TakeChanges();
+
+    Scheduler& scheduler() { return scheduler_; }
+    Input& input() { return input_; }
+    Camera& camera() { return camera_; }
+    Random& random() { return random_; }
+    DevLog& devLog() { return devLog_; }
+    SaveStore& saveStore() { return saveStore_; }
+    const TextMetrics& textMetrics() const { return *textMetrics_; }
+    void SetTextMetrics(std::unique_ptr<TextMetrics> m) { textMetrics_ = std::move(m); }
+    TriggerSystem& triggers() { return *triggers_; }
+
+    // Target frame rate as the game asked for it; the loop always steps 1/60 s.
+    int targetFrameRate = 60;
+    // The game asked to quit; the simulator ends, the page shows the closed screen.
+    void RequestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
+    // Used by Object and Behaviour.
+    void Register(Behaviour* b);
+    void MarkChanged(Object* o);
+    void OnHidden(Object* o);
+    void OnColliderAdded(Collider2D* c);
+
+private:
+    std::string MakeId(const std::string& name, Object* parent, const std::string& id) const;
+    void Adopt(std::unique_ptr<Object> o);
+    void RunStarts();
+
+    std::vector<std::unique_ptr<Object>> owned_;
+    std::vector<Object*> order_;
+    std::unordered_map<std::string, Object*> byId_;
+    std::vector<Behaviour*> behaviours_;
+    std::vector<Behaviour*> unstarted_;  // waiting for their object to be active
+    std::vector<Object*> changes_;
+    Scheduler scheduler_;
+    Input input_;
+    Camera camera_;
+    Random random_;
+    DevLog devLog_;
+    SaveStore saveStore_;
+    std::unique_ptr<TextMetrics> textMetrics_;
+    std::unique_ptr<TriggerSystem> triggers_;
+    std::int64_t ticks_ = 0, fixedTicks_ = 0, frames_ = 0;
+    float deltaTime_ = 0;
+    bool quitRequested_ = false;
+};
+
+}  // namespace host
