@@ -1,0 +1,45 @@
+#pragma once
+// The whole game, built and wired: what the simulator, the page, the tests and the
+// benchmarks drive.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "host/SaveStore.h"
+#include "host/TextMetrics.h"
+#include "host/World.h"
+
+namespace scene {
+
+struct GameOptions {
+    std::uint64_t seed = 1;
+    std::string settingsJson;  // the text of content/settings.json
+    bool developerMode = false;
+    std::unique_ptr<host::SaveBackend> saveBackend;  // null: kept in memory only
+    std::unique_ptr<host::TextMetrics> textMetrics;  // null: the native rule
+};
+
+class Game {
+public:
+    // Builds the scene. Returns null and sets *error (naming the file, the item and
+    // the field) when the content cannot be used.
+    static std::unique_ptr<Game> Create(GameOptions options, std::string* error);
+    virtual ~Game() = default;
+
+    // Restores the save, if there is one, and starts the scene. Returns a plain
+    // message for the player when a save was found unusable (empty otherwise).
+    virtual std::string Begin() = 0;
+    // One frame of 1/60 s.
+    virtual void Frame() = 0;
+    // Presses a button by id as a player would: empty when accepted, else why not.
+    virtual std::string Press(const std::string& id) = 0;
+    // Saves now (also used when the page is hidden or the simulator ends).
+    virtual bool Save() = 0;
+    virtual host::World& world() = 0;
+    virtual bool developerMode() const = 0;
+};
+
+// Reads a whole file; false when it cannot be read.
+bool ReadTextFile(const std::string& path, std::string* text);
+
+}  // namespace scene
