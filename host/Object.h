@@ -40,6 +40,9 @@ public:
     const std::vector<Object*>& children() const { return children_; }
 
     std::string tag;
+    // A hint for the renderer, such as a CSS class ("row", "panel", "tab"); the
+    // game never reads it.
+    std::string style;
 
     // "Shown" in the game's rules is activeSelf().
     void SetActive(bool active);
