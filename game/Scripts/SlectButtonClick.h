@@ -12,6 +12,12 @@ class ChatPanel;
 class Belongings;
 class goods;
 class EncountersEnemyManager;
+namespace village {
+struct Repeatable;
+struct Recipe;
+struct Purchase;
+struct Sale;
+}  // namespace village
 
 class SlectButtonClick : public host::Behaviour {
 public:
@@ -104,4 +110,12 @@ public:
     void ClickHideButton();
     void AddBaconPeople();
     void ClickGoOnAdventureButton();
+
+private:
+    void BuildRepeatable(const village::Repeatable& what);
+    void Make(const village::Recipe& what);
+    void Buy(const village::Purchase& what);
+    void Sell(const village::Sale& what);
+    // Shows `tab` and hides the other three, in the order room, people, trading, expedition.
+    void ShowTab(const host::Object* tab);
 };
