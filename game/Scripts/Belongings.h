@@ -155,4 +155,13 @@ public:
     void Update() override;
     // The load formula.
     float ComputeCarry() const;
+
+private:
+    void Pack(float ::goods::*store, float Belongings::*carried);
+    void Unpack(float ::goods::*store, float Belongings::*carried);
+    void WritePackingLabels();
+    void WriteRucksackLabels();
+    void RaiseCapacity();
+    void KeepWater();
+    void NameCurrentArmor();
 };
