@@ -58,4 +58,7 @@ public:
     void woodUnlock();
     void trapUnlock();
     void houseUnlock();
+
+private:
+    void Reveal(bool& fired, bool condition, const Group& group, const char* message);
 };
