@@ -1,0 +1,303 @@
+#include "host/SaveStore.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "host/Crc32.h"
+#include "host/Ui.h"
+#include "host/World.h"
+
+using host::MemorySaveBackend;
+using host::Persist;
+using host::SaveStore;
+using json = nlohmann::json;
+
+namespace {
+
+// A store with one value of each type, a shown group and a button.
+struct SavedState {
+    host::World world;
+    float wood = 0;
+    int count = 0;
+    bool unlocked = false;
+    std::string name;
+    int transient = 0;
+    host::Object& group = world.Create<host::Object>("group");
+    host::ui::Button& button = world.Create<host::ui::Button>("button");
+    SaveStore& store = world.saveStore();
+    MemorySaveBackend* backend = nullptr;
+
+    SavedState() {
+        store.RegisterFloat("goods.woodNumber", &wood);
+        store.RegisterInt("goods.count", &count);
+        store.RegisterBool("Unlock.isTradeStack", &unlocked);
+        store.RegisterString("place.name", &name);
+        store.RegisterInt("enemy.attackCD", &transient, Persist::No);
+        store.RegisterShown(&group);
+        store.RegisterInteractable(&button);
+        auto owned = std::make_unique<MemorySaveBackend>();
+        backend = owned.get();
+        store.SetBackend(std::move(owned));
+    }
+    void SetOdd() {
+        wood = 0.1f;
+        count = -2147483647 - 1;
+        unlocked = true;
+        name = "木屋<color=#FF5858>\"引号\"</color>";
+        transient = 7;
+        group.SetActive(false);
+        button.SetInteractable(false);
+    }
+    void ExpectOdd() const {
+        EXPECT_EQ(wood, 0.1f);
+        EXPECT_EQ(count, -2147483647 - 1);
+        EXPECT_TRUE(unlocked);
+        EXPECT_EQ(name, "木屋<color=#FF5858>\"引号\"</color>");
+        EXPECT_FALSE(group.activeSelf());
+        EXPECT_FALSE(button.interactable());
+    }
+    void ExpectDefaults() const {
+        EXPECT_EQ(wood, 0.0f);
+        EXPECT_EQ(count, 0);
+        EXPECT_FALSE(unlocked);
+        EXPECT_EQ(name, "");
+        EXPECT_TRUE(group.activeSelf());
+        EXPECT_TRUE(button.interactable());
+    }
+};
+
+// Re-signs a document after editing it, as a well-meaning tool would.
+std::string Signed(json document) {
+    document.erase("crc32");
+    document["crc32"] = host::Crc32(document.dump());
+    return document.dump();
+}
+
+json ValidDocument() {
+    SavedState s;
+    s.SetOdd();
+    return json::parse(s.store.Export());
+}
+
+}  // namespace
+
+TEST(Crc32, MatchesTheStandardCheckValue) {
+    EXPECT_EQ(host::Crc32("123456789"), 0xCBF43926u);
+    EXPECT_EQ(host::Crc32(""), 0u);
+}
+
+TEST(SaveStore, RoundTripsEveryTypeShownAndInteractable) {
+    SavedState a;
+    a.SetOdd();
+    ASSERT_TRUE(a.store.Save());
+
+    SavedState b;
+    b.backend->document = a.backend->document;
+    std::string message = "old";
+    EXPECT_EQ(b.store.Load(&message), SaveStore::LoadResult::Loaded);
+    EXPECT_EQ(message, "");
+    b.ExpectOdd();
+    EXPECT_EQ(b.transient, 0) << "a key that is not persisted is not restored";
+}
+
+TEST(SaveStore, WritesTheDocumentFormat) {
+    SavedState s;
+    s.SetOdd();
+    json d = json::parse(s.store.Export());
+    EXPECT_EQ(d["game"], "emberwaste");
+    EXPECT_EQ(d["version"], 1);
+    EXPECT_EQ(d["values"]["goods.woodNumber"].dump(), "0.1");
+    EXPECT_FALSE(d["values"].contains("enemy.attackCD"));
+    EXPECT_EQ(d["shown"]["group"], false);
+    EXPECT_EQ(d["interactable"]["button"], false);
+    json rest = d;
+    rest.erase("crc32");
+    EXPECT_EQ(d["crc32"], host::Crc32(rest.dump()));
+}
+
+TEST(SaveStore, FloatsReadBackExactly) {
+    for (float v : {0.70000005f, 1e-7f, 3.4028235e38f, -123.456f, 16777217.0f, 1.17549435e-38f}) {
+        SavedState a;
+        a.wood = v;
+        SavedState b;
+        ASSERT_TRUE(b.store.Import(a.store.Export()));
+        EXPECT_EQ(b.wood, v);
+    }
+}
+
+TEST(SaveStore, NoBackendOrNoSave) {
+    SaveStore store;
+    EXPECT_FALSE(store.Save());
+    EXPECT_EQ(store.Load(), SaveStore::LoadResult::NoSave);
+    SavedState s;
+    EXPECT_EQ(s.store.Load(), SaveStore::LoadResult::NoSave);
+    s.ExpectDefaults();
+}
+
+TEST(SaveStore, BrokenSavesChangeNothingAndAreKeptAside) {
+    std::string valid = ValidDocument().dump();
+    auto edited = [](auto edit) {
+        json d = ValidDocument();
+        edit(d);
+        return Signed(d);
+    };
+    struct Case {
+        const char* what;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"truncated", valid.substr(0, valid.size() / 2)},
+        {"not JSON", "存档"},
+        {"empty", ""},
+        {"an array", "[1,2]"},
+        {"other game", edited([](json& d) { d["game"] = "darkroom"; })},
+        {"no game", edited([](json& d) { d.erase("game"); })},
+        {"newer version", edited([](json& d) { d["version"] = 2; })},
+        {"version as text", edited([](json& d) { d["version"] = "1"; })},
+        {"fractional version", edited([](json& d) { d["version"] = 1.5; })},
+        {"bad checksum", [&] {
+             json d = ValidDocument();
+             d["values"]["goods.count"] = 5;
+             return d.dump();
+         }()},
+        {"no checksum", [&] {
+             json d = ValidDocument();
+             d.erase("crc32");
+             return d.dump();
+         }()},
+        {"float as text", edited([](json& d) { d["values"]["goods.woodNumber"] = "NaN"; })},
+        {"float null", edited([](json& d) { d["values"]["goods.woodNumber"] = nullptr; })},
+        {"float beyond float", edited([](json& d) { d["values"]["goods.woodNumber"] = 1e300; })},
+        {"int as float", edited([](json& d) { d["values"]["goods.count"] = 1.5; })},
+        {"int too big", edited([](json& d) { d["values"]["goods.count"] = 2147483648LL; })},
+        {"int too small", edited([](json& d) { d["values"]["goods.count"] = -2147483649LL; })},
+        {"bool as number", edited([](json& d) { d["values"]["Unlock.isTradeStack"] = 1; })},
+        {"string as number", edited([](json& d) { d["values"]["place.name"] = 3; })},
+        {"huge string", edited([](json& d) { d["values"]["place.name"] = std::string(64 * 1024 + 1, 'a'); })},
+        {"shown as text", edited([](json& d) { d["shown"]["group"] = "false"; })},
+        {"interactable as number", edited([](json& d) { d["interactable"]["button"] = 0; })},
+        {"values not an object", edited([](json& d) { d["values"] = json::array(); })},
+        {"shown not an object", edited([](json& d) { d["shown"] = 1; })},
+        {"interactable not an object", edited([](json& d) { d["interactable"] = "x"; })},
+        {"huge document", edited([](json& d) { d["padding"] = std::string(4 * 1024 * 1024, ' '); })},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SavedState s;
+        s.backend->document = c.text;
+        std::string message;
+        EXPECT_EQ(s.store.Load(&message), SaveStore::LoadResult::Broken);
+        s.ExpectDefaults();
+        EXPECT_FALSE(message.empty());
+        ASSERT_EQ(s.backend->keptAside.size(), 1u);
+        EXPECT_EQ(s.backend->keptAside[0], c.text);
+        EXPECT_EQ(s.backend->document, c.text) << "the broken save itself is left for the player to recover";
+    }
+}
+
+TEST(SaveStore, HugeNumberLiteralIsBroken) {
+    // Too large even for a double: the parser must refuse it or the range check catch it.
+    json d = ValidDocument();
+    std::string text = Signed(d);
+    std::string key = "\"goods.woodNumber\":0.1";
+    ASSERT_NE(text.find(key), std::string::npos);
+    text.replace(text.find(key), key.size(), "\"goods.woodNumber\":1e999");
+    SavedState s;
+    s.backend->document = text;
+    EXPECT_EQ(s.store.Load(), SaveStore::LoadResult::Broken);
+    s.ExpectDefaults();
+}
+
+TEST(SaveStore, UnknownKeysIgnoredAndMissingKeysKept) {
+    json d = ValidDocument();
+    d["values"]["someone.else"] = "anything";
+    d["values"].erase("goods.count");
+    d["shown"]["gone"] = 42;
+    d["extra"] = {1, 2};
+    d["values"]["enemy.attackCD"] = "not even an int";  // not persisted: ignored
+    SavedState s;
+    s.count = 9;
+    ASSERT_TRUE(s.store.Import(Signed(d)));
+    EXPECT_EQ(s.wood, 0.1f);
+    EXPECT_EQ(s.count, 9);
+    EXPECT_EQ(s.transient, 0);
+}
+
+TEST(SaveStore, FailedImportLeavesStateAndSaveUntouched) {
+    SavedState s;
+    s.SetOdd();
+    ASSERT_TRUE(s.store.Save());
+    std::string saved = *s.backend->document;
+    json d = json::parse(s.store.Export());
+    d["values"]["goods.woodNumber"] = 5;
+    d["values"]["goods.count"] = "bad";  // the second key is wrong: the first must not be applied either
+    std::string error;
+    EXPECT_FALSE(s.store.Import(Signed(d), &error));
+    EXPECT_FALSE(error.empty());
+    s.ExpectOdd();
+    EXPECT_EQ(*s.backend->document, saved);
+}
+
+TEST(SaveStore, GetGivesTextsAndSetParsesStrictly) {
+    SavedState s;
+    s.SetOdd();
+    EXPECT_EQ(s.store.Get("goods.woodNumber"), "0.1");
+    EXPECT_EQ(s.store.Get("goods.count"), "-2147483648");
+    EXPECT_EQ(s.store.Get("Unlock.isTradeStack"), "true");
+    EXPECT_EQ(s.store.Get("enemy.attackCD"), "7");
+    EXPECT_EQ(s.store.Get("nothing"), std::nullopt);
+    EXPECT_TRUE(s.store.Has("place.name"));
+    EXPECT_FALSE(s.store.Has("group"));
+
+    struct Case {
+        const char* key;
+        const char* value;
+        bool ok;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"goods.woodNumber", "2.5", true, "2.5"},   {"goods.woodNumber", "-3", true, "-3"},
+        {"goods.woodNumber", "1e3", true, "1000"},  {"goods.woodNumber", "2.5x", false, "0.1"},
+        {"goods.woodNumber", "", false, "0.1"},     {"goods.woodNumber", "nan", false, "0.1"},
+        {"goods.woodNumber", "inf", false, "0.1"},  {"goods.woodNumber", "1e39", false, "0.1"},
+        {"goods.woodNumber", " 1", false, "0.1"},   {"goods.woodNumber", "0x10", false, "0.1"},
+        {"goods.count", "42", true, "42"},          {"goods.count", "4.0", false, "-2147483648"},
+        {"goods.count", "2147483648", false, "-2147483648"},
+        {"goods.count", "12a", false, "-2147483648"},
+        {"Unlock.isTradeStack", "0", true, "false"}, {"Unlock.isTradeStack", "1", true, "true"},
+        {"Unlock.isTradeStack", "false", true, "false"}, {"Unlock.isTradeStack", "yes", false, "true"},
+        {"place.name", " 有 空格 ", true, " 有 空格 "}, {"enemy.attackCD", "3", true, "3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " = '" + c.value + "'");
+        SavedState t;
+        t.SetOdd();
+        std::string error;
+        EXPECT_EQ(t.store.Set(c.key, c.value, &error), c.ok);
+        EXPECT_EQ(error.empty(), c.ok);
+        EXPECT_EQ(t.store.Get(c.key), c.after);
+    }
+    std::string error;
+    EXPECT_FALSE(s.store.Set("nothing", "1", &error));
+    EXPECT_FALSE(error.empty());
+}
+
+TEST(SaveStore, StateJsonHasEveryKeySortedOnOneLine) {
+    SavedState s;
+    s.SetOdd();
+    std::string state = s.store.StateJson();
+    EXPECT_EQ(state.find('\n'), std::string::npos);
+    EXPECT_EQ(state,
+              "{\"Unlock.isTradeStack\":true,\"enemy.attackCD\":7,\"goods.count\":-2147483648,"
+              "\"goods.woodNumber\":0.1,\"place.name\":\"木屋<color=#FF5858>\\\"引号\\\"</color>\"}");
+    EXPECT_EQ(s.store.Keys(),
+              (std::vector<std::string>{"Unlock.isTradeStack", "enemy.attackCD", "goods.count", "goods.woodNumber",
+                                        "place.name"}));
+}
+
+TEST(SaveStore, FailedWriteIsReported) {
+    SavedState s;
+    s.backend->failWrites = true;
+    EXPECT_FALSE(s.store.Save());
+}
