@@ -1,0 +1,227 @@
+#include "game/Scripts/goods.h"
+
+#include <string>
+
+#include "host/FloatText.h"
+
+namespace {
+
+const host::Color kRising{0, 0.7f, 0.28f, 1};
+const host::Color kFalling{1, 0, 0, 1};
+const host::Color kSteady{0, 0, 0, 1};
+
+// Labels may be missing (tests, trimmed scenes): a missing one is simply not written.
+void Show(host::ui::Text* label, float value) {
+    if (label) label->SetText(host::FloatText(value));
+}
+
+void ShowRate(host::ui::Text* label, float rate) {
+    if (!label) return;
+    std::string text = "(";
+    text += host::FloatText(rate);
+    text += "/5s)";
+    label->SetText(text);
+    label->SetColor(rate > 0 ? kRising : rate < 0 ? kFalling : kSteady);
+}
+
+// Moves one villager from the gatherers to a job, if there is a free one.
+void TakeFromGatherers(float& gatherers, float& job) {
+    if (gatherers > 0) {
+        gatherers -= 1;
+        job += 1;
+    }
+}
+
+void ReturnToGatherers(float& gatherers, float& job) {
+    if (job > 0) {
+        job -= 1;
+        gatherers += 1;
+    }
+}
+
+// A job that turns `w` of one stock into `w` of another. The stock must exceed 1
+// as well as cover the workers: a village down to its last unit keeps it.
+void Convert(float w, float& input, float& output) {
+    if (input > 1 && input >= w) {
+        input -= w;
+        output += w;
+    }
+}
+
+}  // namespace
+
+void goods::Start() { StartCoroutine(ProductionTick()); }
+
+host::Routine goods::ProductionTick() {
+    for (;;) {
+        co_await host::Wait(5);
+        Produce();
+    }
+}
+
+void goods::Produce() {
+    // Gathering and hunting need nothing; negative gatherers lose wood, also below zero.
+    woodNumber += woodPeopleNumber;
+    furNumber += hunterPeopleNumber;
+    meatNumber += hunterPeopleNumber;
+
+    Convert(minerPeopleNumber, baconNumber, coalNumber);
+    Convert(blacksmithPeopleNumber, baconNumber, cutterNumber);
+
+    const float steel = steelPeopleNumber;
+    if (coalNumber >= steel && cutterNumber > 1 && coalNumber > 1 && cutterNumber >= steel) {
+        cutterNumber -= steel;
+        coalNumber -= steel;
+        steelNumber += steel;
+    }
+
+    const float tanners = leatherPeopleNumber;
+    if (furNumber > 2 && furNumber >= 2 * tanners) {
+        furNumber -= 2 * tanners;
+        leatherNumber += tanners;
+    }
+
+    Convert(trapPeopleNumber, meatNumber, baitNumber);
+
+    const float curers = baconPeopleNumber;
+    if (meatNumber >= 5 * curers && woodNumber > 5 && meatNumber > 5 && woodNumber >= 5 * curers) {
+        meatNumber -= 5 * curers;
+        woodNumber -= 5 * curers;
+        baconNumber += curers;
+    }
+
+    const float armourers = ordnancePeopleNumber;
+    if (steelNumber >= armourers && sulfurNumber > 1 && steelNumber > 1 && sulfurNumber >= armourers) {
+        sulfurNumber -= armourers;
+        steelNumber -= armourers;
+        bulletNumber += armourers;
+    }
+
+    Convert(sulfurPeopleNumber, baconNumber, sulfurNumber);
+}
+
+void goods::Update() {
+    peopleMaxNumber = 2 + 4 * frameHouse;
+    ResourceUpdate();
+    woodPeopleNumber = peopleNumber + 2 -
+                       (baconPeopleNumber + minerPeopleNumber + hunterPeopleNumber + blacksmithPeopleNumber +
+                        steelPeopleNumber + leatherPeopleNumber + trapPeopleNumber + ordnancePeopleNumber +
+                        sulfurPeopleNumber);
+}
+
+void goods::ResourceUpdate() {
+    // Rates are what a tick makes when every job can work; stalled jobs are not shown.
+    Show(woodText, woodNumber);
+    ShowRate(woodSpeedText, woodPeopleNumber - 5 * baconPeopleNumber);
+    Show(furText, furNumber);
+    ShowRate(furSpeedText, hunterPeopleNumber - 2 * leatherPeopleNumber);
+    Show(meatText, meatNumber);
+    ShowRate(meatSpeedText, hunterPeopleNumber - 5 * baconPeopleNumber - trapPeopleNumber);
+    Show(scaleText, scaleNumber);
+    Show(sharpTeethText, sharpTeethNumber);
+    Show(clothText, clothNumber);
+    Show(lassoText, lasso);
+    Show(leatherText, leatherNumber);
+    ShowRate(leatherSpeedText, leatherPeopleNumber);
+    Show(coalText, coalNumber);
+    ShowRate(coalSpeedText, minerPeopleNumber - steelPeopleNumber);
+    Show(cutterText, cutterNumber);
+    ShowRate(cutterSpeedText, blacksmithPeopleNumber - steelPeopleNumber);
+    Show(steelText, steelNumber);
+    ShowRate(steelSpeedText, steelPeopleNumber - ordnancePeopleNumber);
+    Show(baitText, baitNumber);
+    ShowRate(baitSpeedText, trapPeopleNumber);
+    // Cured meat is eaten in fractions on the road; the village shows whole pieces.
+    Show(baconText, host::FloorToFloat(baconNumber));
+    ShowRate(baconSpeedText, baconPeopleNumber - minerPeopleNumber - blacksmithPeopleNumber - sulfurPeopleNumber);
+    Show(sulfurText, sulfurNumber);
+    ShowRate(sulfurSpeedText, sulfurPeopleNumber - ordnancePeopleNumber);
+    Show(bulletText, bulletNumber);
+    ShowRate(bulletSpeedText, ordnancePeopleNumber);
+
+    Show(woodPeopleNumberText, woodPeopleNumber);
+    Show(baconPeopleNumberText, baconPeopleNumber);
+    Show(minerPeopleNumberText, minerPeopleNumber);
+    Show(hunterPeopleNumberText, hunterPeopleNumber);
+    Show(blacksmithPeopleNumberText, blacksmithPeopleNumber);
+    Show(steelPeopleNumberText, steelPeopleNumber);
+    Show(leatherPeopleNumberText, leatherPeopleNumber);
+    Show(trapPeopleNumberText, trapPeopleNumber);
+    Show(ordnancePeopleNumberText, ordnancePeopleNumber);
+    Show(sulfurPeopleNumberText, sulfurPeopleNumber);
+
+    Show(boneSpearText, boneSpear);
+    Show(leatherArmorText, leatherArmor);
+    Show(armorText, armor);
+    Show(steelArmorText, steelArmor);
+    Show(ironSwordText, ironSword);
+    Show(steelSwordText, steelSword);
+    Show(alloyArmorText, alloyArmor);
+    Show(alloySpearText, alloySpear);
+    Show(steelArmorgunText, steelArmorgun);
+    Show(shotGunText, shotGun);
+    Show(machineGunText, machineGun);
+    Show(currencyText, currencyNumber);
+    Show(drugText, drugNumber);
+    Show(alloyText, alloyNumber);
+    Show(chopperText, chopper);
+    Show(amuletText, amuletNumber);
+    Show(torchText, torchNumber);
+}
+
+// Setters whose label shows the new value at once.
+void goods::scaleNumberAdd(float number) { Show(scaleText, scaleNumber += number); }
+void goods::sharpTeethNumberAdd(float number) { Show(sharpTeethText, sharpTeethNumber += number); }
+void goods::clothNumberAdd(float number) { Show(clothText, clothNumber += number); }
+void goods::torchNumberAdd(float number) { Show(torchText, torchNumber += number); }
+void goods::drugNumberAdd(float number) { Show(drugText, drugNumber += number); }
+void goods::alloyNumberAdd(float number) { Show(alloyText, alloyNumber += number); }
+void goods::amuletNumberAdd(float number) { Show(amuletText, amuletNumber += number); }
+void goods::currencyNumberAdd(float number) { Show(currencyText, currencyNumber += number); }
+
+// Setters whose label follows on the next frame.
+void goods::trapNumberAdd(float number) { trap += number; }
+void goods::smallHandcartNumberAdd(float number) { smallHandcart += number; }
+void goods::frameHouseNumberAdd(float number) { frameHouse += number; }
+void goods::hunterHouseNumberAdd(float number) { hunterHouse += number; }
+void goods::tradeStackNumberAdd(float number) { tradeStack += number; }
+void goods::tanneryNumberAdd(float number) { tannery += number; }
+void goods::baconHouseNumberAdd(float number) { baconHouse += number; }
+void goods::toolHouseNumberAdd(float number) { toolHouse += number; }
+void goods::stellHouseNumberAdd(float number) { stellHouse += number; }
+void goods::ordnanceHouseNumberAdd(float number) { ordnanceHouse += number; }
+void goods::smallKettleNumberAdd(float number) { smallKettle += number; }
+void goods::mediumKettleNumberAdd(float number) { mediumKettle += number; }
+void goods::bigKettleNumberAdd(float number) { bigKettle += number; }
+void goods::boneSpearNumberAdd(float number) { boneSpear += number; }
+void goods::smallBackpackNumberAdd(float number) { smallBackpack += number; }
+void goods::mediumBackpackNumberAdd(float number) { mediumBackpack += number; }
+void goods::bigBackpackNumberAdd(float number) { bigBackpack += number; }
+void goods::leatherArmorNumberAdd(float number) { leatherArmor += number; }
+void goods::armorNumberAdd(float number) { armor += number; }
+void goods::steelArmorNumberAdd(float number) { steelArmor += number; }
+void goods::ironSwordNumberAdd(float number) { ironSword += number; }
+void goods::steelSwordNumberAdd(float number) { steelSword += number; }
+void goods::compassNumberAdd(float number) { compass += number; }
+void goods::lassoNumberAdd(float number) { lasso += number; }
+void goods::chopperNumberAdd(float number) { chopper += number; }
+void goods::shootGunNumberAdd(float number) { shotGun += number; }
+
+void goods::AddBaconPeopleNumber() { TakeFromGatherers(woodPeopleNumber, baconPeopleNumber); }
+void goods::AddMinerPeopleNumber() { TakeFromGatherers(woodPeopleNumber, minerPeopleNumber); }
+void goods::AddHunterPeopleNumber() { TakeFromGatherers(woodPeopleNumber, hunterPeopleNumber); }
+void goods::AddBlacksmithPeopleNumber() { TakeFromGatherers(woodPeopleNumber, blacksmithPeopleNumber); }
+void goods::AddSteelPeopleNumber() { TakeFromGatherers(woodPeopleNumber, steelPeopleNumber); }
+void goods::AddLeatherPeopleNumber() { TakeFromGatherers(woodPeopleNumber, leatherPeopleNumber); }
+void goods::AddTrapPeopleNumber() { TakeFromGatherers(woodPeopleNumber, trapPeopleNumber); }
+void goods::AddOrdnancePeopleNumber() { TakeFromGatherers(woodPeopleNumber, ordnancePeopleNumber); }
+void goods::AddSulfurPeopleNumber() { TakeFromGatherers(woodPeopleNumber, sulfurPeopleNumber); }
+void goods::ReduceBaconPeopleNumber() { ReturnToGatherers(woodPeopleNumber, baconPeopleNumber); }
+void goods::ReduceMinerPeopleNumber() { ReturnToGatherers(woodPeopleNumber, minerPeopleNumber); }
+void goods::ReduceHunterPeopleNumber() { ReturnToGatherers(woodPeopleNumber, hunterPeopleNumber); }
+void goods::ReduceBlacksmithPeopleNumber() { ReturnToGatherers(woodPeopleNumber, blacksmithPeopleNumber); }
+void goods::ReduceSteelPeopleNumber() { ReturnToGatherers(woodPeopleNumber, steelPeopleNumber); }
+void goods::ReduceLeatherPeopleNumber() { ReturnToGatherers(woodPeopleNumber, leatherPeopleNumber); }
+void goods::ReduceTrapPeopleNumber() { ReturnToGatherers(woodPeopleNumber, trapPeopleNumber); }
+void goods::ReduceOrdnancePeopleNumber() { ReturnToGatherers(woodPeopleNumber, ordnancePeopleNumber); }
+void goods::ReduceSulfurPeopleNumber() { ReturnToGatherers(woodPeopleNumber, sulfurPeopleNumber); }
