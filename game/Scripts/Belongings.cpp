@@ -43,32 +43,70 @@ void Belongings::Unpack(float ::goods::*store, float Belongings::*carried) {
     carry = ComputeCarry();
 }
 
-void Belongings::AddBaconBelongingsNumber() { Pack(&::goods::baconNumber, &Belongings::baconBelongings); }
-void Belongings::AddTorchBelongingsNumber() { Pack(&::goods::torchNumber, &Belongings::torchBelongings); }
-void Belongings::AddAmuletBelongingsNumber() { Pack(&::goods::amuletNumber, &Belongings::amuletBelongings); }
-void Belongings::AddBoneSpearBelongingsNumber() { Pack(&::goods::boneSpear, &Belongings::boneSpearBelongings); }
+void Belongings::AddBaconBelongingsNumber() {
+    Pack(&::goods::baconNumber, &Belongings::baconBelongings);
+}
+void Belongings::AddTorchBelongingsNumber() {
+    Pack(&::goods::torchNumber, &Belongings::torchBelongings);
+}
+void Belongings::AddAmuletBelongingsNumber() {
+    Pack(&::goods::amuletNumber, &Belongings::amuletBelongings);
+}
+void Belongings::AddBoneSpearBelongingsNumber() {
+    Pack(&::goods::boneSpear, &Belongings::boneSpearBelongings);
+}
 void Belongings::AddLeatherArmorBelongingsNumber() {
     Pack(&::goods::leatherArmor, &Belongings::leatherArmorBelongings);
 }
-void Belongings::AddIronSwordBelongingsNumber() { Pack(&::goods::ironSword, &Belongings::ironSwordBelongings); }
-void Belongings::AddArmorBelongingsNumber() { Pack(&::goods::armor, &Belongings::armorBelongings); }
-void Belongings::AddSteelSwordBelongingsNumber() { Pack(&::goods::steelSword, &Belongings::steelSwordBelongings); }
-void Belongings::AddSteelArmorBelongingsNumber() { Pack(&::goods::steelArmor, &Belongings::steelArmorBelongings); }
-void Belongings::AddAlloySpearBelongingsNumber() { Pack(&::goods::alloySpear, &Belongings::alloySpearBelongings); }
-void Belongings::AddAlloyArmorBelongingsNumber() { Pack(&::goods::alloyArmor, &Belongings::alloyArmorBelongings); }
-void Belongings::AddShotGunBelongingsNumber() { Pack(&::goods::shotGun, &Belongings::shotGunBelongings); }
-void Belongings::AddBulletBelongingsNumber() { Pack(&::goods::bulletNumber, &Belongings::bulletBelongings); }
+void Belongings::AddIronSwordBelongingsNumber() {
+    Pack(&::goods::ironSword, &Belongings::ironSwordBelongings);
+}
+void Belongings::AddArmorBelongingsNumber() {
+    Pack(&::goods::armor, &Belongings::armorBelongings);
+}
+void Belongings::AddSteelSwordBelongingsNumber() {
+    Pack(&::goods::steelSword, &Belongings::steelSwordBelongings);
+}
+void Belongings::AddSteelArmorBelongingsNumber() {
+    Pack(&::goods::steelArmor, &Belongings::steelArmorBelongings);
+}
+void Belongings::AddAlloySpearBelongingsNumber() {
+    Pack(&::goods::alloySpear, &Belongings::alloySpearBelongings);
+}
+void Belongings::AddAlloyArmorBelongingsNumber() {
+    Pack(&::goods::alloyArmor, &Belongings::alloyArmorBelongings);
+}
+void Belongings::AddShotGunBelongingsNumber() {
+    Pack(&::goods::shotGun, &Belongings::shotGunBelongings);
+}
+void Belongings::AddBulletBelongingsNumber() {
+    Pack(&::goods::bulletNumber, &Belongings::bulletBelongings);
+}
 void Belongings::AddSteelArmorgunBelongingsNumber() {
     Pack(&::goods::steelArmorgun, &Belongings::steelArmorgunBelongings);
 }
-void Belongings::AddMachineGunBelongingsNumber() { Pack(&::goods::machineGun, &Belongings::machineGunBelongings); }
-void Belongings::AddDrugBelongingsNumber() { Pack(&::goods::drugNumber, &Belongings::drugBelongings); }
-void Belongings::AddChopperBelongingsNumber() { Pack(&::goods::chopper, &Belongings::chopperBelongings); }
-void Belongings::AddLassoBelongingsNumber() { Pack(&::goods::lasso, &Belongings::lassoBelongings); }
+void Belongings::AddMachineGunBelongingsNumber() {
+    Pack(&::goods::machineGun, &Belongings::machineGunBelongings);
+}
+void Belongings::AddDrugBelongingsNumber() {
+    Pack(&::goods::drugNumber, &Belongings::drugBelongings);
+}
+void Belongings::AddChopperBelongingsNumber() {
+    Pack(&::goods::chopper, &Belongings::chopperBelongings);
+}
+void Belongings::AddLassoBelongingsNumber() {
+    Pack(&::goods::lasso, &Belongings::lassoBelongings);
+}
 
-void Belongings::ReduceBaconBelongingsNumber() { Unpack(&::goods::baconNumber, &Belongings::baconBelongings); }
-void Belongings::ReduceTorchBelongingsNumber() { Unpack(&::goods::torchNumber, &Belongings::torchBelongings); }
-void Belongings::ReduceAmuletBelongingsNumber() { Unpack(&::goods::amuletNumber, &Belongings::amuletBelongings); }
+void Belongings::ReduceBaconBelongingsNumber() {
+    Unpack(&::goods::baconNumber, &Belongings::baconBelongings);
+}
+void Belongings::ReduceTorchBelongingsNumber() {
+    Unpack(&::goods::torchNumber, &Belongings::torchBelongings);
+}
+void Belongings::ReduceAmuletBelongingsNumber() {
+    Unpack(&::goods::amuletNumber, &Belongings::amuletBelongings);
+}
 void Belongings::ReduceBoneSpearBelongingsNumber() {
     Unpack(&::goods::boneSpear, &Belongings::boneSpearBelongings);
 }
@@ -78,7 +116,9 @@ void Belongings::ReduceLeatherArmorBelongingsNumber() {
 void Belongings::ReduceIronSwordBelongingsNumber() {
     Unpack(&::goods::ironSword, &Belongings::ironSwordBelongings);
 }
-void Belongings::ReduceArmorBelongingsNumber() { Unpack(&::goods::armor, &Belongings::armorBelongings); }
+void Belongings::ReduceArmorBelongingsNumber() {
+    Unpack(&::goods::armor, &Belongings::armorBelongings);
+}
 void Belongings::ReduceSteelSwordBelongingsNumber() {
     Unpack(&::goods::steelSword, &Belongings::steelSwordBelongings);
 }
@@ -91,17 +131,27 @@ void Belongings::ReduceAlloySpearBelongingsNumber() {
 void Belongings::ReduceAlloyArmorBelongingsNumber() {
     Unpack(&::goods::alloyArmor, &Belongings::alloyArmorBelongings);
 }
-void Belongings::ReduceShotGunBelongingsNumber() { Unpack(&::goods::shotGun, &Belongings::shotGunBelongings); }
-void Belongings::ReduceBulletBelongingsNumber() { Unpack(&::goods::bulletNumber, &Belongings::bulletBelongings); }
+void Belongings::ReduceShotGunBelongingsNumber() {
+    Unpack(&::goods::shotGun, &Belongings::shotGunBelongings);
+}
+void Belongings::ReduceBulletBelongingsNumber() {
+    Unpack(&::goods::bulletNumber, &Belongings::bulletBelongings);
+}
 void Belongings::ReduceSteelArmorgunBelongingsNumber() {
     Unpack(&::goods::steelArmorgun, &Belongings::steelArmorgunBelongings);
 }
 void Belongings::ReduceMachineGunBelongingsNumber() {
     Unpack(&::goods::machineGun, &Belongings::machineGunBelongings);
 }
-void Belongings::ReduceDrugBelongingsNumber() { Unpack(&::goods::drugNumber, &Belongings::drugBelongings); }
-void Belongings::ReduceChopperBelongingsNumber() { Unpack(&::goods::chopper, &Belongings::chopperBelongings); }
-void Belongings::ReduceLassoBelongingsNumber() { Unpack(&::goods::lasso, &Belongings::lassoBelongings); }
+void Belongings::ReduceDrugBelongingsNumber() {
+    Unpack(&::goods::drugNumber, &Belongings::drugBelongings);
+}
+void Belongings::ReduceChopperBelongingsNumber() {
+    Unpack(&::goods::chopper, &Belongings::chopperBelongings);
+}
+void Belongings::ReduceLassoBelongingsNumber() {
+    Unpack(&::goods::lasso, &Belongings::lassoBelongings);
+}
 
 void Belongings::AddBaconBelongingsNumberPlus() {
     if (!goods || !(goods->baconNumber > 0) || !(carry < carryMax)) return;
@@ -120,10 +170,10 @@ void Belongings::ReduceBaconBelongingsNumberPlus() {
 }
 
 float Belongings::ComputeCarry() const {
-    return baconBelongings + torchBelongings + amuletBelongings + boneSpearBelongings + leatherArmorBelongings +
-           ironSwordBelongings + armorBelongings + steelSwordBelongings + steelArmorBelongings +
-           alloySpearBelongings + alloyArmorBelongings + shotGunBelongings + 0.1f * bulletBelongings +
-           steelArmorgunBelongings + machineGunBelongings + drugBelongings;
+    return baconBelongings + torchBelongings + amuletBelongings + boneSpearBelongings +
+           leatherArmorBelongings + ironSwordBelongings + armorBelongings + steelSwordBelongings +
+           steelArmorBelongings + alloySpearBelongings + alloyArmorBelongings + shotGunBelongings +
+           0.1f * bulletBelongings + steelArmorgunBelongings + machineGunBelongings + drugBelongings;
 }
 
 void Belongings::Update() {

@@ -44,7 +44,7 @@ constexpr Row kRows[] = {
 };
 
 constexpr float Belongings::*kWeapons[] = {
-    &R::boneSpearBelongings, &R::ironSwordBelongings,   &R::steelSwordBelongings, &R::alloySpearBelongings,
+    &R::boneSpearBelongings, &R::ironSwordBelongings,  &R::steelSwordBelongings, &R::alloySpearBelongings,
     &R::shotGunBelongings,   &R::machineGunBelongings, &R::chopperBelongings,
 };
 

@@ -53,7 +53,9 @@ void Unlock::Reveal(bool& fired, bool condition, const Group& group, const char*
     if (message && slectButtonClick) slectButtonClick->Say(message);
 }
 
-void Unlock::trapCheckUnlock() { Reveal(isTrapCheckOpen, goods && goods->trap > 0, trapCheckObjects, nullptr); }
+void Unlock::trapCheckUnlock() {
+    Reveal(isTrapCheckOpen, goods && goods->trap > 0, trapCheckObjects, nullptr);
+}
 
 void Unlock::hunterUnlock() {
     bool ready = goods && goods->woodNumber >= 100 && goods->furNumber >= 5 && goods->frameHouse > 0;
@@ -61,13 +63,15 @@ void Unlock::hunterUnlock() {
 }
 
 void Unlock::villageUnlock() {
-    Reveal(isVillage, goods && goods->hunterHouse > 0, villageObjects, "<color=#FFEE66>我们可以分配人手去打猎了");
+    Reveal(isVillage, goods && goods->hunterHouse > 0, villageObjects,
+           "<color=#FFEE66>我们可以分配人手去打猎了");
 }
 
 // Several buildings unlock on the first one only: a count that is already past one
 // when first seen never fires its rule.
 void Unlock::tradeUnlock() {
-    Reveal(isTradeStack, goods && goods->baconHouse == 1.0f, tradeStackObjects, "<color=#FFEE66>贸易栈可以通过往来的商队买到一些我们没有的东西");
+    Reveal(isTradeStack, goods && goods->baconHouse == 1.0f, tradeStackObjects,
+           "<color=#FFEE66>贸易栈可以通过往来的商队买到一些我们没有的东西");
 }
 
 void Unlock::tradeListUnlock() {
@@ -75,7 +79,8 @@ void Unlock::tradeListUnlock() {
 }
 
 void Unlock::tanneryUnlock() {
-    Reveal(isTannery, goods && goods->hunterHouse > 0, tanneryObjects, "<color=#FFEE66>制革坊我们可以将毛皮制作成衣服、鞋帽");
+    Reveal(isTannery, goods && goods->hunterHouse > 0, tanneryObjects,
+           "<color=#FFEE66>制革坊我们可以将毛皮制作成衣服、鞋帽");
 }
 
 void Unlock::tanneryListUnlock() {
@@ -83,7 +88,8 @@ void Unlock::tanneryListUnlock() {
 }
 
 void Unlock::baconUnlock() {
-    Reveal(isBacon, goods && goods->tannery == 1.0f, baconObjects, "<color=#FFEE66>熏肉坊可以将鲜肉处理成肉干，避免鲜肉腐坏");
+    Reveal(isBacon, goods && goods->tannery == 1.0f, baconObjects,
+           "<color=#FFEE66>熏肉坊可以将鲜肉处理成肉干，避免鲜肉腐坏");
 }
 
 // The smokehouse's list comes with its building button, on the first tannery.
@@ -92,7 +98,8 @@ void Unlock::baconListUnlock() {
 }
 
 void Unlock::toolUnlock() {
-    Reveal(isTool, goods && goods->tradeStack == 1.0f, toolObjects, "<color=#FFEE66>工具坊可以制作一些称手的工具，让我们更轻松的工作生活");
+    Reveal(isTool, goods && goods->tradeStack == 1.0f, toolObjects,
+           "<color=#FFEE66>工具坊可以制作一些称手的工具，让我们更轻松的工作生活");
 }
 
 void Unlock::toolListUnlock() {
@@ -100,7 +107,8 @@ void Unlock::toolListUnlock() {
 }
 
 void Unlock::stellUnlock() {
-    Reveal(isTell, goods && goods->coalMine == 1.0f, stellObjects, "<color=#FFEE66>炼钢炉可以将铁锻造成更为坚韧的钢");
+    Reveal(isTell, goods && goods->coalMine == 1.0f, stellObjects,
+           "<color=#FFEE66>炼钢炉可以将铁锻造成更为坚韧的钢");
 }
 
 void Unlock::stellListUnlock() {
@@ -108,7 +116,8 @@ void Unlock::stellListUnlock() {
 }
 
 void Unlock::ordnanceUnlock() {
-    Reveal(isOrdnance, goods && goods->stellHouse == 1.0f, ordnanceObjects, "<color=#FFEE66>军械厂可以生产猎枪以及子弹");
+    Reveal(isOrdnance, goods && goods->stellHouse == 1.0f, ordnanceObjects,
+           "<color=#FFEE66>军械厂可以生产猎枪以及子弹");
 }
 
 void Unlock::ordnanceListUnlock() {
@@ -124,7 +133,8 @@ void Unlock::cutterListUnlock() {
 }
 
 void Unlock::sulfurListUnlock() {
-    Reveal(isSulfurList, goods && goods->sulfurMine == 1.0f, sulfurListObjects, "<color=#FFEE66>我们可以挖硫磺矿了");
+    Reveal(isSulfurList, goods && goods->sulfurMine == 1.0f, sulfurListObjects,
+           "<color=#FFEE66>我们可以挖硫磺矿了");
 }
 
 // The inventory is put away while the walker is out, and comes back only once the
@@ -135,13 +145,14 @@ void Unlock::InventoryUnlock() {
             if (o) o->SetActive(false);
         return;
     }
-    if (goods && AnyPositive({goods->meatNumber, goods->furNumber, goods->scaleNumber, goods->sharpTeethNumber,
-                              goods->clothNumber}))
+    if (goods && AnyPositive({goods->meatNumber, goods->furNumber, goods->scaleNumber,
+                              goods->sharpTeethNumber, goods->clothNumber}))
         ShowAll(InventoryObjects);
 }
 
 void Unlock::adventureUnlock() {
-    Reveal(isAdventure, goods && goods->compass == 1.0f, adventureObjects, "<color=#FFEE66>我们可以外出探险了");
+    Reveal(isAdventure, goods && goods->compass == 1.0f, adventureObjects,
+           "<color=#FFEE66>我们可以外出探险了");
 }
 
 void Unlock::skillUnlock() {
@@ -150,6 +161,12 @@ void Unlock::skillUnlock() {
     Reveal(isSkill, learned, skillObjects, nullptr);
 }
 
-void Unlock::woodUnlock() { ShowAll(woodObjects); }
-void Unlock::trapUnlock() { ShowAll(trapObjects); }
-void Unlock::houseUnlock() { ShowAll(houseObjects); }
+void Unlock::woodUnlock() {
+    ShowAll(woodObjects);
+}
+void Unlock::trapUnlock() {
+    ShowAll(trapObjects);
+}
+void Unlock::houseUnlock() {
+    ShowAll(houseObjects);
+}
