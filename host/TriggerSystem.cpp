@@ -1,34 +1,212 @@
 #include "host/TriggerSystem.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "host/Behaviour.h"
 #include "host/Collider2D.h"
 #include "host/Object.h"
 
 namespace host {
 
-// First version: every pair is tested. To be replaced by a uniform grid.
-void TriggerSystem::Add(Collider2D* c) { colliders_.push_back(c); }
+namespace {
 
-void TriggerSystem::Check() {
-    std::unordered_set<std::uint64_t> now;
-    std::vector<std::pair<Collider2D*, Collider2D*>> entered;
-    for (std::size_t i = 0; i < colliders_.size(); ++i) {
-        Collider2D* a = colliders_[i];
-        if (!a->enabled || !a->gameObject().activeInHierarchy()) continue;
-        for (std::size_t j = i + 1; j < colliders_.size(); ++j) {
-            Collider2D* b = colliders_[j];
-            if (&a->gameObject() == &b->gameObject()) continue;
-            if (!b->enabled || !b->gameObject().activeInHierarchy()) continue;
-            if (!a->Overlaps(*b)) continue;
-            std::uint64_t key = (static_cast<std::uint64_t>(i) << 32) | j;
-            now.insert(key);
-            if (!touching_.count(key)) entered.emplace_back(a, b);
+// Far-away or huge coordinates share edge cells instead of overflowing; the exact
+// overlap test still decides.
+constexpr double kCellLimit = 1 << 24;
+// A collider over more cells than this is tested against everything instead.
+constexpr long long kMaxCellsPerCollider = 256;
+
+int CellCoord(double v, double side) {
+    return static_cast<int>(std::clamp(std::floor(v / side), -kCellLimit, kCellLimit));
+}
+
+bool Same(Vec2 a, Vec2 b) { return a.x == b.x && a.y == b.y; }
+
+bool Contains(const std::vector<int>& v, int x) { return std::find(v.begin(), v.end(), x) != v.end(); }
+
+void Erase(std::vector<int>& v, int x) {
+    auto it = std::find(v.begin(), v.end(), x);
+    if (it == v.end()) return;
+    *it = v.back();
+    v.pop_back();
+}
+
+void Notify(Collider2D& self, Collider2D& other) {
+    Object& object = self.gameObject();
+    // A handler earlier in this check may have hidden the object.
+    for (std::size_t i = 0; i < object.behaviours().size() && object.activeInHierarchy(); ++i)
+        object.behaviours()[i]->OnTriggerEnter2D(other);
+}
+
+}  // namespace
+
+std::uint64_t TriggerSystem::CellKey(int x, int y) {
+    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32) | static_cast<std::uint32_t>(y);
+}
+
+void TriggerSystem::Add(Collider2D* c) {
+    c->index_ = static_cast<int>(colliders_.size());
+    colliders_.push_back(c);
+    states_.emplace_back();
+    if (autoCellSize_) rebuild_ = true;
+}
+
+void TriggerSystem::SetCellSize(float side) {
+    autoCellSize_ = false;
+    if (side > 0 && std::isfinite(side) && side != cellSize_) {
+        cellSize_ = side;
+        rebuild_ = true;
+    }
+}
+
+void TriggerSystem::ChooseCellSize() {
+    double sum = 0;
+    int n = 0;
+    for (const Collider2D* c : colliders_) {
+        double extent = c->shape() == Collider2D::Shape::Circle ? 2.0 * c->radius : std::max(c->size.x, c->size.y);
+        if (extent > 0 && std::isfinite(extent)) {
+            sum += extent;
+            ++n;
         }
     }
-    touching_.swap(now);
+    if (n > 0) cellSize_ = static_cast<float>(2 * sum / n);
+}
+
+TriggerSystem::Snapshot TriggerSystem::Take(const Collider2D& c) const {
+    Snapshot s;
+    s.active = c.enabled && c.gameObject().activeInHierarchy();
+    if (!s.active) return s;
+    s.centre = c.WorldCentre();
+    s.size = c.size;
+    s.radius = c.radius;
+    // Something that is nowhere cannot touch anything.
+    if (!std::isfinite(s.centre.x) || !std::isfinite(s.centre.y)) s.active = false;
+    return s;
+}
+
+TriggerSystem::CellRange TriggerSystem::CellsOf(const Snapshot& s) const {
+    double hx = 0, hy = 0;
+    if (s.radius > 0) hx = hy = s.radius;
+    hx = std::max(hx, std::fabs(s.size.x) / 2.0);
+    hy = std::max(hy, std::fabs(s.size.y) / 2.0);
+    double side = cellSize_;
+    return {CellCoord(s.centre.x - hx, side), CellCoord(s.centre.y - hy, side), CellCoord(s.centre.x + hx, side),
+            CellCoord(s.centre.y + hy, side)};
+}
+
+void TriggerSystem::Insert(int index) {
+    State& st = states_[index];
+    st.cells = CellsOf(st.last);
+    long long w = static_cast<long long>(st.cells.maxX) - st.cells.minX + 1;
+    long long h = static_cast<long long>(st.cells.maxY) - st.cells.minY + 1;
+    st.large = w * h > kMaxCellsPerCollider;
+    st.inGrid = true;
+    if (st.large) {
+        large_.push_back(index);
+        return;
+    }
+    for (int x = st.cells.minX; x <= st.cells.maxX; ++x)
+        for (int y = st.cells.minY; y <= st.cells.maxY; ++y) cells_[CellKey(x, y)].push_back(index);
+}
+
+void TriggerSystem::Remove(int index) {
+    State& st = states_[index];
+    if (!st.inGrid) return;
+    st.inGrid = false;
+    if (st.large) {
+        Erase(large_, index);
+        return;
+    }
+    for (int x = st.cells.minX; x <= st.cells.maxX; ++x)
+        for (int y = st.cells.minY; y <= st.cells.maxY; ++y) {
+            auto it = cells_.find(CellKey(x, y));
+            if (it == cells_.end()) continue;
+            Erase(it->second, index);
+            if (it->second.empty()) cells_.erase(it);
+        }
+}
+
+void TriggerSystem::FindPartners(int index, std::vector<int>* out) {
+    out->clear();
+    const State& self = states_[index];
+    if (!self.last.active) return;
+    const Collider2D& me = *colliders_[index];
+    ++stamp_;
+    auto consider = [&](int other) {
+        State& st = states_[other];
+        if (other == index || st.stamp == stamp_) return;
+        st.stamp = stamp_;
+        const Collider2D& them = *colliders_[other];
+        if (&them.gameObject() == &me.gameObject() || !st.last.active) return;
+        if (me.Overlaps(them)) out->push_back(other);
+    };
+    if (self.large) {
+        for (int other = 0; other < static_cast<int>(colliders_.size()); ++other)
+            if (states_[other].inGrid) consider(other);
+        return;
+    }
+    for (int x = self.cells.minX; x <= self.cells.maxX; ++x)
+        for (int y = self.cells.minY; y <= self.cells.maxY; ++y) {
+            auto it = cells_.find(CellKey(x, y));
+            if (it == cells_.end()) continue;
+            for (int other : it->second) consider(other);
+        }
+    for (int other : large_) consider(other);
+}
+
+void TriggerSystem::Check() {
+    if (rebuild_ && autoCellSize_) ChooseCellSize();
+
+    // Re-bucket what changed.
+    dirty_.clear();
+    for (int i = 0; i < static_cast<int>(colliders_.size()); ++i) {
+        Snapshot now = Take(*colliders_[i]);
+        State& st = states_[i];
+        bool changed = now.active != st.last.active ||
+                       (now.active && (!Same(now.centre, st.last.centre) || !Same(now.size, st.last.size) ||
+                                       now.radius != st.last.radius));
+        if (!changed && !rebuild_) continue;
+        dirty_.push_back(i);
+        st.last = now;
+        if (st.inGrid && now.active && !rebuild_ && CellsOf(now) == st.cells) continue;
+        Remove(i);
+        if (now.active) Insert(i);
+    }
+    rebuild_ = false;
+
+    // Only pairs with a changed member can have started or stopped overlapping.
+    std::vector<std::pair<int, int>> entered;
+    for (int i : dirty_) {
+        FindPartners(i, &found_);
+        std::vector<int>& partners = states_[i].partners;
+        for (std::size_t k = 0; k < partners.size();) {
+            int p = partners[k];
+            if (Contains(found_, p)) {
+                ++k;
+                continue;
+            }
+            Erase(states_[p].partners, i);
+            partners[k] = partners.back();
+            partners.pop_back();
+            --touching_;
+        }
+        for (int p : found_) {
+            if (Contains(partners, p)) continue;
+            partners.push_back(p);
+            states_[p].partners.push_back(i);
+            ++touching_;
+            entered.emplace_back(std::min(i, p), std::max(i, p));
+        }
+    }
+
+    // Hand the new contacts out in a fixed order, so that a seed replays the same.
+    std::sort(entered.begin(), entered.end());
     for (auto [a, b] : entered) {
-        for (auto& beh : a->gameObject().behaviours()) beh->OnTriggerEnter2D(*b);
-        for (auto& beh : b->gameObject().behaviours()) beh->OnTriggerEnter2D(*a);
+        Collider2D& ca = *colliders_[a];
+        Collider2D& cb = *colliders_[b];
+        Notify(ca, cb);
+        Notify(cb, ca);
     }
 }
 

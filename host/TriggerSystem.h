@@ -1,9 +1,18 @@
 #pragma once
 // Finds the collider pairs that started overlapping since the last check and
 // reports them to the behaviours of both objects.
+//
+// Colliders live in a uniform grid of square cells. Only colliders that changed
+// since the previous check (moved, resized, enabled or disabled, shown or hidden)
+// are re-bucketed and tested against their neighbours: a pair of unchanged
+// colliders cannot have started or stopped overlapping. Contacts are collected
+// during the check and handed out after it, so a handler that moves or hides
+// things sees the check as a whole and its changes count at the next one.
 #include <cstdint>
-#include <unordered_set>
+#include <unordered_map>
 #include <vector>
+
+#include "host/Math.h"
 
 namespace host {
 
@@ -15,10 +24,53 @@ public:
     // Reports every pair that overlaps now and did not at the previous check.
     void Check();
     std::size_t colliderCount() const { return colliders_.size(); }
+    // Pairs overlapping at the last check.
+    std::size_t touchingCount() const { return touching_; }
+
+    // Side of a grid cell in map units. By default it follows the colliders' sizes
+    // (twice their mean extent), worked out again whenever colliders are added.
+    void SetCellSize(float side);
+    float cellSize() const { return cellSize_; }
 
 private:
+    struct CellRange {
+        int minX = 0, minY = 0, maxX = -1, maxY = -1;
+        bool operator==(const CellRange&) const = default;
+    };
+    // What a collider was at the last check; a difference makes it dirty.
+    struct Snapshot {
+        bool active = false;
+        Vec2 centre{}, size{};
+        float radius = 0;
+    };
+    struct State {
+        Snapshot last;
+        CellRange cells;
+        bool inGrid = false;
+        bool large = false;  // spans too many cells: kept in a list of its own
+        std::vector<int> partners;
+        std::uint32_t stamp = 0;
+    };
+
+    Snapshot Take(const Collider2D& c) const;
+    CellRange CellsOf(const Snapshot& s) const;
+    void Insert(int index);
+    void Remove(int index);
+    void FindPartners(int index, std::vector<int>* out);
+    void ChooseCellSize();
+
+    static std::uint64_t CellKey(int x, int y);
+
     std::vector<Collider2D*> colliders_;
-    std::unordered_set<std::uint64_t> touching_;  // pairs (lower index << 32 | higher)
+    std::vector<State> states_;
+    std::unordered_map<std::uint64_t, std::vector<int>> cells_;
+    std::vector<int> large_;
+    float cellSize_ = 1;
+    bool autoCellSize_ = true;
+    bool rebuild_ = false;  // re-bucket and re-test everything at the next check
+    std::uint32_t stamp_ = 0;
+    std::size_t touching_ = 0;
+    std::vector<int> dirty_, found_;
 };
 
 }  // namespace host

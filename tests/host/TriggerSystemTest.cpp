@@ -1,0 +1,240 @@
+#include "host/TriggerSystem.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "host/Behaviour.h"
+#include "host/Collider2D.h"
+#include "host/World.h"
+
+using host::Collider2D;
+using host::Vec2;
+using host::Vec3;
+
+namespace {
+
+struct Entry {
+    const Collider2D* self;
+    const Collider2D* other;
+};
+
+// Records every contact handed to its object.
+struct Recorder : host::Behaviour {
+    std::vector<Entry>* log = nullptr;
+    void OnTriggerEnter2D(Collider2D& other) override {
+        log->push_back({gameObject().colliders().front().get(), &other});
+    }
+};
+
+struct Scene {
+    host::World world;
+    std::vector<Entry> log;
+
+    Collider2D& Add(const std::string& name, Vec3 at, std::unique_ptr<Collider2D> c, host::Object* parent = nullptr) {
+        host::Object& o = world.Create<host::Object>(name, parent);
+        o.SetPosition(at);
+        o.AddBehaviour<Recorder>().log = &log;
+        return o.AddCollider(std::move(c));
+    }
+    std::size_t Take() {
+        std::size_t n = log.size();
+        log.clear();
+        return n;
+    }
+};
+
+}  // namespace
+
+TEST(Collider2D, Overlaps) {
+    struct Case {
+        const char* what;
+        std::unique_ptr<Collider2D> (*a)();
+        Vec3 at;
+        std::unique_ptr<Collider2D> (*b)();
+        bool overlaps;
+    };
+    auto box = [] { return Collider2D::Box({2, 2}); };
+    auto wide = [] { return Collider2D::Box({4, 1}, {1, 0}); };
+    auto circle = [] { return Collider2D::Circle(1); };
+    const Case cases[] = {
+        {"boxes apart", box, {2.5f, 0, 0}, box, false},
+        {"boxes edge to edge", box, {2, 0, 0}, box, true},
+        {"boxes overlapping", box, {1, 1.5f, 0}, box, true},
+        {"box offset reaches", wide, {-2.5f, 0, 0}, box, true},
+        {"box offset away", wide, {3.5f, 0, 0}, box, false},
+        {"circles apart", circle, {2.1f, 0, 0}, circle, false},
+        {"circles touching", circle, {2, 0, 0}, circle, true},
+        {"circle beside box", box, {1.9f, 0, 0}, circle, true},
+        {"circle off the box corner", box, {1.8f, 1.8f, 0}, circle, false},
+        {"circle on the box corner", box, {1.6f, 1.6f, 0}, circle, true},
+        {"circle inside box", box, {0.2f, 0.1f, 0}, circle, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        host::World world;
+        host::Object& a = world.Create<host::Object>("a");
+        host::Object& b = world.Create<host::Object>("b");
+        a.SetPosition(c.at);
+        Collider2D& ca = a.AddCollider(c.a());
+        Collider2D& cb = b.AddCollider(c.b());
+        EXPECT_EQ(ca.Overlaps(cb), c.overlaps);
+        EXPECT_EQ(cb.Overlaps(ca), c.overlaps);
+    }
+}
+
+TEST(TriggerSystem, BothSidesEnterOnceWhileOverlapping) {
+    Scene s;
+    Collider2D& tile = s.Add("tile", {0, 0, 0}, Collider2D::Box({1, 1}));
+    Collider2D& walker = s.Add("walker", {5, 0, 0}, Collider2D::Circle(0.3f));
+    s.world.Frames(3);
+    EXPECT_EQ(s.Take(), 0u);
+
+    walker.gameObject().SetPosition({0.6f, 0, 0});
+    s.world.Frame();
+    ASSERT_EQ(s.log.size(), 2u);
+    std::set<std::pair<const Collider2D*, const Collider2D*>> seen;
+    for (const Entry& e : s.log) seen.insert({e.self, e.other});
+    EXPECT_TRUE(seen.count({&tile, &walker}));
+    EXPECT_TRUE(seen.count({&walker, &tile}));
+    s.Take();
+
+    walker.gameObject().SetPosition({0.2f, 0.1f, 0});  // still overlapping: no new entry
+    s.world.Frames(10);
+    EXPECT_EQ(s.Take(), 0u);
+    EXPECT_EQ(s.world.triggers().touchingCount(), 1u);
+}
+
+TEST(TriggerSystem, EntersAgainOnlyAfterOverlapEnded) {
+    struct Way {
+        const char* what;
+        void (*end)(Collider2D& walker, host::Object& parent);
+        void (*restore)(Collider2D& walker, host::Object& parent);
+    };
+    const Way ways[] = {
+        {"moved away", [](Collider2D& w, host::Object&) { w.gameObject().SetPosition({9, 9, 0}); },
+         [](Collider2D& w, host::Object&) { w.gameObject().SetPosition({0, 0, 0}); }},
+        {"disabled", [](Collider2D& w, host::Object&) { w.enabled = false; },
+         [](Collider2D& w, host::Object&) { w.enabled = true; }},
+        {"hidden", [](Collider2D& w, host::Object&) { w.gameObject().SetActive(false); },
+         [](Collider2D& w, host::Object&) { w.gameObject().SetActive(true); }},
+        {"parent hidden", [](Collider2D&, host::Object& p) { p.SetActive(false); },
+         [](Collider2D&, host::Object& p) { p.SetActive(true); }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.what);
+        Scene s;
+        host::Object& parent = s.world.Create<host::Object>("map");
+        s.Add("tile", {0, 0, 0}, Collider2D::Box({1, 1}), &parent);
+        Collider2D& walker = s.Add("walker", {0, 0, 0}, Collider2D::Circle(0.3f), &parent);
+        s.world.Frame();
+        EXPECT_EQ(s.Take(), 2u);
+
+        way.end(walker, parent);
+        s.world.Frames(2);
+        EXPECT_EQ(s.Take(), 0u);
+        EXPECT_EQ(s.world.triggers().touchingCount(), 0u);
+
+        way.restore(walker, parent);
+        s.world.Frame();
+        EXPECT_EQ(s.Take(), 2u);
+    }
+}
+
+TEST(TriggerSystem, CollidersOfOneObjectDoNotTouchEachOther) {
+    Scene s;
+    Collider2D& a = s.Add("a", {0, 0, 0}, Collider2D::Box({1, 1}));
+    a.gameObject().AddCollider(Collider2D::Circle(1));
+    s.world.Frame();
+    EXPECT_EQ(s.Take(), 0u);
+}
+
+TEST(TriggerSystem, HiddenObjectGetsNoContactFromEarlierHandler) {
+    // The first handler hides the other object: that object's behaviours are not
+    // called for a contact it no longer has.
+    struct Hider : host::Behaviour {
+        host::Object* target = nullptr;
+        void OnTriggerEnter2D(Collider2D&) override { target->SetActive(false); }
+    };
+    Scene s;
+    host::Object& walker = s.world.Create<host::Object>("walker");
+    walker.AddCollider(Collider2D::Circle(1));
+    Collider2D& fog = s.Add("fog", {0, 0, 0}, Collider2D::Box({1, 1}));
+    walker.AddBehaviour<Hider>().target = &fog.gameObject();
+    s.world.Frame();
+    EXPECT_FALSE(fog.gameObject().activeSelf());
+    EXPECT_EQ(s.Take(), 0u);
+}
+
+TEST(TriggerSystem, GridAgreesWithEveryPairTestedOnARandomWalk) {
+    // A fog grid, a wandering walker, a big collider and tiles switched on and off:
+    // the grid must report exactly the entries a test of every pair finds.
+    Scene s;
+    std::vector<Collider2D*> all;
+    host::Object& fog = s.world.Create<host::Object>("fog");
+    for (int x = 0; x < 14; ++x)
+        for (int y = 0; y < 14; ++y)
+            all.push_back(&s.Add("t" + std::to_string(x) + "_" + std::to_string(y),
+                                 {x * 1.1f, y * 1.1f, 0}, Collider2D::Box({1, 1}), &fog));
+    Collider2D& walker = s.Add("walker", {0, 0, 0}, Collider2D::Circle(0.8f));
+    all.push_back(&walker);
+    Collider2D& big = s.Add("big", {60, 60, 0}, Collider2D::Box({45, 45}));
+    all.push_back(&big);
+
+    using Pair = std::pair<const Collider2D*, const Collider2D*>;
+    auto key = [](const Collider2D* a, const Collider2D* b) { return a < b ? Pair(a, b) : Pair(b, a); };
+    auto overlapping = [&] {
+        std::set<std::pair<const Collider2D*, const Collider2D*>> now;
+        for (std::size_t i = 0; i < all.size(); ++i)
+            for (std::size_t j = i + 1; j < all.size(); ++j) {
+                const Collider2D *a = all[i], *b = all[j];
+                bool on = a->enabled && b->enabled && a->gameObject().activeInHierarchy() &&
+                          b->gameObject().activeInHierarchy();
+                if (on && a->Overlaps(*b)) now.insert(key(a, b));
+            }
+        return now;
+    };
+
+    host::Random rng(7);
+    std::set<std::pair<const Collider2D*, const Collider2D*>> before;
+    std::size_t totalEntries = 0;
+    for (int frame = 0; frame < 400; ++frame) {
+        Vec3 p = walker.gameObject().position();
+        walker.gameObject().SetPosition({std::clamp(p.x + rng.Range(-0.5f, 0.6f), -2.0f, 16.0f),
+                                         std::clamp(p.y + rng.Range(-0.5f, 0.6f), -2.0f, 16.0f), 0});
+        if (frame % 7 == 0) all[rng.Range(0, 196)]->enabled ^= true;
+        if (frame % 11 == 0) all[rng.Range(0, 196)]->gameObject().SetActive(rng.Range(0, 2) == 1);
+        if (frame % 50 == 0) big.gameObject().SetPosition({rng.Range(-40.0f, 15.0f), rng.Range(-40.0f, 15.0f), 0});
+        if (frame == 200) fog.SetActive(false);
+        if (frame == 220) fog.SetActive(true);
+
+        s.world.Frame();
+        auto now = overlapping();
+        std::multiset<std::pair<const Collider2D*, const Collider2D*>> expected, got;
+        for (auto& pair : now)
+            if (!before.count(pair)) {
+                expected.insert({pair.first, pair.second});
+                expected.insert({pair.second, pair.first});
+            }
+        for (const Entry& e : s.log) got.insert({e.self, e.other});
+        s.log.clear();
+        ASSERT_EQ(got, expected) << "frame " << frame;
+        ASSERT_EQ(s.world.triggers().touchingCount(), now.size()) << "frame " << frame;
+        totalEntries += expected.size();
+        before = std::move(now);
+    }
+    EXPECT_GT(totalEntries, 200u) << "the walk should meet plenty of tiles";
+}
+
+TEST(TriggerSystem, ChangingTheCellSizeKeepsContacts) {
+    Scene s;
+    s.Add("a", {0, 0, 0}, Collider2D::Box({1, 1}));
+    s.Add("b", {0.5f, 0, 0}, Collider2D::Box({1, 1}));
+    s.world.Frame();
+    EXPECT_EQ(s.Take(), 2u);
+    s.world.triggers().SetCellSize(0.25f);
+    s.world.Frame();
+    EXPECT_EQ(s.Take(), 0u) << "still touching: no new entry";
+    EXPECT_EQ(s.world.triggers().touchingCount(), 1u);
+}
