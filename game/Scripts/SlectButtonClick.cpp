@@ -76,7 +76,9 @@ std::string ShortageMessage(const char* opening, const std::vector<village::Cost
 
 }  // namespace
 
-void SlectButtonClick::Start() { button = dynamic_cast<host::ui::Button*>(&gameObject()); }
+void SlectButtonClick::Start() {
+    button = dynamic_cast<host::ui::Button*>(&gameObject());
+}
 
 void SlectButtonClick::Update() {
     if (b != 0) return;
@@ -138,11 +140,21 @@ void SlectButtonClick::ClickCollectTrapButton() {
     }
     for (; draws > 0; draws -= 1) {
         switch (world().random().Range(0, 5)) {
-            case 0: goods->meatNumber += 3; break;
-            case 1: goods->furNumber += 2; break;
-            case 2: goods->scaleNumber += 1; break;
-            case 3: goods->sharpTeethNumber += 1; break;
-            default: goods->clothNumber += 1; break;
+            case 0:
+                goods->meatNumber += 3;
+                break;
+            case 1:
+                goods->furNumber += 2;
+                break;
+            case 2:
+                goods->scaleNumber += 1;
+                break;
+            case 3:
+                goods->sharpTeethNumber += 1;
+                break;
+            default:
+                goods->clothNumber += 1;
+                break;
         }
     }
     Say(kTrapFinds[world().random().Range(0, 2)]);
@@ -185,31 +197,79 @@ void SlectButtonClick::Make(const village::Recipe& what) {
     }
 }
 
-void SlectButtonClick::ClickTrapButton() { BuildRepeatable(village::kTrap); }
-void SlectButtonClick::ClickSmallHandcartButton() { Make(village::kSmallHandcart); }
-void SlectButtonClick::ClickframeHouseButton() { BuildRepeatable(village::kFrameHouse); }
-void SlectButtonClick::ClickHunterHouseButton() { Make(village::kHunterHouse); }
-void SlectButtonClick::ClickTradeStackButton() { Make(village::kTradeStack); }
-void SlectButtonClick::ClickTanneryButton() { Make(village::kTannery); }
-void SlectButtonClick::ClickBaconHouseButton() { Make(village::kBaconHouse); }
-void SlectButtonClick::ClickToolHouseButton() { Make(village::kToolHouse); }
-void SlectButtonClick::ClickStellHouseButton() { Make(village::kStellHouse); }
-void SlectButtonClick::ClickOrdnanceHouseButton() { Make(village::kOrdnanceHouse); }
+void SlectButtonClick::ClickTrapButton() {
+    BuildRepeatable(village::kTrap);
+}
+void SlectButtonClick::ClickSmallHandcartButton() {
+    Make(village::kSmallHandcart);
+}
+void SlectButtonClick::ClickframeHouseButton() {
+    BuildRepeatable(village::kFrameHouse);
+}
+void SlectButtonClick::ClickHunterHouseButton() {
+    Make(village::kHunterHouse);
+}
+void SlectButtonClick::ClickTradeStackButton() {
+    Make(village::kTradeStack);
+}
+void SlectButtonClick::ClickTanneryButton() {
+    Make(village::kTannery);
+}
+void SlectButtonClick::ClickBaconHouseButton() {
+    Make(village::kBaconHouse);
+}
+void SlectButtonClick::ClickToolHouseButton() {
+    Make(village::kToolHouse);
+}
+void SlectButtonClick::ClickStellHouseButton() {
+    Make(village::kStellHouse);
+}
+void SlectButtonClick::ClickOrdnanceHouseButton() {
+    Make(village::kOrdnanceHouse);
+}
 
-void SlectButtonClick::ClickTorchButton() { Make(village::kTorch); }
-void SlectButtonClick::ClickSmallKettleButton() { Make(village::kSmallKettle); }
-void SlectButtonClick::ClickMediumKettleButton() { Make(village::kMediumKettle); }
-void SlectButtonClick::ClickBigKettleButton() { Make(village::kBigKettle); }
-void SlectButtonClick::ClickBoneSpearButton() { Make(village::kBoneSpear); }
-void SlectButtonClick::ClickSmallBackpackButton() { Make(village::kSmallBackpack); }
-void SlectButtonClick::ClickMediumBackpackButton() { Make(village::kMediumBackpack); }
-void SlectButtonClick::ClickBigBackpackButton() { Make(village::kBigBackpack); }
-void SlectButtonClick::ClickLeatherArmorButton() { Make(village::kLeatherArmor); }
-void SlectButtonClick::ClickArmorButton() { Make(village::kArmor); }
-void SlectButtonClick::ClickSteelArmorButton() { Make(village::kSteelArmor); }
-void SlectButtonClick::ClickIronSwordButton() { Make(village::kIronSword); }
-void SlectButtonClick::ClickSteelSworldButton() { Make(village::kSteelSword); }
-void SlectButtonClick::ClickShotGunButton() { Make(village::kShotGun); }
+void SlectButtonClick::ClickTorchButton() {
+    Make(village::kTorch);
+}
+void SlectButtonClick::ClickSmallKettleButton() {
+    Make(village::kSmallKettle);
+}
+void SlectButtonClick::ClickMediumKettleButton() {
+    Make(village::kMediumKettle);
+}
+void SlectButtonClick::ClickBigKettleButton() {
+    Make(village::kBigKettle);
+}
+void SlectButtonClick::ClickBoneSpearButton() {
+    Make(village::kBoneSpear);
+}
+void SlectButtonClick::ClickSmallBackpackButton() {
+    Make(village::kSmallBackpack);
+}
+void SlectButtonClick::ClickMediumBackpackButton() {
+    Make(village::kMediumBackpack);
+}
+void SlectButtonClick::ClickBigBackpackButton() {
+    Make(village::kBigBackpack);
+}
+void SlectButtonClick::ClickLeatherArmorButton() {
+    Make(village::kLeatherArmor);
+}
+void SlectButtonClick::ClickArmorButton() {
+    Make(village::kArmor);
+}
+void SlectButtonClick::ClickSteelArmorButton() {
+    Make(village::kSteelArmor);
+}
+void SlectButtonClick::ClickIronSwordButton() {
+    Make(village::kIronSword);
+}
+void SlectButtonClick::ClickSteelSworldButton() {
+    Make(village::kSteelSword);
+}
+void SlectButtonClick::ClickShotGunButton() {
+    Make(village::kShotGun);
+}
 
 // --- Trading post -------------------------------------------------------------
 
@@ -239,24 +299,60 @@ void SlectButtonClick::Sell(const village::Sale& what) {
     Say(std::string(what.successOpening) + host::FloatText(what.caps) + village::kCaps + "。");
 }
 
-void SlectButtonClick::BuyScaleButton() { Buy(village::kBuyScale); }
-void SlectButtonClick::BuySharpTeethButton() { Buy(village::kBuySharpTeeth); }
-void SlectButtonClick::BuyCompassButton() { Buy(village::kBuyCompass); }
-void SlectButtonClick::BuyBaconButton() { Buy(village::kBuyBacon); }
-void SlectButtonClick::BuyDrugButton() { Buy(village::kBuyDrug); }
-void SlectButtonClick::BuyLassoButton() { Buy(village::kBuyLasso); }
-void SlectButtonClick::BuyCutterButton() { Buy(village::kBuyCutter); }
-void SlectButtonClick::BuySteelButton() { Buy(village::kBuySteel); }
-void SlectButtonClick::BuySulfurButton() { Buy(village::kBuySulfur); }
-void SlectButtonClick::BuyChopperButton() { Buy(village::kBuyChopper); }
-void SlectButtonClick::BuyAlloyButton() { Buy(village::kBuyAlloy); }
-void SlectButtonClick::BuyAlloySpearButton() { Buy(village::kBuyAlloySpear); }
-void SlectButtonClick::BuyAlloyArmorButton() { Buy(village::kBuyAlloyArmor); }
-void SlectButtonClick::SellLeatherButton() { Sell(village::kSellLeather); }
-void SlectButtonClick::SellBaconButton() { Sell(village::kSellBacon); }
-void SlectButtonClick::SellIronSwordButton() { Sell(village::kSellIronSword); }
-void SlectButtonClick::SellSteelSwordButton() { Sell(village::kSellSteelSword); }
-void SlectButtonClick::SellShotGunButton() { Sell(village::kSellShotGun); }
+void SlectButtonClick::BuyScaleButton() {
+    Buy(village::kBuyScale);
+}
+void SlectButtonClick::BuySharpTeethButton() {
+    Buy(village::kBuySharpTeeth);
+}
+void SlectButtonClick::BuyCompassButton() {
+    Buy(village::kBuyCompass);
+}
+void SlectButtonClick::BuyBaconButton() {
+    Buy(village::kBuyBacon);
+}
+void SlectButtonClick::BuyDrugButton() {
+    Buy(village::kBuyDrug);
+}
+void SlectButtonClick::BuyLassoButton() {
+    Buy(village::kBuyLasso);
+}
+void SlectButtonClick::BuyCutterButton() {
+    Buy(village::kBuyCutter);
+}
+void SlectButtonClick::BuySteelButton() {
+    Buy(village::kBuySteel);
+}
+void SlectButtonClick::BuySulfurButton() {
+    Buy(village::kBuySulfur);
+}
+void SlectButtonClick::BuyChopperButton() {
+    Buy(village::kBuyChopper);
+}
+void SlectButtonClick::BuyAlloyButton() {
+    Buy(village::kBuyAlloy);
+}
+void SlectButtonClick::BuyAlloySpearButton() {
+    Buy(village::kBuyAlloySpear);
+}
+void SlectButtonClick::BuyAlloyArmorButton() {
+    Buy(village::kBuyAlloyArmor);
+}
+void SlectButtonClick::SellLeatherButton() {
+    Sell(village::kSellLeather);
+}
+void SlectButtonClick::SellBaconButton() {
+    Sell(village::kSellBacon);
+}
+void SlectButtonClick::SellIronSwordButton() {
+    Sell(village::kSellIronSword);
+}
+void SlectButtonClick::SellSteelSwordButton() {
+    Sell(village::kSellSteelSword);
+}
+void SlectButtonClick::SellShotGunButton() {
+    Sell(village::kSellShotGun);
+}
 
 // --- Panels and departure -----------------------------------------------------
 
@@ -267,10 +363,18 @@ void SlectButtonClick::ShowTab(const host::Object* tab) {
     Show(adventureObj, adventureObj == tab);
 }
 
-void SlectButtonClick::ClickRoomButton() { ShowTab(roomListObj); }
-void SlectButtonClick::ClickPeopleButton() { ShowTab(peopleListObj); }
-void SlectButtonClick::ClickTradingButton() { ShowTab(tradingObj); }
-void SlectButtonClick::ClickAdventureButton() { ShowTab(adventureObj); }
+void SlectButtonClick::ClickRoomButton() {
+    ShowTab(roomListObj);
+}
+void SlectButtonClick::ClickPeopleButton() {
+    ShowTab(peopleListObj);
+}
+void SlectButtonClick::ClickTradingButton() {
+    ShowTab(tradingObj);
+}
+void SlectButtonClick::ClickAdventureButton() {
+    ShowTab(adventureObj);
+}
 
 void SlectButtonClick::ClickRucksacksButton() {
     isRucksacksOpen = !isRucksacksOpen;

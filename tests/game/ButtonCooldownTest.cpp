@@ -1,7 +1,6 @@
-#include "game/Scripts/ButtonCooldown.h"
-
 #include <gtest/gtest.h>
 
+#include "game/Scripts/ButtonCooldown.h"
 #include "tests/game/TestWorld.h"
 
 namespace {
