@@ -1,0 +1,213 @@
+// The interpreter driven in-process against a small stand-in for the game, so that
+// each command's answer and each kind of bad line can be pinned without the scene.
+#include "tools/sim/SimCommands.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+
+#include "host/Ui.h"
+#include "scene/Game.h"
+
+namespace {
+
+class FakeGame : public scene::Game {
+public:
+    FakeGame() {
+        auto& root = world_.Create<host::Object>("root");
+        auto& fire = world_.Create<host::ui::Button>("fire", &root, "ClickFireButton");
+        world_.Create<host::ui::Text>("caption", &fire, "fireButtonText").SetText("点火");
+        fire.AddListener([this] { ++fires; });
+        world_.Create<host::ui::Button>("locked", &root, "locked").SetInteractable(false);
+        world_.Create<host::ui::Button>("hiddenButton", &root, "hiddenButton").SetActive(false);
+        world_.Create<host::ui::Button>("quit", &root, "quit").AddListener([this] { world_.RequestQuit(); });
+        world_.Create<host::ui::Text>("woodText", &root, "woodText").SetText("12");
+        auto& map = world_.Create<host::Object>("map", &root, "map");
+        map.SetPosition({1, 2, 0});
+        world_.Create<host::Object>("player", &map, "player").SetPosition({0.5f, -3, 0});
+        log = &world_.Create<host::ui::ScrollLog>("log", &root, "log");
+        for (const char* m : {"一", "二", "<color=#FFEE66>三"}) log->AddBubble(m);
+        world_.saveStore().RegisterFloat("goods.woodNumber", &wood);
+        world_.saveStore().RegisterString("SlectButtonClick.dialogue", &dialogue);
+        world_.saveStore().SetBackend(std::make_unique<host::MemorySaveBackend>());
+    }
+    std::string Begin() override { return {}; }
+    void Frame() override { world_.Frame(); }
+    std::string Press(const std::string& id) override {
+        auto* b = world_.FindAs<host::ui::Button>(id);
+        if (!b) return "no such button";
+        std::string why = b->RefusalReason();
+        if (why.empty()) b->Press();
+        return why;
+    }
+    bool Save() override { return world_.saveStore().Save(); }
+    host::World& world() override { return world_; }
+    bool developerMode() const override { return false; }
+
+    host::World world_;
+    host::ui::ScrollLog* log = nullptr;
+    float wood = 2.5f;
+    std::string dialogue;
+    int fires = 0;
+};
+
+struct Session {
+    FakeGame game;
+    std::ostringstream out;
+    int status = -1;
+
+    std::string operator()(const std::string& script) {
+        out.str("");
+        std::istringstream in(script);
+        sim::SimCommands commands(game, out);
+        status = commands.RunScript(in);
+        return out.str();
+    }
+};
+
+TEST(SimCommands, AnswersEachCommand) {
+    struct Case {
+        const char* line;
+        const char* answer;
+    } cases[] = {
+        {"press ClickFireButton", "ok\n"},
+        {"press locked", "refused: not interactable\n"},
+        {"press hiddenButton", "refused: hidden\n"},
+        {"press nowhere", "refused: no such button\n"},
+        {"get goods.woodNumber", "2.5\n"},
+        {"text woodText", "12\n"},
+        {"text ClickFireButton", "点火\n"},
+        {"shown hiddenButton", "false\n"},
+        {"shown woodText", "true\n"},
+        {"enabled locked", "false\n"},
+        {"enabled ClickFireButton", "true\n"},
+        {"pos player", "1.5 -1 0\n"},
+        {"log", "<color=#FFEE66>三\n"},
+        {"log 2", "二\n<color=#FFEE66>三\n"},
+        {"log 99", "一\n二\n<color=#FFEE66>三\n"},
+        {"log 0", ""},
+        {"state", "{\"SlectButtonClick.dialogue\":\"\",\"goods.woodNumber\":2.5}\n"},
+        {"save", "ok\n"},
+        {"frames 3", "ok\n"},
+        {"wait 0.5", "ok\n"},
+    };
+    for (const Case& c : cases) {
+        Session run;
+        EXPECT_EQ(run(c.line), c.answer) << c.line;
+        EXPECT_EQ(run.status, 0) << c.line;
+    }
+}
+
+TEST(SimCommands, IdsListsEveryNodeInOrder) {
+    Session run;
+    std::string out = run("ids");
+    std::string expected;
+    for (const host::Object* o : run.game.world().objects()) expected += o->id() + "\n";
+    EXPECT_EQ(out, expected);
+    EXPECT_NE(out.find("\nplayer\n"), std::string::npos);
+}
+
+TEST(SimCommands, PressRunsTheButtonOnce) {
+    Session run;
+    run("press ClickFireButton\npress locked\n");
+    EXPECT_EQ(run.game.fires, 1);
+}
+
+TEST(SimCommands, WaitRunsRoundedFrames) {
+    struct Case {
+        const char* line;
+        long long frames;
+    } cases[] = {{"wait 5", 300}, {"wait 0.5", 30}, {"wait 0.009", 1}, {"wait 0.008", 0}, {"frames 7", 7},
+                 {"wait 0", 0}};
+    for (const Case& c : cases) {
+        Session run;
+        run(c.line);
+        EXPECT_EQ(run.game.world().frameCount(), c.frames) << c.line;
+    }
+}
+
+TEST(SimCommands, SetWritesValuesAndKeepsColourTags) {
+    Session run;
+    EXPECT_EQ(run("set goods.woodNumber 0.1\nget goods.woodNumber\n"
+                  "set SlectButtonClick.dialogue <color=#FF5858>木头 不足 # a comment\n"
+                  "get SlectButtonClick.dialogue\n"),
+              "ok\n0.1\nok\n<color=#FF5858>木头 不足\n");
+    EXPECT_EQ(run.game.dialogue, "<color=#FF5858>木头 不足");
+}
+
+TEST(SimCommands, SkipsCommentsAndBlankLines) {
+    Session run;
+    EXPECT_EQ(run("# opening\n\n   \nget goods.woodNumber # wood\n\t# indented\r\ntext woodText\r\n"), "2.5\n12\n");
+    EXPECT_EQ(run.status, 0);
+}
+
+TEST(SimCommands, BadLineStopsTheRunNamingTheLine) {
+    struct Case {
+        const char* line;
+        const char* what;
+    } cases[] = {
+        {"dance", "unknown command: dance"},
+        {"get goods.nothing", "unknown key: goods.nothing"},
+        {"set goods.nothing 1", "unknown key: goods.nothing"},
+        {"set goods.woodNumber lots", "not a number: lots"},
+        {"text nowhere", "unknown id: nowhere"},
+        {"shown nowhere", "unknown id: nowhere"},
+        {"enabled nowhere", "unknown id: nowhere"},
+        {"enabled woodText", "not a button: woodText"},
+        {"pos nowhere", "unknown id: nowhere"},
+        {"text map", "no text: map"},
+        {"wait abc", "not a number of seconds: abc"},
+        {"wait -1", "not a number of seconds: -1"},
+        {"wait nan", "not a number of seconds: nan"},
+        {"wait 0x10", "not a number of seconds: 0x10"},
+        {"frames 1.5", "not a number of frames: 1.5"},
+        {"frames -2", "not a number of frames: -2"},
+        {"tap 1 x", "not a number: x"},
+        {"log -1", "not a number of messages: -1"},
+        {"press", "press: expected 1 argument(s), got 0"},
+        {"wait 1 2", "wait: expected 1 argument(s), got 2"},
+    };
+    for (const Case& c : cases) {
+        Session run;
+        std::string out = run(std::string("get goods.woodNumber\n# note\n") + c.line + "\nframes 5\n");
+        EXPECT_EQ(out, std::string("2.5\nerror: line 3: ") + c.what + "\n") << c.line;
+        EXPECT_EQ(run.status, 2) << c.line;
+        EXPECT_EQ(run.game.world().frameCount(), 0) << "the run goes on after: " << c.line;
+    }
+}
+
+TEST(SimCommands, QuitEndsTheRun) {
+    Session run;
+    EXPECT_EQ(run("press quit\nframes 5\n"), "ok\nquit\n");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.game.world().frameCount(), 0);
+}
+
+TEST(SimCommands, TapPressesThePointerAtTheMapPointInTheNextFrame) {
+    Session run;
+    host::World& world = run.game.world();
+    world.camera().position = {3, -1, 0};
+    EXPECT_EQ(run("tap 4.5 2"), "ok\n");
+    EXPECT_FALSE(world.input().GetMouseButtonDown());
+    run("frames 1");
+    ASSERT_TRUE(world.input().GetMouseButtonDown());
+    host::Vec3 p = world.camera().ScreenToWorldPoint(world.input().mousePosition());
+    EXPECT_NEAR(p.x, 4.5, 1e-4);
+    EXPECT_NEAR(p.y, 2, 1e-4);
+    run("frames 1");
+    EXPECT_FALSE(world.input().GetMouseButtonDown());
+}
+
+TEST(SimCommands, SaveThenLoadRestoresValues) {
+    Session run;
+    EXPECT_EQ(run("save\nset goods.woodNumber 9\nload\nget goods.woodNumber\n"), "ok\nok\nok\n2.5\n");
+}
+
+TEST(SimCommands, LoadWithoutASaveIsRefused) {
+    Session run;
+    EXPECT_EQ(run("load"), "refused: no save\n");
+    EXPECT_EQ(run.status, 0);
+}
+
+}  // namespace

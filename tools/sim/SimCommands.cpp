@@ -1,0 +1,273 @@
+#include "tools/sim/SimCommands.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <istream>
+#include <ostream>
+
+#include "host/FloatText.h"
+#include "host/Ui.h"
+#include "scene/Game.h"
+
+namespace sim {
+namespace {
+
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+// The line without its comment.
+std::string StripComment(const std::string& line) {
+    for (std::size_t i = 0; i < line.size(); ++i)
+        if (line[i] == '#' && (i == 0 || IsSpace(line[i - 1]))) return line.substr(0, i);
+    return line;
+}
+
+std::string Trim(const std::string& s) {
+    std::size_t b = 0, e = s.size();
+    while (b < e && IsSpace(s[b])) ++b;
+    while (e > b && IsSpace(s[e - 1])) --e;
+    return s.substr(b, e - b);
+}
+
+// A finite decimal number, the whole word and nothing else.
+bool ParseNumber(const std::string& word, double* value) {
+    if (word.empty() || IsSpace(word[0])) return false;
+    char* end = nullptr;
+    errno = 0;
+    double v = std::strtod(word.c_str(), &end);
+    if (*end != '\0' || errno == ERANGE || !std::isfinite(v)) return false;
+    // strtod also takes hex and "inf"/"nan"; a script means plain decimals.
+    for (char c : word)
+        if (!(std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == '+' || c == 'e' ||
+              c == 'E'))
+            return false;
+    *value = v;
+    return true;
+}
+
+// A whole number from 0 up.
+bool ParseCount(const std::string& word, long long* value) {
+    if (word.empty()) return false;
+    for (char c : word)
+        if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+    errno = 0;
+    long long v = std::strtoll(word.c_str(), nullptr, 10);
+    if (errno == ERANGE) return false;
+    *value = v;
+    return true;
+}
+
+// The first label under an object, depth first: a button's caption.
+const host::ui::Text* FirstLabel(const host::Object& o) {
+    for (const host::Object* child : o.children()) {
+        if (auto* text = dynamic_cast<const host::ui::Text*>(child)) return text;
+        if (auto* deeper = FirstLabel(*child)) return deeper;
+    }
+    return nullptr;
+}
+
+const host::ui::ScrollLog* FindLog(const host::World& world) {
+    for (const host::Object* o : world.objects())
+        if (auto* log = dynamic_cast<const host::ui::ScrollLog*>(o)) return log;
+    return nullptr;
+}
+
+// Frames beyond this would never finish; a script asking for them is mistaken.
+constexpr double kMaxFrames = 1e15;
+
+}  // namespace
+
+SimCommands::SimCommands(scene::Game& game, std::ostream& out) : game_(game), out_(out) {
+    commands_ = {
+        {"press", {&SimCommands::Press, 1, 1}},   {"tap", {&SimCommands::Tap, 2, 2}},
+        {"wait", {&SimCommands::Wait, 1, 1}},     {"frames", {&SimCommands::Frames, 1, 1}},
+        {"get", {&SimCommands::Get, 1, 1}},       {"set", {&SimCommands::Set, 2, SIZE_MAX}},
+        {"text", {&SimCommands::Text, 1, 1}},     {"shown", {&SimCommands::Shown, 1, 1}},
+        {"enabled", {&SimCommands::Enabled, 1, 1}}, {"pos", {&SimCommands::Pos, 1, 1}},
+        {"log", {&SimCommands::Log, 0, 1}},       {"state", {&SimCommands::State, 0, 0}},
+        {"save", {&SimCommands::SaveNow, 0, 0}},  {"load", {&SimCommands::LoadNow, 0, 0}},
+        {"ids", {&SimCommands::Ids, 0, 0}},
+    };
+}
+
+std::vector<std::string> SimCommands::Words(const std::string& line) {
+    std::vector<std::string> words;
+    std::string text = StripComment(line);
+    std::size_t i = 0;
+    while (i < text.size()) {
+        while (i < text.size() && IsSpace(text[i])) ++i;
+        std::size_t start = i;
+        while (i < text.size() && !IsSpace(text[i])) ++i;
+        if (i > start) words.push_back(text.substr(start, i - start));
+    }
+    return words;
+}
+
+Outcome SimCommands::RunLine(const std::string& line, int lineNumber) {
+    std::vector<std::string> words = Words(line);
+    if (words.empty()) return Outcome::Continue;
+    auto fail = [&](const std::string& what) {
+        out_ << "error: line " << lineNumber << ": " << what << '\n' << std::flush;
+        return Outcome::Error;
+    };
+    auto command = commands_.find(words[0]);
+    if (command == commands_.end()) return fail("unknown command: " + words[0]);
+    std::vector<std::string> args(words.begin() + 1, words.end());
+    const Command& c = command->second;
+    if (args.size() < c.minArgs || args.size() > c.maxArgs)
+        return fail(words[0] + ": expected " + std::to_string(c.minArgs) +
+                    (c.maxArgs == c.minArgs ? "" : " or more") + " argument(s), got " +
+                    std::to_string(args.size()));
+    // Everything after the first argument, as written: a string value may hold spaces.
+    std::string rest;
+    if (!args.empty()) {
+        std::string text = StripComment(line);
+        std::size_t at = text.find(words[0]);
+        at = text.find(args[0], at + words[0].size()) + args[0].size();
+        rest = Trim(text.substr(at));
+    }
+    Reply reply = (this->*c.handler)(args, rest);
+    if (!reply.error.empty()) return fail(reply.error);
+    for (const std::string& l : reply.lines) out_ << l << '\n';
+    if (game_.world().quitRequested()) {
+        out_ << "quit\n" << std::flush;
+        return Outcome::Quit;
+    }
+    out_ << std::flush;
+    return Outcome::Continue;
+}
+
+int SimCommands::RunScript(std::istream& in) {
+    std::string line;
+    int lineNumber = 0;
+    while (std::getline(in, line)) {
+        Outcome outcome = RunLine(line, ++lineNumber);
+        if (outcome == Outcome::Error) return 2;
+        if (outcome == Outcome::Quit) return 0;
+    }
+    return 0;
+}
+
+void SimCommands::RunFrames(long long n) {
+    host::World& world = game_.world();
+    for (long long i = 0; i < n && !world.quitRequested(); ++i) game_.Frame();
+}
+
+SimCommands::Reply SimCommands::Press(const std::vector<std::string>& args, const std::string&) {
+    std::string why = game_.Press(args[0]);
+    return {{why.empty() ? "ok" : "refused: " + why}, {}};
+}
+
+SimCommands::Reply SimCommands::Tap(const std::vector<std::string>& args, const std::string&) {
+    double x = 0, y = 0;
+    if (!ParseNumber(args[0], &x)) return {{}, "not a number: " + args[0]};
+    if (!ParseNumber(args[1], &y)) return {{}, "not a number: " + args[1]};
+    host::World& world = game_.world();
+    host::Vec2 screen =
+        world.camera().WorldToScreenPoint({static_cast<float>(x), static_cast<float>(y), 0});
+    world.input().QueuePress(screen);
+    return {{"ok"}, {}};
+}
+
+SimCommands::Reply SimCommands::Wait(const std::vector<std::string>& args, const std::string&) {
+    double seconds = 0;
+    if (!ParseNumber(args[0], &seconds) || seconds < 0 || seconds * 60 > kMaxFrames)
+        return {{}, "not a number of seconds: " + args[0]};
+    RunFrames(std::llround(seconds * 60));
+    return {{"ok"}, {}};
+}
+
+SimCommands::Reply SimCommands::Frames(const std::vector<std::string>& args, const std::string&) {
+    long long n = 0;
+    if (!ParseCount(args[0], &n) || n > kMaxFrames) return {{}, "not a number of frames: " + args[0]};
+    RunFrames(n);
+    return {{"ok"}, {}};
+}
+
+SimCommands::Reply SimCommands::Get(const std::vector<std::string>& args, const std::string&) {
+    auto value = game_.world().saveStore().Get(args[0]);
+    if (!value) return {{}, "unknown key: " + args[0]};
+    return {{*value}, {}};
+}
+
+SimCommands::Reply SimCommands::Set(const std::vector<std::string>& args, const std::string& rest) {
+    std::string error;
+    if (!game_.world().saveStore().Set(args[0], rest, &error)) return {{}, error};
+    return {{"ok"}, {}};
+}
+
+SimCommands::Reply SimCommands::Text(const std::vector<std::string>& args, const std::string&) {
+    const host::Object* o = game_.world().Find(args[0]);
+    if (!o) return {{}, "unknown id: " + args[0]};
+    const auto* label = dynamic_cast<const host::ui::Text*>(o);
+    if (!label && dynamic_cast<const host::ui::Button*>(o)) label = FirstLabel(*o);
+    if (!label) return {{}, "no text: " + args[0]};
+    return {{label->text()}, {}};
+}
+
+SimCommands::Reply SimCommands::Shown(const std::vector<std::string>& args, const std::string&) {
+    const host::Object* o = game_.world().Find(args[0]);
+    if (!o) return {{}, "unknown id: " + args[0]};
+    return {{o->activeSelf() ? "true" : "false"}, {}};
+}
+
+SimCommands::Reply SimCommands::Enabled(const std::vector<std::string>& args, const std::string&) {
+    const auto* button = game_.world().FindAs<host::ui::Button>(args[0]);
+    if (!button) {
+        if (!game_.world().Find(args[0])) return {{}, "unknown id: " + args[0]};
+        return {{}, "not a button: " + args[0]};
+    }
+    return {{button->interactable() ? "true" : "false"}, {}};
+}
+
+SimCommands::Reply SimCommands::Pos(const std::vector<std::string>& args, const std::string&) {
+    const host::Object* o = game_.world().Find(args[0]);
+    if (!o) return {{}, "unknown id: " + args[0]};
+    host::Vec3 p = o->worldPosition();
+    return {{host::FloatText(p.x) + ' ' + host::FloatText(p.y) + ' ' + host::FloatText(p.z)}, {}};
+}
+
+SimCommands::Reply SimCommands::Log(const std::vector<std::string>& args, const std::string&) {
+    long long n = 1;
+    if (!args.empty() && !ParseCount(args[0], &n)) return {{}, "not a number of messages: " + args[0]};
+    const host::ui::ScrollLog* log = FindLog(game_.world());
+    if (!log) return {{}, "no message log"};
+    const auto& bubbles = log->bubbles();
+    std::size_t count = std::min<std::size_t>(static_cast<std::size_t>(n), bubbles.size());
+    Reply reply;
+    for (std::size_t i = bubbles.size() - count; i < bubbles.size(); ++i) reply.lines.push_back(bubbles[i].text);
+    return reply;
+}
+
+SimCommands::Reply SimCommands::State(const std::vector<std::string>&, const std::string&) {
+    return {{game_.world().saveStore().StateJson()}, {}};
+}
+
+SimCommands::Reply SimCommands::SaveNow(const std::vector<std::string>&, const std::string&) {
+    if (!game_.Save()) return {{"refused: the save could not be written"}, {}};
+    return {{"ok"}, {}};
+}
+
+SimCommands::Reply SimCommands::LoadNow(const std::vector<std::string>&, const std::string&) {
+    std::string message;
+    switch (game_.world().saveStore().Load(&message)) {
+        case host::SaveStore::LoadResult::Loaded:
+            return {{"ok"}, {}};
+        case host::SaveStore::LoadResult::NoSave:
+            return {{"refused: no save"}, {}};
+        case host::SaveStore::LoadResult::Broken:
+            break;
+    }
+    return {{"refused: " + message}, {}};
+}
+
+SimCommands::Reply SimCommands::Ids(const std::vector<std::string>&, const std::string&) {
+    Reply reply;
+    for (const host::Object* o : game_.world().objects()) reply.lines.push_back(o->id());
+    return reply;
+}
+
+}  // namespace sim
