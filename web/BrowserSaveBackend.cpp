@@ -1,0 +1,84 @@
+#include "web/BrowserSaveBackend.h"
+
+#include <emscripten.h>
+
+#include <cstdlib>
+
+namespace {
+
+// A write and a removal of a scratch key: reading alone succeeds in some modes that
+// then refuse every write.
+EM_JS(int, ew_storage_probe, (), {
+    try {
+        var key = "emberwaste.probe";
+        window.localStorage.setItem(key, "1");
+        window.localStorage.removeItem(key);
+        return 1;
+    } catch (e) {
+        return 0;
+    }
+});
+
+// The stored text in memory from malloc (the caller frees it), or 0 when there is none.
+EM_JS(char*, ew_storage_get, (const char* key), {
+    try {
+        var value = window.localStorage.getItem(UTF8ToString(key));
+        if (value === null) return 0;
+        var size = lengthBytesUTF8(value) + 1;
+        var ptr = _malloc(size);
+        if (!ptr) return 0;
+        stringToUTF8(value, ptr, size);
+        return ptr;
+    } catch (e) {
+        return 0;
+    }
+});
+
+EM_JS(int, ew_storage_set, (const char* key, const char* value), {
+    try {
+        window.localStorage.setItem(UTF8ToString(key), UTF8ToString(value));
+        return 1;
+    } catch (e) {
+        return 0;
+    }
+});
+
+std::optional<std::string> Get(const char* key) {
+    char* raw = ew_storage_get(key);
+    if (!raw) return std::nullopt;
+    std::string text(raw);
+    std::free(raw);
+    return text;
+}
+
+}  // namespace
+
+namespace web {
+
+BrowserSaveBackend::BrowserSaveBackend() : available_(ew_storage_probe() != 0) {}
+
+std::optional<std::string> BrowserSaveBackend::Read() {
+    if (!available_) return std::nullopt;
+    return Get(kSaveKey);
+}
+
+bool BrowserSaveBackend::Write(const std::string& document) {
+    if (!available_) {
+        lastWriteOk_ = false;
+        return false;
+    }
+    // One setItem replaces a key whole, so the save is never half written; the
+    // previous one stays under the backup key in case the new one turns out bad.
+    if (auto previous = Get(kSaveKey); previous && *previous != document)
+        ew_storage_set(kBackupKey, previous->c_str());
+    lastWriteOk_ = ew_storage_set(kSaveKey, document.c_str()) != 0;
+    return lastWriteOk_;
+}
+
+void BrowserSaveBackend::KeepAside(const std::string& document) {
+    if (available_) ew_storage_set(kBrokenKey, document.c_str());
+}
+
+std::string BrowserSaveBackend::Describe() const { return "浏览器本地存储"; }
+
+}  // namespace web

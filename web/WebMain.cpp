@@ -1,0 +1,160 @@
+// The page's entry points. The page calls these through cwrap; every result that is
+// more than a number is JSON text that stays valid until the next call.
+#include <emscripten.h>
+
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "host/World.h"
+#include "scene/Game.h"
+#include "web/BrowserSaveBackend.h"
+#include "web/BrowserTextMetrics.h"
+#include "web/EmbeddedContent.h"
+#include "web/UiJson.h"
+
+namespace {
+
+using nlohmann::json;
+
+EM_JS(void, ew_console, (const char* line), { console.log(UTF8ToString(line)); });
+
+struct Session {
+    std::unique_ptr<scene::Game> game;
+    web::BrowserSaveBackend* backend = nullptr;  // owned by the game's save store
+    web::UiJson ui;
+    std::string result;
+    bool storageOk = true;
+};
+
+Session& TheSession() {
+    static Session session;
+    return session;
+}
+
+const char* Hand(const json& j) {
+    Session& s = TheSession();
+    s.result = web::UiJson::Dump(j);
+    return s.result.c_str();
+}
+
+const char* Hand(std::string text) {
+    Session& s = TheSession();
+    s.result = std::move(text);
+    return s.result.c_str();
+}
+
+json CameraJson(host::World& world) {
+    const host::Camera& c = world.camera();
+    return json::array({c.position.x, c.position.y, c.orthographicSize});
+}
+
+bool StorageOk(const Session& s) { return s.backend && s.backend->available() && s.backend->lastWriteOk(); }
+
+}  // namespace
+
+extern "C" {
+
+// Builds and begins the game. `settingsJson` may be null or empty for the settings
+// built into the page. Returns {"ok", "message", "storage"} or {"ok": false, "error"}.
+EMSCRIPTEN_KEEPALIVE const char* ew_init(double seed, int developerMode, const char* settingsJson) {
+    Session& s = TheSession();
+    if (s.game) return Hand(json{{"ok", false}, {"error", "already started"}});
+
+    scene::GameOptions options;
+    options.seed = seed > 0 ? static_cast<std::uint64_t>(seed) : 1;
+    options.developerMode = developerMode != 0;
+    if (settingsJson && *settingsJson)
+        options.settingsJson = settingsJson;
+    else
+        web::EmbeddedText("settings.json", &options.settingsJson);
+    auto backend = std::make_unique<web::BrowserSaveBackend>();
+    s.backend = backend.get();
+    options.saveBackend = std::move(backend);
+    options.textMetrics = std::make_unique<web::BrowserTextMetrics>();
+
+    std::string error;
+    s.game = scene::Game::Create(std::move(options), &error);
+    if (!s.game) {
+        s.backend = nullptr;
+        return Hand(json{{"ok", false}, {"error", error}});
+    }
+    s.game->world().devLog().SetSink([](const std::string& line) { ew_console(line.c_str()); });
+    std::string message = s.game->Begin();
+    s.storageOk = StorageOk(s);
+    return Hand(json{{"ok", true}, {"message", message}, {"storage", s.storageOk}});
+}
+
+// The whole UI tree: {"nodes": [...]}. Changes made so far are included in it.
+EMSCRIPTEN_KEEPALIVE const char* ew_tree() {
+    Session& s = TheSession();
+    if (!s.game) return Hand(json{{"nodes", json::array()}});
+    s.game->world().TakeChanges();
+    return Hand(json{{"nodes", s.ui.Tree(s.game->world())}, {"camera", CameraJson(s.game->world())}});
+}
+
+// Runs n frames of 1/60 s (none after the game asked to quit) and returns what
+// changed: {"nodes": [...], "camera": [x, y, size], "storage": bool, "quit": bool}.
+EMSCRIPTEN_KEEPALIVE const char* ew_frames(int n) {
+    Session& s = TheSession();
+    if (!s.game) return Hand(json{{"nodes", json::array()}, {"storage", false}, {"quit", false}});
+    host::World& world = s.game->world();
+    for (int i = 0; i < n && !world.quitRequested(); ++i) s.game->Frame();
+    s.storageOk = StorageOk(s);
+    return Hand(json{{"nodes", s.ui.Changes(world.TakeChanges())},
+                     {"camera", CameraJson(world)},
+                     {"storage", s.storageOk},
+                     {"quit", world.quitRequested()}});
+}
+
+// Presses a button as a player would: empty when accepted, else why not.
+EMSCRIPTEN_KEEPALIVE const char* ew_press(const char* id) {
+    Session& s = TheSession();
+    if (!s.game || !id) return Hand(std::string("not started"));
+    return Hand(s.game->Press(id));
+}
+
+// A pointer press at a screen point (pixels from the bottom left of the map view),
+// taken in the next frame.
+EMSCRIPTEN_KEEPALIVE void ew_tap(double x, double y) {
+    Session& s = TheSession();
+    if (s.game) s.game->world().input().QueuePress({static_cast<float>(x), static_cast<float>(y)});
+}
+
+// The map view's size in pixels, for the camera's screen-to-map conversion.
+EMSCRIPTEN_KEEPALIVE void ew_viewport(double width, double height) {
+    Session& s = TheSession();
+    if (s.game && width > 0 && height > 0)
+        s.game->world().camera().viewport = {static_cast<float>(width), static_cast<float>(height)};
+}
+
+// Saves now; 1 when the storage took it.
+EMSCRIPTEN_KEEPALIVE int ew_save() {
+    Session& s = TheSession();
+    if (!s.game) return 0;
+    bool ok = s.game->Save();
+    s.storageOk = StorageOk(s);
+    return ok && s.storageOk ? 1 : 0;
+}
+
+// The current game as save text, to copy to another device.
+EMSCRIPTEN_KEEPALIVE const char* ew_export() {
+    Session& s = TheSession();
+    if (!s.game) return Hand(std::string());
+    return Hand(s.game->world().saveStore().Export());
+}
+
+// Takes a save text: {"ok": true, "saved": bool} after it replaced the game and was
+// saved (the page then reloads to start from it), or {"ok": false, "error"} with the
+// current game and its save untouched.
+EMSCRIPTEN_KEEPALIVE const char* ew_import(const char* text) {
+    Session& s = TheSession();
+    if (!s.game || !text) return Hand(json{{"ok", false}, {"error", "not started"}});
+    std::string error;
+    if (!s.game->world().saveStore().Import(text, &error)) return Hand(json{{"ok", false}, {"error", error}});
+    bool saved = s.game->Save();
+    s.storageOk = StorageOk(s);
+    return Hand(json{{"ok", true}, {"saved", saved && s.storageOk}});
+}
+
+}  // extern "C"

@@ -1,0 +1,224 @@
+// Starts the game module, renders its tree and runs the frame loop. Everything the
+// game decides happens in the module; this file only moves frames and input.
+import { Renderer } from './renderer.js';
+
+const FRAME_MS = 1000 / 60;
+// At most this many refreshes' worth of frames are run at once, so that a slow
+// device or a tab coming back does not run minutes of game in one go.
+const MAX_REFRESH_BACKLOG = 4;
+
+const TEXT = {
+  loading: '正在生火……',
+  failed: '游戏无法启动：',
+  noStorage: '浏览器存储不可用：本次游戏的进度不会被保存。',
+  saveFailed: '无法写入浏览器存储：最近的进度没有保存。',
+  importDone: '存档已导入，正在重新开始……',
+  importFailed: '导入失败，当前进度没有改变：',
+  importEmpty: '请先粘贴存档文本。',
+  copied: '已复制到剪贴板。',
+  copyFailed: '无法自动复制，请手动全选后复制。',
+  closedTitle: '游戏已结束',
+  closedBody: '这一局已经结束了。可以关闭这个页面。',
+};
+
+function readOptions() {
+  const params = new URLSearchParams(location.search);
+  const number = (name, fallback) => {
+    const value = Number(params.get(name));
+    return params.has(name) && Number.isFinite(value) && value > 0 ? value : fallback;
+  };
+  return {
+    speed: Math.min(number('speed', 1), 10000),
+    seed: Math.floor(number('seed', (Date.now() % 2147483647) + 1)),
+    dev: params.get('dev') === '1',
+  };
+}
+
+function api(module) {
+  const wrap = (name, ret, args) => module.cwrap(name, ret, args);
+  return {
+    init: wrap('ew_init', 'string', ['number', 'number', 'string']),
+    tree: wrap('ew_tree', 'string', []),
+    frames: wrap('ew_frames', 'string', ['number']),
+    press: wrap('ew_press', 'string', ['string']),
+    tap: wrap('ew_tap', null, ['number', 'number']),
+    viewport: wrap('ew_viewport', null, ['number', 'number']),
+    save: wrap('ew_save', 'number', []),
+    exportSave: wrap('ew_export', 'string', []),
+    importSave: wrap('ew_import', 'string', ['string']),
+  };
+}
+
+class Page {
+  constructor(game, options) {
+    this.game = game;
+    this.options = options;
+    this.closed = false;
+    this.storageOk = true;
+    this.notice = document.getElementById('notice');
+    this.storageNotice = document.getElementById('storage-notice');
+    this.renderer = new Renderer({
+      root: document.getElementById('game'),
+      logHost: document.getElementById('log-area'),
+      press: (id) => this.press(id),
+      tap: (x, y) => this.game.tap(x, y),
+      viewport: (w, h) => this.game.viewport(w, h),
+    });
+  }
+
+  start() {
+    const started = JSON.parse(this.game.init(this.options.seed, this.options.dev ? 1 : 0, ''));
+    if (!started.ok) {
+      this.showNotice(TEXT.failed + started.error, 'error');
+      return false;
+    }
+    const tree = JSON.parse(this.game.tree());
+    this.renderer.build(tree.nodes);
+    this.renderer.setCamera(tree.camera);
+    if (started.message) this.showNotice(started.message, 'warning');
+    this.setStorage(started.storage);
+    document.body.classList.toggle('dev', this.options.dev);
+    this.bindSaving();
+    this.bindMenu();
+    this.loop();
+    return true;
+  }
+
+  press(id) {
+    if (this.closed) return;
+    this.game.press(id);
+    this.step(0);  // shows the press's effect at once
+  }
+
+  step(frames) {
+    const result = JSON.parse(this.game.frames(frames));
+    this.renderer.apply(result.nodes);
+    this.renderer.setCamera(result.camera);
+    this.setStorage(result.storage);
+    if (result.quit) this.close();
+  }
+
+  loop() {
+    let last = performance.now();
+    let owed = 0;
+    const cap = Math.ceil(MAX_REFRESH_BACKLOG * this.options.speed);
+    const tick = (now) => {
+      if (this.closed) return;
+      owed += ((now - last) / FRAME_MS) * this.options.speed;
+      last = now;
+      let frames = Math.floor(owed);
+      if (frames > cap) {
+        frames = cap;
+        owed = 0;
+      } else {
+        owed -= frames;
+      }
+      if (frames > 0) this.step(frames);
+      requestAnimationFrame(tick);
+    };
+    requestAnimationFrame(tick);
+  }
+
+  // The autosave runs inside the game; leaving the page must not lose the minutes
+  // since the last one.
+  bindSaving() {
+    const saveNow = () => {
+      if (!this.closed) this.setStorage(this.game.save() === 1);
+    };
+    document.addEventListener('visibilitychange', () => {
+      if (document.visibilityState === 'hidden') saveNow();
+    });
+    window.addEventListener('pagehide', saveNow);
+  }
+
+  setStorage(ok) {
+    if (ok === this.storageOk && this.storageNotice.dataset.shown) return;
+    this.storageOk = ok;
+    this.storageNotice.dataset.shown = '1';
+    this.storageNotice.hidden = ok;
+    this.storageNotice.textContent = ok ? '' : TEXT.noStorage;
+  }
+
+  showNotice(text, kind) {
+    this.notice.textContent = text;
+    this.notice.className = `notice ${kind}`;
+    this.notice.hidden = false;
+  }
+
+  bindMenu() {
+    const dialog = document.getElementById('menu');
+    const box = document.getElementById('save-text');
+    const status = document.getElementById('menu-status');
+    const say = (text) => {
+      status.textContent = text;
+    };
+    document.getElementById('menu-open').addEventListener('click', () => {
+      say('');
+      box.value = '';
+      dialog.showModal();
+    });
+    document.getElementById('menu-close').addEventListener('click', () => dialog.close());
+    document.getElementById('export').addEventListener('click', async () => {
+      box.value = this.game.exportSave();
+      box.select();
+      try {
+        await navigator.clipboard.writeText(box.value);
+        say(TEXT.copied);
+      } catch {
+        say(TEXT.copyFailed);
+      }
+    });
+    document.getElementById('import').addEventListener('click', () => {
+      const text = box.value.trim();
+      if (!text) {
+        say(TEXT.importEmpty);
+        return;
+      }
+      const result = JSON.parse(this.game.importSave(text));
+      if (!result.ok) {
+        say(TEXT.importFailed + result.error);
+        return;
+      }
+      say(TEXT.importDone);
+      // A fresh start from the imported save brings every routine and label in line
+      // with it.
+      this.closed = true;
+      location.reload();
+    });
+  }
+
+  close() {
+    // Like the game itself, quitting writes nothing: the last save is what remains.
+    if (this.closed) return;
+    this.closed = true;
+    const screen = document.getElementById('closed');
+    screen.querySelector('h2').textContent = TEXT.closedTitle;
+    screen.querySelector('p').textContent = TEXT.closedBody;
+    screen.hidden = false;
+    document.getElementById('app').inert = true;
+    window.close();
+  }
+}
+
+async function boot() {
+  const options = readOptions();
+  const notice = document.getElementById('notice');
+  notice.textContent = TEXT.loading;
+  notice.hidden = false;
+  if ('serviceWorker' in navigator && location.protocol !== 'file:') {
+    navigator.serviceWorker.register('sw.js').catch(() => {});
+  }
+  try {
+    const module = await globalThis.createEmberwaste();
+    notice.hidden = true;
+    const page = new Page(api(module), options);
+    globalThis.emberwaste = page;  // for the browser tests and the curious
+    if (page.start()) document.body.dataset.ready = '1';
+  } catch (error) {
+    notice.textContent = TEXT.failed + (error?.message ?? error);
+    notice.className = 'notice error';
+    notice.hidden = false;
+  }
+}
+
+boot();

@@ -1,0 +1,192 @@
+// Draws the game's UI tree as DOM. The tree comes once from the module; after that
+// only the nodes that changed in a frame. Each node becomes one element chosen by
+// its kind and styled by its style hint; the renderer keeps no rule of the game.
+import { setRichText } from './richtext.js';
+import { MapView } from './mapview.js';
+
+// The page keeps the newest bubbles only; the whole history stays in the game.
+export const LOG_KEEP = 300;
+
+const BLACK = [0, 0, 0, 1];
+
+function cssRgba([r, g, b, a]) {
+  const c = (v) => Math.round(Math.min(1, Math.max(0, v)) * 255);
+  return `rgba(${c(r)}, ${c(g)}, ${c(b)}, ${Math.min(1, Math.max(0, a))})`;
+}
+
+function sameColor(a, b) {
+  return a && b && a.length === b.length && a.every((v, i) => v === b[i]);
+}
+
+export class Renderer {
+  // `root` holds the tree; message logs go to `logHost` so that the page can put
+  // them beside the panels. `press(id)` forwards a click to the game and
+  // `tap(x, y)` a pointer press on the map.
+  constructor({ root, logHost, press, tap, viewport }) {
+    this.root = root;
+    this.logHost = logHost;
+    this.press = press;
+    this.tap = tap;
+    this.viewport = viewport;
+    this.nodes = new Map();  // id -> {data, el, parent, children, inButton, ...}
+    this.logs = [];
+    this.maps = [];
+  }
+
+  build(list) {
+    for (const data of list) this.add(data);
+    for (const map of this.maps) map.attach();
+    this.refreshDetached();
+    this.redrawMaps();
+  }
+
+  apply(list) {
+    let visibility = false;
+    let mapChanged = false;
+    for (const data of list) {
+      const node = this.nodes.get(data.id);
+      if (!node) continue;
+      if (node.data.active !== data.active) visibility = true;
+      Object.assign(node.data, data);
+      this.update(node, data);
+      if (node.map) mapChanged = true;
+    }
+    if (visibility) this.refreshDetached();
+    if (mapChanged || visibility) this.redrawMaps();
+  }
+
+  setCamera(camera) {
+    for (const map of this.maps) map.setCamera(camera);
+  }
+
+  redrawMaps() {
+    for (const map of this.maps) map.draw();
+  }
+
+  // --- building ---------------------------------------------------------------
+
+  add(data) {
+    const parent = data.parent ? this.nodes.get(data.parent) : null;
+    const node = { data: { ...data }, parent, children: [], map: null };
+    node.inButton = !!parent && (parent.data.kind === 'button' || parent.inButton);
+    node.map = parent?.mapView ?? parent?.map ?? null;
+    node.el = this.createElement(node);
+    if (parent) parent.children.push(node);
+    this.nodes.set(data.id, node);
+
+    if (data.kind === 'log') {
+      this.logHost.append(node.el);
+      this.logs.push(node);
+    } else if (parent) {
+      parent.el.append(node.el);
+    } else {
+      this.root.append(node.el);
+    }
+    if (node.map) node.map.addNode(node);
+    this.update(node, data);
+  }
+
+  createElement(node) {
+    const { data } = node;
+    let el;
+    switch (data.kind) {
+      case 'button':
+        el = document.createElement('button');
+        el.type = 'button';
+        el.addEventListener('click', () => this.press(data.id));
+        break;
+      case 'text':
+        el = document.createElement(node.inButton ? 'span' : 'div');
+        break;
+      case 'image':
+        el = document.createElement(node.inButton ? 'span' : 'div');
+        if (node.inButton) el.setAttribute('aria-hidden', 'true');
+        break;
+      case 'log':
+        el = document.createElement('div');
+        el.setAttribute('role', 'log');
+        el.setAttribute('aria-live', 'polite');
+        el.setAttribute('aria-label', '消息');
+        el.tabIndex = 0;
+        node.from = 0;
+        break;
+      default:
+        el = document.createElement(node.inButton ? 'span' : 'div');
+    }
+    el.dataset.id = data.id;
+    el.classList.add(`n-${data.kind}`);
+    if (node.inButton && data.kind === 'image') el.classList.add('cooldown');
+    for (const cls of (data.style ?? '').split(/\s+/)) if (cls) el.classList.add(cls);
+    if (data.tag) el.dataset.tag = data.tag;
+    if ((data.style ?? '').split(/\s+/).includes('map')) {
+      node.mapView = new MapView(el, { tap: this.tap, viewport: this.viewport, nodes: this.nodes });
+      this.maps.push(node.mapView);
+    }
+    return el;
+  }
+
+  // --- updating ---------------------------------------------------------------
+
+  update(node, data) {
+    const { el } = node;
+    if ('active' in data) el.hidden = !data.active;
+    switch (node.data.kind) {
+      case 'text':
+        if ('text' in data) setRichText(el, data.text);
+        if ('color' in data) this.applyTextColor(el, data.color);
+        break;
+      case 'button':
+        if ('interactable' in data) el.disabled = !data.interactable;
+        break;
+      case 'image':
+        if ('fill' in data) el.style.setProperty('--fill', String(data.fill));
+        if ('color' in data && !node.inButton) el.style.backgroundColor = cssRgba(data.color);
+        break;
+      case 'log':
+        if (data.bubbles) this.appendBubbles(node, data);
+        break;
+      default:
+        break;
+    }
+    if ('scale' in data && !node.map && node.data.kind === 'image') {
+      const [sx, sy] = data.scale;
+      el.style.transform = sx === 1 && sy === 1 ? '' : `scale(${sx}, ${sy})`;
+    }
+  }
+
+  // Black is every label's default: those take the page's own text colour, so the
+  // scene needs to name a colour only where it means one.
+  applyTextColor(el, color) {
+    el.style.color = !color || sameColor(color, BLACK) ? '' : cssRgba(color);
+  }
+
+  appendBubbles(node, data) {
+    const log = node.el;
+    const fragment = document.createDocumentFragment();
+    for (const text of data.bubbles) {
+      const bubble = document.createElement('p');
+      bubble.className = 'bubble';
+      setRichText(bubble, text);
+      fragment.append(bubble);
+    }
+    log.append(fragment);
+    while (log.childElementCount > LOG_KEEP) log.firstElementChild.remove();
+    node.from = data.from + data.bubbles.length;
+    if (data.bubbles.length) log.scrollTop = log.scrollHeight;
+  }
+
+  // Logs are placed outside their parents; they follow the shown state of every
+  // ancestor as if they were still inside.
+  refreshDetached() {
+    for (const node of this.logs) node.el.hidden = !this.activeInHierarchy(node);
+  }
+
+  activeInHierarchy(node) {
+    for (let n = node; n; n = n.parent) if (!n.data.active) return false;
+    return true;
+  }
+
+  element(id) {
+    return this.nodes.get(id)?.el ?? null;
+  }
+}
