@@ -1,0 +1,177 @@
+#pragma once
+// The fields of the store and the rucksack by name: the scene wires labels and
+// registers saved values through these tables, so a field is named in one place.
+#include <vector>
+
+#include "game/Scripts/Belongings.h"
+#include "game/Scripts/goods.h"
+#include "host/Ui.h"
+
+namespace scene {
+
+template <class Member>
+struct Field {
+    const char* name;
+    Member member;
+};
+
+// Every number of the village store, in declaration order.
+inline const std::vector<Field<float goods::*>> kGoodsNumbers = {
+    {"peopleNumber", &goods::peopleNumber}, {"peopleMaxNumber", &goods::peopleMaxNumber},
+    {"woodPeopleNumber", &goods::woodPeopleNumber}, {"baconPeopleNumber", &goods::baconPeopleNumber},
+    {"minerPeopleNumber", &goods::minerPeopleNumber}, {"hunterPeopleNumber", &goods::hunterPeopleNumber},
+    {"blacksmithPeopleNumber", &goods::blacksmithPeopleNumber},
+    {"steelPeopleNumber", &goods::steelPeopleNumber}, {"leatherPeopleNumber", &goods::leatherPeopleNumber},
+    {"trapPeopleNumber", &goods::trapPeopleNumber}, {"ordnancePeopleNumber", &goods::ordnancePeopleNumber},
+    {"sulfurPeopleNumber", &goods::sulfurPeopleNumber}, {"watherNumber", &goods::watherNumber},
+    {"woodNumber", &goods::woodNumber}, {"furNumber", &goods::furNumber},
+    {"meatNumber", &goods::meatNumber}, {"scaleNumber", &goods::scaleNumber},
+    {"sharpTeethNumber", &goods::sharpTeethNumber}, {"clothNumber", &goods::clothNumber},
+    {"leatherNumber", &goods::leatherNumber}, {"coalNumber", &goods::coalNumber},
+    {"cutterNumber", &goods::cutterNumber}, {"steelNumber", &goods::steelNumber},
+    {"baconNumber", &goods::baconNumber}, {"baitNumber", &goods::baitNumber},
+    {"bulletNumber", &goods::bulletNumber}, {"sulfurNumber", &goods::sulfurNumber},
+    {"torchNumber", &goods::torchNumber}, {"drugNumber", &goods::drugNumber},
+    {"alloyNumber", &goods::alloyNumber}, {"amuletNumber", &goods::amuletNumber},
+    {"currencyNumber", &goods::currencyNumber}, {"giftNumber", &goods::giftNumber},
+    {"dataCoreNumber", &goods::dataCoreNumber}, {"trap", &goods::trap},
+    {"smallHandcart", &goods::smallHandcart}, {"frameHouse", &goods::frameHouse},
+    {"hunterHouse", &goods::hunterHouse}, {"tradeStack", &goods::tradeStack}, {"tannery", &goods::tannery},
+    {"baconHouse", &goods::baconHouse}, {"toolHouse", &goods::toolHouse},
+    {"stellHouse", &goods::stellHouse}, {"ordnanceHouse", &goods::ordnanceHouse},
+    {"coalMine", &goods::coalMine}, {"cutterMine", &goods::cutterMine}, {"sulfurMine", &goods::sulfurMine},
+    {"smallKettle", &goods::smallKettle}, {"mediumKettle", &goods::mediumKettle},
+    {"bigKettle", &goods::bigKettle}, {"boneSpear", &goods::boneSpear},
+    {"smallBackpack", &goods::smallBackpack}, {"mediumBackpack", &goods::mediumBackpack},
+    {"bigBackpack", &goods::bigBackpack}, {"leatherArmor", &goods::leatherArmor}, {"armor", &goods::armor},
+    {"steelArmor", &goods::steelArmor}, {"ironSword", &goods::ironSword},
+    {"steelSword", &goods::steelSword}, {"alloyArmor", &goods::alloyArmor},
+    {"alloySpear", &goods::alloySpear}, {"steelArmorgun", &goods::steelArmorgun},
+    {"shotGun", &goods::shotGun}, {"machineGun", &goods::machineGun}, {"compass", &goods::compass},
+    {"chopper", &goods::chopper}, {"lasso", &goods::lasso},
+};
+
+// Every label of the village store; the label's id is the field's name.
+inline const std::vector<Field<host::ui::Text* goods::*>> kGoodsLabels = {
+    {"woodPeopleNumberText", &goods::woodPeopleNumberText},
+    {"baconPeopleNumberText", &goods::baconPeopleNumberText},
+    {"minerPeopleNumberText", &goods::minerPeopleNumberText},
+    {"hunterPeopleNumberText", &goods::hunterPeopleNumberText},
+    {"blacksmithPeopleNumberText", &goods::blacksmithPeopleNumberText},
+    {"steelPeopleNumberText", &goods::steelPeopleNumberText},
+    {"leatherPeopleNumberText", &goods::leatherPeopleNumberText},
+    {"trapPeopleNumberText", &goods::trapPeopleNumberText},
+    {"ordnancePeopleNumberText", &goods::ordnancePeopleNumberText},
+    {"sulfurPeopleNumberText", &goods::sulfurPeopleNumberText}, {"woodText", &goods::woodText},
+    {"furText", &goods::furText}, {"meatText", &goods::meatText}, {"scaleText", &goods::scaleText},
+    {"sharpTeethText", &goods::sharpTeethText}, {"clothText", &goods::clothText},
+    {"leatherText", &goods::leatherText}, {"coalText", &goods::coalText},
+    {"cutterText", &goods::cutterText}, {"steelText", &goods::steelText}, {"baconText", &goods::baconText},
+    {"baitText", &goods::baitText}, {"bulletText", &goods::bulletText}, {"sulfurText", &goods::sulfurText},
+    {"torchText", &goods::torchText}, {"drugText", &goods::drugText}, {"alloyText", &goods::alloyText},
+    {"amuletText", &goods::amuletText}, {"currencyText", &goods::currencyText},
+    {"boneSpearText", &goods::boneSpearText}, {"leatherArmorText", &goods::leatherArmorText},
+    {"armorText", &goods::armorText}, {"steelArmorText", &goods::steelArmorText},
+    {"ironSwordText", &goods::ironSwordText}, {"steelSwordText", &goods::steelSwordText},
+    {"alloyArmorText", &goods::alloyArmorText}, {"alloySpearText", &goods::alloySpearText},
+    {"steelArmorgunText", &goods::steelArmorgunText}, {"shotGunText", &goods::shotGunText},
+    {"machineGunText", &goods::machineGunText}, {"chopperText", &goods::chopperText},
+    {"lassoText", &goods::lassoText}, {"woodSpeedText", &goods::woodSpeedText},
+    {"furSpeedText", &goods::furSpeedText}, {"meatSpeedText", &goods::meatSpeedText},
+    {"scaleSpeedText", &goods::scaleSpeedText}, {"sharpSpeedTeethText", &goods::sharpSpeedTeethText},
+    {"clothSpeedText", &goods::clothSpeedText}, {"leatherSpeedText", &goods::leatherSpeedText},
+    {"coalSpeedText", &goods::coalSpeedText}, {"cutterSpeedText", &goods::cutterSpeedText},
+    {"steelSpeedText", &goods::steelSpeedText}, {"baconSpeedText", &goods::baconSpeedText},
+    {"baitSpeedText", &goods::baitSpeedText}, {"bulletSpeedText", &goods::bulletSpeedText},
+    {"sulfurSpeedText", &goods::sulfurSpeedText},
+};
+
+// Every number of the rucksack, in declaration order.
+inline const std::vector<Field<float Belongings::*>> kBelongingsNumbers = {
+    {"woodBelongings", &Belongings::woodBelongings}, {"furBelongings", &Belongings::furBelongings},
+    {"meatBelongings", &Belongings::meatBelongings}, {"scaleBelongings", &Belongings::scaleBelongings},
+    {"sharpTeethBelongings", &Belongings::sharpTeethBelongings},
+    {"clothBelongings", &Belongings::clothBelongings},
+    {"leatherBelongings", &Belongings::leatherBelongings}, {"coalBelongings", &Belongings::coalBelongings},
+    {"cutterBelongings", &Belongings::cutterBelongings}, {"steelBelongings", &Belongings::steelBelongings},
+    {"baconBelongings", &Belongings::baconBelongings}, {"baitBelongings", &Belongings::baitBelongings},
+    {"bulletBelongings", &Belongings::bulletBelongings},
+    {"sulfurBelongings", &Belongings::sulfurBelongings},
+    {"watherBelongings", &Belongings::watherBelongings},
+    {"watherMaxBelongings", &Belongings::watherMaxBelongings},
+    {"torchBelongings", &Belongings::torchBelongings}, {"drugBelongings", &Belongings::drugBelongings},
+    {"alloyBelongings", &Belongings::alloyBelongings}, {"amuletBelongings", &Belongings::amuletBelongings},
+    {"currencylongings", &Belongings::currencylongings}, {"carry", &Belongings::carry},
+    {"carryMax", &Belongings::carryMax}, {"armorBelongings", &Belongings::armorBelongings},
+    {"steelArmorBelongings", &Belongings::steelArmorBelongings},
+    {"ironSwordBelongings", &Belongings::ironSwordBelongings},
+    {"steelSwordBelongings", &Belongings::steelSwordBelongings},
+    {"leatherArmorBelongings", &Belongings::leatherArmorBelongings},
+    {"boneSpearBelongings", &Belongings::boneSpearBelongings},
+    {"alloySpearBelongings", &Belongings::alloySpearBelongings},
+    {"alloyArmorBelongings", &Belongings::alloyArmorBelongings},
+    {"shotGunBelongings", &Belongings::shotGunBelongings},
+    {"steelArmorgunBelongings", &Belongings::steelArmorgunBelongings},
+    {"machineGunBelongings", &Belongings::machineGunBelongings},
+    {"chopperBelongings", &Belongings::chopperBelongings},
+    {"lassoBelongings", &Belongings::lassoBelongings}, {"giftBelongings", &Belongings::giftBelongings},
+    {"dataCoreBelongings", &Belongings::dataCoreBelongings}, {"littleGirl", &Belongings::littleGirl},
+    {"zhenCe", &Belongings::zhenCe}, {"shanBi", &Belongings::shanBi}, {"shengCun", &Belongings::shengCun},
+    {"huangYeDaShi", &Belongings::huangYeDaShi},
+};
+
+// Every label of the rucksack; the label's id is the field's name.
+inline const std::vector<Field<host::ui::Text* Belongings::*>> kBelongingsLabels = {
+    {"watherBelongingsText", &Belongings::watherBelongingsText},
+    {"baconBelongingsText", &Belongings::baconBelongingsText},
+    {"torchBelongingsText", &Belongings::torchBelongingsText},
+    {"amuletBelongingsText", &Belongings::amuletBelongingsText},
+    {"boneSpearBelongingsText", &Belongings::boneSpearBelongingsText},
+    {"leatherArmorBelongingsText", &Belongings::leatherArmorBelongingsText},
+    {"ironSwordBelongingsText", &Belongings::ironSwordBelongingsText},
+    {"armorBelongingsText", &Belongings::armorBelongingsText},
+    {"steelSwordBelongingsText", &Belongings::steelSwordBelongingsText},
+    {"steelArmorBelongingsText", &Belongings::steelArmorBelongingsText},
+    {"alloySpearBelongingsText", &Belongings::alloySpearBelongingsText},
+    {"alloyArmorBelongingsText", &Belongings::alloyArmorBelongingsText},
+    {"shotGunBelongingsText", &Belongings::shotGunBelongingsText},
+    {"bulletBelongingsText", &Belongings::bulletBelongingsText},
+    {"steelArmorgunBelongingsText", &Belongings::steelArmorgunBelongingsText},
+    {"machineGunBelongingsText", &Belongings::machineGunBelongingsText},
+    {"drugBelongingsText", &Belongings::drugBelongingsText},
+    {"chopperBelongingsBelongingsText", &Belongings::chopperBelongingsBelongingsText},
+    {"lassoBelongingsText", &Belongings::lassoBelongingsText}, {"carryText", &Belongings::carryText},
+    {"carryMaxText", &Belongings::carryMaxText},
+    {"watherBelongingsTextR", &Belongings::watherBelongingsTextR},
+    {"baconBelongingsTextR", &Belongings::baconBelongingsTextR},
+    {"torchBelongingsTextR", &Belongings::torchBelongingsTextR},
+    {"amuletBelongingsTextR", &Belongings::amuletBelongingsTextR},
+    {"boneSpearBelongingsTextR", &Belongings::boneSpearBelongingsTextR},
+    {"ironSwordBelongingsTextR", &Belongings::ironSwordBelongingsTextR},
+    {"steelSwordBelongingsTextR", &Belongings::steelSwordBelongingsTextR},
+    {"alloySpearBelongingsTextR", &Belongings::alloySpearBelongingsTextR},
+    {"shotGunBelongingsTextR", &Belongings::shotGunBelongingsTextR},
+    {"bulletBelongingsTextR", &Belongings::bulletBelongingsTextR},
+    {"machineGunBelongingsTextR", &Belongings::machineGunBelongingsTextR},
+    {"drugBelongingsTextR", &Belongings::drugBelongingsTextR},
+    {"alloyBelongingsTextR", &Belongings::alloyBelongingsTextR},
+    {"furBelongingsTextR", &Belongings::furBelongingsTextR},
+    {"meatBelongingsTextR", &Belongings::meatBelongingsTextR},
+    {"scaleBelongingsTextR", &Belongings::scaleBelongingsTextR},
+    {"sharpTeethBelongingsTextR", &Belongings::sharpTeethBelongingsTextR},
+    {"clothBelongingsTextR", &Belongings::clothBelongingsTextR},
+    {"leatherBelongingsTextR", &Belongings::leatherBelongingsTextR},
+    {"coalBelongingsTextR", &Belongings::coalBelongingsTextR},
+    {"cutterBelongingsTextR", &Belongings::cutterBelongingsTextR},
+    {"steelBelongingsTextR", &Belongings::steelBelongingsTextR},
+    {"sulfurBelongingsTextR", &Belongings::sulfurBelongingsTextR},
+    {"currencyNumberTextR", &Belongings::currencyNumberTextR},
+    {"chopperBelongingsBelongingsTextR", &Belongings::chopperBelongingsBelongingsTextR},
+    {"lassoBelongingsTextR", &Belongings::lassoBelongingsTextR},
+    {"giftBelongingsTextR", &Belongings::giftBelongingsTextR},
+    {"dataCoreBelongingsTextR", &Belongings::dataCoreBelongingsTextR},
+    {"carryTextR", &Belongings::carryTextR}, {"carryMaxTextR", &Belongings::carryMaxTextR},
+    {"CurrentArmorText", &Belongings::CurrentArmorText},
+};
+
+}  // namespace scene

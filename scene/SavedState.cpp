@@ -1,0 +1,81 @@
+#include "scene/SavedState.h"
+
+#include <string>
+
+#include "game/Scripts/Belongings.h"
+#include "game/Scripts/CountdownTimerCheck.h"
+#include "game/Scripts/EncountersEnemyManager.h"
+#include "game/Scripts/SlectButtonClick.h"
+#include "game/Scripts/SlectEventButtonClick.h"
+#include "game/Scripts/Unlock.h"
+#include "game/Scripts/goods.h"
+#include "scene/Fields.h"
+
+namespace scene {
+namespace {
+
+#define FLAG(name) {#name, &Unlock::name}
+const Field<bool Unlock::*> kUnlockFlags[] = {
+    FLAG(isTrapCheckOpen), FLAG(isHunterHouse), FLAG(isVillage),    FLAG(isTradeStack),   FLAG(isTradeList),
+    FLAG(isTannery),       FLAG(isTanneryList), FLAG(isBacon),      FLAG(isBaconList),    FLAG(isTool),
+    FLAG(isToolList),      FLAG(isTell),        FLAG(isStellList),  FLAG(isOrdnance),     FLAG(isOrdnanceList),
+    FLAG(isCoalList),      FLAG(isCutterList),  FLAG(isSulfurList), FLAG(isAdventure),    FLAG(isSkill),
+};
+#undef FLAG
+
+// Labels whose text the game sets once and does not derive again: the titles the
+// fire leaves behind above level 10, and the open event's texts (which depend on
+// the roll and the stocks at the moment of the choice). The label's own text is
+// what gets saved, so a save made at any moment holds what is on screen.
+void RegisterLabelText(host::SaveStore& store, const std::string& key, host::ui::Text* label) {
+    store.RegisterString(key, const_cast<std::string*>(&label->text()));
+}
+
+void RegisterNumbers(host::SaveStore& store, const VillageBehaviours& b) {
+    for (const auto& f : kGoodsNumbers) {
+        const std::string name = f.name;
+        // Derived on every frame: readable, but a save need not carry them.
+        const bool derived = name == "peopleMaxNumber" || name == "woodPeopleNumber";
+        store.RegisterFloat("goods." + name, &(b.store->*f.member), derived ? host::Persist::No : host::Persist::Yes);
+    }
+    for (const auto& f : kBelongingsNumbers)
+        store.RegisterFloat(std::string("Belongings.") + f.name, &(b.belongings->*f.member));
+    store.RegisterBool("Belongings.watherEvent", &b.belongings->watherEvent);
+}
+
+void RegisterVillage(host::SaveStore& store, const VillageBehaviours& b) {
+    store.RegisterInt("SlectButtonClick.fireCount", &b.fire->fireCount);
+    store.RegisterBool("SlectButtonClick.isFire", &b.fire->isFire);
+    store.RegisterString("SlectButtonClick.dialogue", &b.fire->dialogue);
+    store.RegisterBool("SlectButtonClick[ClickRucksacksButton].isRucksacksOpen", &b.rucksackButton->isRucksacksOpen);
+
+    CountdownTimerCheck& clock = *b.clock;
+    store.RegisterInt("CountdownTimerCheck.PeopEventCount", &clock.PeopEventCount);
+    store.RegisterBool("CountdownTimerCheck.isStart", &clock.isStart);
+    store.RegisterInt("CountdownTimerCheck.eventId", &clock.eventId);
+    store.RegisterInt("CountdownTimerCheck.eventId14", &clock.eventId14);
+    store.RegisterInt("CountdownTimerCheck.eventNumber", &clock.eventNumber);
+    RegisterLabelText(store, "CountdownTimerCheck.houseButtonText", clock.houseButtonText);
+    RegisterLabelText(store, "CountdownTimerCheck.fireButtonText", clock.fireButtonText);
+    RegisterLabelText(store, "CountdownTimerCheck.eventPlaneText", clock.eventPlaneText);
+    RegisterLabelText(store, "CountdownTimerCheck.eventDescriptiveText", clock.eventDescriptiveText);
+    RegisterLabelText(store, "CountdownTimerCheck.eventButton01Text", clock.eventButton01Text);
+    RegisterLabelText(store, "CountdownTimerCheck.eventButton02Text", clock.eventButton02Text);
+    RegisterLabelText(store, "SlectEventButtonClick.eventButton03Text", b.events->eventButton03Text);
+    store.RegisterInt("SlectEventButtonClick.random", &b.events->random);
+
+    for (const auto& f : kUnlockFlags) store.RegisterBool(std::string("Unlock.") + f.name, &(b.unlock->*f.member));
+    store.RegisterBool("EncountersEnemyManager.isEncountersEnemy", &b.encounters->isEncountersEnemy);
+}
+
+}  // namespace
+
+void RegisterSavedState(host::SaveStore& store, const VillageScreen& screen,
+                        const VillageBehaviours& b) {
+    RegisterNumbers(store, b);
+    RegisterVillage(store, b);
+    for (host::Object* o : screen.shownState) store.RegisterShown(o);
+    for (host::ui::Button* button : screen.oneTimeButtons) store.RegisterInteractable(button);
+}
+
+}  // namespace scene

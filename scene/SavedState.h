@@ -1,0 +1,15 @@
+#pragma once
+// Registers the game's long-lived state with the save store: the numbers of the
+// store and the rucksack, the fire, the clock, the unlock flags, the open event's
+// texts, what is shown and which buttons are disabled for good. Cooldowns are not
+// kept: a button cooling down when the game is saved is ready after a restore.
+#include "host/SaveStore.h"
+#include "scene/VillageScreen.h"
+#include "scene/VillageWiring.h"
+
+namespace scene {
+
+void RegisterSavedState(host::SaveStore& store, const VillageScreen& screen,
+                        const VillageBehaviours& b);
+
+}  // namespace scene

@@ -1,0 +1,9 @@
+#include "scene/ShownLike.h"
+
+namespace scene {
+
+void ShownLike::Update() {
+    for (auto& [follower, leader] : pairs) follower->SetActive(leader->activeSelf());
+}
+
+}  // namespace scene

@@ -1,0 +1,20 @@
+#pragma once
+// Keeps rows of one list shown exactly when their counterparts in another list
+// are: the packing list shows an item once the stock list does.
+#include <utility>
+#include <vector>
+
+#include "host/Behaviour.h"
+#include "host/Object.h"
+
+namespace scene {
+
+class ShownLike : public host::Behaviour {
+public:
+    // (follower, leader) pairs.
+    std::vector<std::pair<host::Object*, const host::Object*>> pairs;
+
+    void Update() override;
+};
+
+}  // namespace scene
