@@ -3,4 +3,6 @@
 #include "host/World.h"
 
 // Water and food are counted per frame, so the game is balanced for 60 frames a second.
-void FPSDisplay::Start() { world().targetFrameRate = 60; }
+void FPSDisplay::Start() {
+    world().targetFrameRate = 60;
+}

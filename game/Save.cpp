@@ -2,7 +2,9 @@
 
 #include "host/World.h"
 
-void Save::Start() { StartCoroutine(Autosave()); }
+void Save::Start() {
+    StartCoroutine(Autosave());
+}
 
 host::Routine Save::Autosave() {
     for (;;) {

@@ -8,4 +8,6 @@ void Text::Start() {
     if (button) button->AddListener([this] { Asdquatr(); });
 }
 
-void Text::Asdquatr() { world().devLog().Write(host::FloatText(a)); }
+void Text::Asdquatr() {
+    world().devLog().Write(host::FloatText(a));
+}

@@ -50,7 +50,9 @@ void Convert(float w, float& input, float& output) {
 
 }  // namespace
 
-void goods::Start() { StartCoroutine(ProductionTick()); }
+void goods::Start() {
+    StartCoroutine(ProductionTick());
+}
 
 host::Routine goods::ProductionTick() {
     for (;;) {
@@ -133,7 +135,8 @@ void goods::ResourceUpdate() {
     ShowRate(baitSpeedText, trapPeopleNumber);
     // Cured meat is eaten in fractions on the road; the village shows whole pieces.
     Show(baconText, host::FloorToFloat(baconNumber));
-    ShowRate(baconSpeedText, baconPeopleNumber - minerPeopleNumber - blacksmithPeopleNumber - sulfurPeopleNumber);
+    ShowRate(baconSpeedText,
+             baconPeopleNumber - minerPeopleNumber - blacksmithPeopleNumber - sulfurPeopleNumber);
     Show(sulfurText, sulfurNumber);
     ShowRate(sulfurSpeedText, sulfurPeopleNumber - ordnancePeopleNumber);
     Show(bulletText, bulletNumber);
@@ -170,58 +173,162 @@ void goods::ResourceUpdate() {
 }
 
 // Setters whose label shows the new value at once.
-void goods::scaleNumberAdd(float number) { Show(scaleText, scaleNumber += number); }
-void goods::sharpTeethNumberAdd(float number) { Show(sharpTeethText, sharpTeethNumber += number); }
-void goods::clothNumberAdd(float number) { Show(clothText, clothNumber += number); }
-void goods::torchNumberAdd(float number) { Show(torchText, torchNumber += number); }
-void goods::drugNumberAdd(float number) { Show(drugText, drugNumber += number); }
-void goods::alloyNumberAdd(float number) { Show(alloyText, alloyNumber += number); }
-void goods::amuletNumberAdd(float number) { Show(amuletText, amuletNumber += number); }
-void goods::currencyNumberAdd(float number) { Show(currencyText, currencyNumber += number); }
+void goods::scaleNumberAdd(float number) {
+    Show(scaleText, scaleNumber += number);
+}
+void goods::sharpTeethNumberAdd(float number) {
+    Show(sharpTeethText, sharpTeethNumber += number);
+}
+void goods::clothNumberAdd(float number) {
+    Show(clothText, clothNumber += number);
+}
+void goods::torchNumberAdd(float number) {
+    Show(torchText, torchNumber += number);
+}
+void goods::drugNumberAdd(float number) {
+    Show(drugText, drugNumber += number);
+}
+void goods::alloyNumberAdd(float number) {
+    Show(alloyText, alloyNumber += number);
+}
+void goods::amuletNumberAdd(float number) {
+    Show(amuletText, amuletNumber += number);
+}
+void goods::currencyNumberAdd(float number) {
+    Show(currencyText, currencyNumber += number);
+}
 
 // Setters whose label follows on the next frame.
-void goods::trapNumberAdd(float number) { trap += number; }
-void goods::smallHandcartNumberAdd(float number) { smallHandcart += number; }
-void goods::frameHouseNumberAdd(float number) { frameHouse += number; }
-void goods::hunterHouseNumberAdd(float number) { hunterHouse += number; }
-void goods::tradeStackNumberAdd(float number) { tradeStack += number; }
-void goods::tanneryNumberAdd(float number) { tannery += number; }
-void goods::baconHouseNumberAdd(float number) { baconHouse += number; }
-void goods::toolHouseNumberAdd(float number) { toolHouse += number; }
-void goods::stellHouseNumberAdd(float number) { stellHouse += number; }
-void goods::ordnanceHouseNumberAdd(float number) { ordnanceHouse += number; }
-void goods::smallKettleNumberAdd(float number) { smallKettle += number; }
-void goods::mediumKettleNumberAdd(float number) { mediumKettle += number; }
-void goods::bigKettleNumberAdd(float number) { bigKettle += number; }
-void goods::boneSpearNumberAdd(float number) { boneSpear += number; }
-void goods::smallBackpackNumberAdd(float number) { smallBackpack += number; }
-void goods::mediumBackpackNumberAdd(float number) { mediumBackpack += number; }
-void goods::bigBackpackNumberAdd(float number) { bigBackpack += number; }
-void goods::leatherArmorNumberAdd(float number) { leatherArmor += number; }
-void goods::armorNumberAdd(float number) { armor += number; }
-void goods::steelArmorNumberAdd(float number) { steelArmor += number; }
-void goods::ironSwordNumberAdd(float number) { ironSword += number; }
-void goods::steelSwordNumberAdd(float number) { steelSword += number; }
-void goods::compassNumberAdd(float number) { compass += number; }
-void goods::lassoNumberAdd(float number) { lasso += number; }
-void goods::chopperNumberAdd(float number) { chopper += number; }
-void goods::shootGunNumberAdd(float number) { shotGun += number; }
+void goods::trapNumberAdd(float number) {
+    trap += number;
+}
+void goods::smallHandcartNumberAdd(float number) {
+    smallHandcart += number;
+}
+void goods::frameHouseNumberAdd(float number) {
+    frameHouse += number;
+}
+void goods::hunterHouseNumberAdd(float number) {
+    hunterHouse += number;
+}
+void goods::tradeStackNumberAdd(float number) {
+    tradeStack += number;
+}
+void goods::tanneryNumberAdd(float number) {
+    tannery += number;
+}
+void goods::baconHouseNumberAdd(float number) {
+    baconHouse += number;
+}
+void goods::toolHouseNumberAdd(float number) {
+    toolHouse += number;
+}
+void goods::stellHouseNumberAdd(float number) {
+    stellHouse += number;
+}
+void goods::ordnanceHouseNumberAdd(float number) {
+    ordnanceHouse += number;
+}
+void goods::smallKettleNumberAdd(float number) {
+    smallKettle += number;
+}
+void goods::mediumKettleNumberAdd(float number) {
+    mediumKettle += number;
+}
+void goods::bigKettleNumberAdd(float number) {
+    bigKettle += number;
+}
+void goods::boneSpearNumberAdd(float number) {
+    boneSpear += number;
+}
+void goods::smallBackpackNumberAdd(float number) {
+    smallBackpack += number;
+}
+void goods::mediumBackpackNumberAdd(float number) {
+    mediumBackpack += number;
+}
+void goods::bigBackpackNumberAdd(float number) {
+    bigBackpack += number;
+}
+void goods::leatherArmorNumberAdd(float number) {
+    leatherArmor += number;
+}
+void goods::armorNumberAdd(float number) {
+    armor += number;
+}
+void goods::steelArmorNumberAdd(float number) {
+    steelArmor += number;
+}
+void goods::ironSwordNumberAdd(float number) {
+    ironSword += number;
+}
+void goods::steelSwordNumberAdd(float number) {
+    steelSword += number;
+}
+void goods::compassNumberAdd(float number) {
+    compass += number;
+}
+void goods::lassoNumberAdd(float number) {
+    lasso += number;
+}
+void goods::chopperNumberAdd(float number) {
+    chopper += number;
+}
+void goods::shootGunNumberAdd(float number) {
+    shotGun += number;
+}
 
-void goods::AddBaconPeopleNumber() { TakeFromGatherers(woodPeopleNumber, baconPeopleNumber); }
-void goods::AddMinerPeopleNumber() { TakeFromGatherers(woodPeopleNumber, minerPeopleNumber); }
-void goods::AddHunterPeopleNumber() { TakeFromGatherers(woodPeopleNumber, hunterPeopleNumber); }
-void goods::AddBlacksmithPeopleNumber() { TakeFromGatherers(woodPeopleNumber, blacksmithPeopleNumber); }
-void goods::AddSteelPeopleNumber() { TakeFromGatherers(woodPeopleNumber, steelPeopleNumber); }
-void goods::AddLeatherPeopleNumber() { TakeFromGatherers(woodPeopleNumber, leatherPeopleNumber); }
-void goods::AddTrapPeopleNumber() { TakeFromGatherers(woodPeopleNumber, trapPeopleNumber); }
-void goods::AddOrdnancePeopleNumber() { TakeFromGatherers(woodPeopleNumber, ordnancePeopleNumber); }
-void goods::AddSulfurPeopleNumber() { TakeFromGatherers(woodPeopleNumber, sulfurPeopleNumber); }
-void goods::ReduceBaconPeopleNumber() { ReturnToGatherers(woodPeopleNumber, baconPeopleNumber); }
-void goods::ReduceMinerPeopleNumber() { ReturnToGatherers(woodPeopleNumber, minerPeopleNumber); }
-void goods::ReduceHunterPeopleNumber() { ReturnToGatherers(woodPeopleNumber, hunterPeopleNumber); }
-void goods::ReduceBlacksmithPeopleNumber() { ReturnToGatherers(woodPeopleNumber, blacksmithPeopleNumber); }
-void goods::ReduceSteelPeopleNumber() { ReturnToGatherers(woodPeopleNumber, steelPeopleNumber); }
-void goods::ReduceLeatherPeopleNumber() { ReturnToGatherers(woodPeopleNumber, leatherPeopleNumber); }
-void goods::ReduceTrapPeopleNumber() { ReturnToGatherers(woodPeopleNumber, trapPeopleNumber); }
-void goods::ReduceOrdnancePeopleNumber() { ReturnToGatherers(woodPeopleNumber, ordnancePeopleNumber); }
-void goods::ReduceSulfurPeopleNumber() { ReturnToGatherers(woodPeopleNumber, sulfurPeopleNumber); }
+void goods::AddBaconPeopleNumber() {
+    TakeFromGatherers(woodPeopleNumber, baconPeopleNumber);
+}
+void goods::AddMinerPeopleNumber() {
+    TakeFromGatherers(woodPeopleNumber, minerPeopleNumber);
+}
+void goods::AddHunterPeopleNumber() {
+    TakeFromGatherers(woodPeopleNumber, hunterPeopleNumber);
+}
+void goods::AddBlacksmithPeopleNumber() {
+    TakeFromGatherers(woodPeopleNumber, blacksmithPeopleNumber);
+}
+void goods::AddSteelPeopleNumber() {
+    TakeFromGatherers(woodPeopleNumber, steelPeopleNumber);
+}
+void goods::AddLeatherPeopleNumber() {
+    TakeFromGatherers(woodPeopleNumber, leatherPeopleNumber);
+}
+void goods::AddTrapPeopleNumber() {
+    TakeFromGatherers(woodPeopleNumber, trapPeopleNumber);
+}
+void goods::AddOrdnancePeopleNumber() {
+    TakeFromGatherers(woodPeopleNumber, ordnancePeopleNumber);
+}
+void goods::AddSulfurPeopleNumber() {
+    TakeFromGatherers(woodPeopleNumber, sulfurPeopleNumber);
+}
+void goods::ReduceBaconPeopleNumber() {
+    ReturnToGatherers(woodPeopleNumber, baconPeopleNumber);
+}
+void goods::ReduceMinerPeopleNumber() {
+    ReturnToGatherers(woodPeopleNumber, minerPeopleNumber);
+}
+void goods::ReduceHunterPeopleNumber() {
+    ReturnToGatherers(woodPeopleNumber, hunterPeopleNumber);
+}
+void goods::ReduceBlacksmithPeopleNumber() {
+    ReturnToGatherers(woodPeopleNumber, blacksmithPeopleNumber);
+}
+void goods::ReduceSteelPeopleNumber() {
+    ReturnToGatherers(woodPeopleNumber, steelPeopleNumber);
+}
+void goods::ReduceLeatherPeopleNumber() {
+    ReturnToGatherers(woodPeopleNumber, leatherPeopleNumber);
+}
+void goods::ReduceTrapPeopleNumber() {
+    ReturnToGatherers(woodPeopleNumber, trapPeopleNumber);
+}
+void goods::ReduceOrdnancePeopleNumber() {
+    ReturnToGatherers(woodPeopleNumber, ordnancePeopleNumber);
+}
+void goods::ReduceSulfurPeopleNumber() {
+    ReturnToGatherers(woodPeopleNumber, sulfurPeopleNumber);
+}
