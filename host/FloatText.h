@@ -10,7 +10,8 @@ std::string FloatText(float v);
 
 // Rounded down (floor), then as FloatText.
 float FloorToFloat(float v);
-// One decimal, halves to even (2.25 -> 2.2, 2.35 -> 2.4 as the float lies).
+// One decimal, halves to even, from the value the float really holds: 2.25 -> 2.2,
+// 2.75 -> 2.8, and 2.35f (just below 2.35) -> 2.3.
 float RoundOneDecimal(float v);
 // Truncation toward zero.
 int TruncToInt(float v);

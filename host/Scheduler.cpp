@@ -101,10 +101,9 @@ void Scheduler::RunDue(std::int64_t now) {
     for (std::size_t i = 0; i < repeats_.size(); ++i) {
         while (!repeats_[i].cancelled && repeats_[i].next <= static_cast<double>(now) + 1e-6) {
             repeats_[i].next += repeats_[i].period;
-            if (repeats_[i].owner->gameObject().activeInHierarchy()) {
-                auto fn = repeats_[i].fn;  // the call may add repeats
-                fn();
-            }
+            // Called in place (a mutable callable keeps its state); the call may add
+            // repeats, which the deque takes without moving this one.
+            if (repeats_[i].owner->gameObject().activeInHierarchy()) repeats_[i].fn();
         }
     }
     std::erase_if(repeats_, [](const Repeat& r) { return r.cancelled; });

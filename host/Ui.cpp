@@ -34,6 +34,7 @@ std::string Button::RefusalReason() const {
 
 bool Button::Press() {
     if (!RefusalReason().empty()) return false;
+    // A listener may add listeners; the deque keeps the running one in place.
     for (std::size_t i = 0; i < listeners_.size(); ++i) listeners_[i]();
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // User-interface nodes. Each is a scene object with a stable id; every setter that
 // changes a value marks the node changed, and the renderer gets only changed nodes.
+#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -39,7 +40,7 @@ public:
 
 private:
     bool interactable_ = true;
-    std::vector<std::function<void()>> listeners_;
+    std::deque<std::function<void()>> listeners_;
 };
 
 // A coloured image; fillAmount (0..1) drives the cooldown overlays.

@@ -2,6 +2,7 @@
 // The world: owns every scene object, runs frames, fixed steps, routines,
 // repeating calls and trigger contacts, and collects the UI changes of a frame.
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -66,7 +67,7 @@ private:
 
     std::vector<Entry> entries_;
     std::vector<int> freeSlots_;
-    std::vector<Repeat> repeats_;
+    std::deque<Repeat> repeats_;
     std::uint64_t seq_ = 0;
     std::int64_t now_ = 0;
 };

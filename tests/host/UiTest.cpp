@@ -1,0 +1,81 @@
+#include "host/Ui.h"
+
+#include <gtest/gtest.h>
+
+#include "host/World.h"
+
+using host::ui::Button;
+using host::ui::Text;
+
+TEST(Button, PressIsRefusedWhenHiddenOrNotInteractable) {
+    host::World world;
+    host::Object& panel = world.Create<host::Object>("panel");
+    Button& button = world.Create<Button>("b", &panel);
+    int calls = 0;
+    button.AddListener([&] { ++calls; });
+
+    button.SetInteractable(false);
+    EXPECT_FALSE(button.Press());
+    EXPECT_EQ(button.RefusalReason(), "not interactable");
+    button.SetInteractable(true);
+    panel.SetActive(false);
+    EXPECT_FALSE(button.Press());
+    EXPECT_EQ(button.RefusalReason(), "hidden");
+    panel.SetActive(true);
+    button.SetActive(false);
+    EXPECT_FALSE(button.Press());
+    EXPECT_EQ(calls, 0);
+
+    button.SetActive(true);
+    EXPECT_EQ(button.RefusalReason(), "");
+    EXPECT_TRUE(button.Press());
+    EXPECT_EQ(calls, 1);
+}
+
+TEST(Button, PressCallsEveryListenerInOrder) {
+    host::World world;
+    Button& button = world.Create<Button>("b");
+    std::string order;
+    button.AddListener([&] {
+        order += "a";
+        // Adding a listener while pressing must not disturb the press in progress.
+        for (int i = 0; i < 64; ++i) button.AddListener([] {});
+    });
+    button.AddListener([&] {
+        order += "b";
+        button.SetInteractable(false);  // the press already accepted still reaches everyone
+    });
+    button.AddListener([&] { order += "c"; });
+    EXPECT_TRUE(button.Press());
+    EXPECT_EQ(order, "abc");
+}
+
+TEST(World, TakeChangesGivesEachChangedNodeOnce) {
+    host::World world;
+    Text& a = world.Create<Text>("a");
+    Text& b = world.Create<Text>("b");
+    Button& c = world.Create<Button>("c");
+    host::ui::Image& d = world.Create<host::ui::Image>("d");
+    world.TakeChanges();  // creation marks every node for the first render
+
+    a.SetText("");
+    b.SetColor({0, 0, 0, 1});
+    c.SetInteractable(true);
+    d.SetFillAmount(1);
+    d.SetFillAmount(7);  // clamped to the 1 it already has
+    a.SetPosition({0, 0, 0});
+    c.SetActive(true);
+    EXPECT_TRUE(world.TakeChanges().empty()) << "setting a value it already has changes nothing";
+
+    b.SetText("木头");
+    a.SetText("x");
+    b.SetText("木头 2");
+    a.SetColor({1, 0, 0, 1});
+    EXPECT_EQ(world.TakeChanges(), (std::vector<host::Object*>{&b, &a}));
+    EXPECT_FALSE(a.changed());
+    EXPECT_TRUE(world.TakeChanges().empty());
+
+    c.SetActive(false);
+    d.SetFillAmount(0.5f);
+    EXPECT_EQ(world.TakeChanges(), (std::vector<host::Object*>{&c, &d}));
+}

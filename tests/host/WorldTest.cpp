@@ -1,0 +1,120 @@
+#include "host/World.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// Writes what the world calls on it into a shared journal.
+struct Probe : host::Behaviour {
+    std::string name;
+    std::vector<std::string>* journal = nullptr;
+    int starts = 0, updates = 0, fixedUpdates = 0;
+    int updatesAtStart = -1;
+
+    void Start() override {
+        ++starts;
+        updatesAtStart = updates;
+        if (journal) journal->push_back(name + ".Start");
+    }
+    void Update() override {
+        ++updates;
+        if (journal) journal->push_back(name + ".Update");
+    }
+    void FixedUpdate() override { ++fixedUpdates; }
+};
+
+Probe& MakeProbe(host::World& world, const std::string& name, host::Object* parent = nullptr,
+                 std::vector<std::string>* journal = nullptr) {
+    Probe& p = world.Create<host::Object>(name, parent).AddBehaviour<Probe>();
+    p.name = name;
+    p.journal = journal;
+    return p;
+}
+
+}  // namespace
+
+TEST(World, ThreeHundredFramesAreExactlyFiveSeconds) {
+    host::World world;
+    world.Frames(300);
+    EXPECT_EQ(world.time(), 5.0);
+    EXPECT_EQ(world.frameCount(), 300);
+    EXPECT_EQ(world.deltaTime(), static_cast<float>(1.0 / 60.0));
+    world.Frames(216000 - 300);  // an hour of play
+    EXPECT_EQ(world.time(), 3600.0);
+}
+
+TEST(World, FiftyFixedStepsPerSecond) {
+    host::World world;
+    Probe& p = MakeProbe(world, "p");
+    world.StartScene();
+    world.Frame();
+    EXPECT_EQ(p.fixedUpdates, 0) << "a first frame of 1/60 s holds no whole step of 0.02 s";
+    world.Frames(2);
+    EXPECT_EQ(p.fixedUpdates, 2);
+    world.Frames(57);
+    EXPECT_EQ(p.fixedUpdates, 50);
+    world.Frames(600);
+    EXPECT_EQ(p.fixedUpdates, 550);
+    world.Frame(0.1);  // a long frame catches up
+    EXPECT_EQ(p.fixedUpdates, 555);
+}
+
+TEST(World, StartRunsOnceBeforeTheFirstUpdateInRegistrationOrder) {
+    host::World world;
+    std::vector<std::string> journal;
+    MakeProbe(world, "a", nullptr, &journal);
+    Probe& b = MakeProbe(world, "b", nullptr, &journal);
+    world.StartScene();
+    world.Frames(2);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a.Start", "b.Start", "a.Update", "b.Update", "a.Update",
+                                                 "b.Update"}));
+    b.gameObject().SetActive(false);
+    b.gameObject().SetActive(true);
+    world.Frame();
+    EXPECT_EQ(b.starts, 1);
+}
+
+TEST(World, HiddenObjectsDoNothingAndStartWhenFirstShown) {
+    host::World world;
+    host::Object& panel = world.Create<host::Object>("panel");
+    Probe& child = MakeProbe(world, "child", &panel);
+    Probe& self = MakeProbe(world, "self");
+    panel.SetActive(false);
+    self.gameObject().SetActive(false);
+    world.StartScene();
+    world.Frames(120);
+    for (Probe* p : {&child, &self}) {
+        EXPECT_EQ(p->starts, 0);
+        EXPECT_EQ(p->updates, 0);
+        EXPECT_EQ(p->fixedUpdates, 0);
+    }
+
+    panel.SetActive(true);
+    world.Frame();
+    EXPECT_EQ(child.starts, 1);
+    EXPECT_EQ(child.updatesAtStart, 0);
+    EXPECT_EQ(child.updates, 1);
+    EXPECT_EQ(self.updates, 0) << "its own object is still hidden";
+
+    panel.SetActive(false);
+    int updates = child.updates, fixed = child.fixedUpdates;
+    world.Frames(60);
+    EXPECT_EQ(child.updates, updates);
+    EXPECT_EQ(child.fixedUpdates, fixed);
+}
+
+TEST(World, GeneratedIdsFollowTheParentAndNeverRepeat) {
+    host::World world;
+    host::Object& map = world.Create<host::Object>("map");
+    host::Object& a = world.Create<host::Object>("tile", &map);
+    host::Object& b = world.Create<host::Object>("tile", &map);
+    host::Object& named = world.Create<host::Object>("x", &map, "woodText");
+    EXPECT_EQ(a.id(), "map/tile");
+    EXPECT_NE(b.id(), a.id());
+    EXPECT_EQ(world.Find("woodText"), &named);
+    EXPECT_EQ(world.Find(b.id()), &b);
+    EXPECT_EQ(world.Find("nothing"), nullptr);
+}
