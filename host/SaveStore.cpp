@@ -143,8 +143,9 @@ std::string SaveStore::Export() const {
     json values = json::object();
     for (const auto& [key, slot] : values_) {
         if (slot->persist == Persist::No) continue;
+        // Named in the capture: clang 14 (the wasm toolchain) cannot capture a structured binding.
         std::visit(
-            [&](auto* target) {
+            [&, &key = key](auto* target) {
                 using T = std::remove_pointer_t<decltype(target)>;
                 if constexpr (std::is_same_v<T, float>) {
                     // Not representable in JSON: left out, so the value keeps its default.
@@ -329,7 +330,7 @@ std::string SaveStore::StateJson() const {
     json state = json::object();
     for (const auto& [key, slot] : values_) {
         std::visit(
-            [&](auto* target) {
+            [&, &key = key](auto* target) {
                 using T = std::remove_pointer_t<decltype(target)>;
                 if constexpr (std::is_same_v<T, float>)
                     state[key] = FloatToJson(*target);
