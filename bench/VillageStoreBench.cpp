@@ -1,0 +1,130 @@
+// The village store's frame refresh and the message log's append, the two pieces of
+// village work that run most often.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "game/Scripts/ChatPanel.h"
+#include "game/Scripts/goods.h"
+#include "host/Ui.h"
+#include "host/World.h"
+
+namespace {
+
+using Label = host::ui::Text* ::goods::*;
+
+// Every label the store writes.
+const Label kLabels[] = {
+    &goods::woodPeopleNumberText,
+    &goods::baconPeopleNumberText,
+    &goods::minerPeopleNumberText,
+    &goods::hunterPeopleNumberText,
+    &goods::blacksmithPeopleNumberText,
+    &goods::steelPeopleNumberText,
+    &goods::leatherPeopleNumberText,
+    &goods::trapPeopleNumberText,
+    &goods::ordnancePeopleNumberText,
+    &goods::sulfurPeopleNumberText,
+    &goods::woodText,
+    &goods::furText,
+    &goods::meatText,
+    &goods::scaleText,
+    &goods::sharpTeethText,
+    &goods::clothText,
+    &goods::leatherText,
+    &goods::coalText,
+    &goods::cutterText,
+    &goods::steelText,
+    &goods::baconText,
+    &goods::baitText,
+    &goods::bulletText,
+    &goods::sulfurText,
+    &goods::torchText,
+    &goods::drugText,
+    &goods::alloyText,
+    &goods::amuletText,
+    &goods::currencyText,
+    &goods::boneSpearText,
+    &goods::leatherArmorText,
+    &goods::armorText,
+    &goods::steelArmorText,
+    &goods::ironSwordText,
+    &goods::steelSwordText,
+    &goods::alloyArmorText,
+    &goods::alloySpearText,
+    &goods::steelArmorgunText,
+    &goods::shotGunText,
+    &goods::machineGunText,
+    &goods::chopperText,
+    &goods::lassoText,
+    &goods::woodSpeedText,
+    &goods::furSpeedText,
+    &goods::meatSpeedText,
+    &goods::leatherSpeedText,
+    &goods::coalSpeedText,
+    &goods::cutterSpeedText,
+    &goods::steelSpeedText,
+    &goods::baconSpeedText,
+    &goods::baitSpeedText,
+    &goods::bulletSpeedText,
+    &goods::sulfurSpeedText,
+};
+
+struct Village {
+    host::World world;
+    host::Object& root = world.Create<host::Object>("root");
+    ::goods& store = world.Create<host::Object>("goods", &root).AddBehaviour<::goods>();
+
+    Village() {
+        int n = 0;
+        for (Label label : kLabels)
+            store.*label = &world.Create<host::ui::Text>("label" + std::to_string(n++), &root);
+        // A grown village: every job staffed, fractional cured meat.
+        store.peopleNumber = 40;
+        store.frameHouse = 10;
+        for (float* job :
+             {&store.baconPeopleNumber, &store.minerPeopleNumber, &store.hunterPeopleNumber,
+              &store.blacksmithPeopleNumber, &store.steelPeopleNumber, &store.leatherPeopleNumber,
+              &store.trapPeopleNumber, &store.ordnancePeopleNumber, &store.sulfurPeopleNumber})
+            *job = 3;
+        store.woodNumber = 12345;
+        store.baconNumber = 321.7f;
+    }
+};
+
+// The usual frame: nothing changed since the last one.
+void BM_GoodsUpdateSteady(benchmark::State& state) {
+    Village v;
+    v.store.Update();
+    for (auto _ : state) v.store.Update();
+}
+BENCHMARK(BM_GoodsUpdateSteady);
+
+// A tick frame: stocks moved, so the stock labels are rewritten.
+void BM_GoodsUpdateAfterTick(benchmark::State& state) {
+    Village v;
+    for (auto _ : state) {
+        v.store.Produce();
+        v.store.Update();
+        benchmark::DoNotOptimize(v.world.TakeChanges());
+    }
+}
+BENCHMARK(BM_GoodsUpdateAfterTick);
+
+// One more message in a long game's log.
+void BM_ChatPanelAddBubbleToLongLog(benchmark::State& state) {
+    host::World world;
+    auto& view = world.Create<host::ui::ScrollLog>("ChatPanel");
+    ChatPanel& chat = view.AddBehaviour<ChatPanel>();
+    chat.stepVertical = 30;
+    chat.stepHorizontal = 40;
+    chat.maxTextWidth = 560;
+    chat.Init();
+    const std::string line = "<color=#FFEE66>一个衣衫褴褛的陌生人步履蹒跚地穿过门，倒在了角落里。";
+    for (int i = 0; i < 10000; ++i) chat.AddBubble(line);
+    for (auto _ : state) chat.AddBubble(line);
+}
+// Bounded so that the log the benchmark grows stays the size of a long game.
+BENCHMARK(BM_ChatPanelAddBubbleToLongLog)->Iterations(20000);
+
+}  // namespace
