@@ -46,8 +46,13 @@ export class MapView {
     new ResizeObserver(resize).observe(this.canvas);
   }
 
+  // Sprites and animated figures, and the scene's walker and place objects, which
+  // stand on the map without a picture of their own.
   addNode(node) {
-    if (node.data.kind === 'sprite' || node.data.kind === 'animator') this.figures.push(node);
+    const { kind, style } = node.data;
+    const styles = (style ?? '').split(/\s+/);
+    if (kind === 'sprite' || kind === 'animator' || styles.includes('walker') || styles.includes('place'))
+      this.figures.push(node);
   }
 
   setCamera(camera) {
@@ -77,7 +82,7 @@ export class MapView {
       const w = Math.abs(sx) * unit;
       const h = Math.abs(sy) * unit;
       ctx.fillStyle = figureColor(node);
-      if (node.data.kind === 'animator' || node.data.tag === 'Player') {
+      if (isWalker(node)) {
         ctx.beginPath();
         ctx.arc(x, y, Math.max(4, Math.min(w, h) / 2), 0, Math.PI * 2);
         ctx.fill();
@@ -86,6 +91,10 @@ export class MapView {
       }
     }
   }
+}
+
+function isWalker(node) {
+  return node.data.kind === 'animator' || node.data.tag === 'Player' || /\bwalker\b/.test(node.data.style ?? '');
 }
 
 function shown(node) {
@@ -110,6 +119,7 @@ function figureColor(node) {
   const { color, tag } = node.data;
   const white = !color || color.every((v, i) => v === WHITE[i]);
   if (white && tag && TAG_COLORS[tag]) return TAG_COLORS[tag];
-  if (white && node.data.kind === 'animator') return TAG_COLORS.Player;
-  return cssRgba(color ?? WHITE);
+  if (isWalker(node) && (white || !color)) return TAG_COLORS.Player;
+  if (!color) return TAG_COLORS.Mine;
+  return cssRgba(color);
 }

@@ -140,7 +140,10 @@ export class Renderer {
         break;
       case 'image':
         if ('fill' in data) el.style.setProperty('--fill', String(data.fill));
-        if ('color' in data && !node.inButton) el.style.backgroundColor = cssRgba(data.color);
+        if ('color' in data && !node.inButton) {
+          el.style.setProperty('--color', cssRgba(data.color));
+          el.style.setProperty('--alpha', String(data.color[3]));
+        }
         break;
       case 'log':
         if (data.bubbles) this.appendBubbles(node, data);
@@ -150,7 +153,8 @@ export class Renderer {
     }
     if ('scale' in data && !node.map && node.data.kind === 'image') {
       const [sx, sy] = data.scale;
-      el.style.transform = sx === 1 && sy === 1 ? '' : `scale(${sx}, ${sy})`;
+      el.style.setProperty('--scale-x', String(sx));
+      el.style.setProperty('--scale-y', String(sy));
     }
   }
 

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Installs what building, playing and testing need on Debian: the missing system
+# packages (as root; otherwise prints the one command to run) and the browser-test
+# package from npm.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+packages=(cmake ninja-build g++ googletest libgtest-dev libbenchmark-dev nlohmann-json3-dev
+          emscripten chromium fonts-noto-cjk nodejs npm python3)
+
+installed() {
+  case "$1" in
+    # node and npm may come from elsewhere than Debian (npm ships inside some nodejs builds).
+    nodejs) command -v node >/dev/null 2>&1 ;;
+    npm) command -v npm >/dev/null 2>&1 ;;
+    *) dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed' ;;
+  esac
+}
+
+missing=()
+for package in "${packages[@]}"; do
+  installed "$package" || missing+=("$package")
+done
+
+if ((${#missing[@]})); then
+  if [[ $(id -u) -eq 0 ]]; then
+    echo "setup: installing ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update
+    apt-get install -y "${missing[@]}"
+  else
+    echo "setup: missing packages; run this, then try again:" >&2
+    echo "sudo apt-get install -y ${missing[*]}" >&2
+    exit 1
+  fi
+fi
+
+if [[ ! -d node_modules/playwright-core ]]; then
+  echo "setup: installing playwright-core from npm"
+  if [[ -f package-lock.json ]]; then
+    npm ci --no-audit --no-fund
+  else
+    npm install --no-audit --no-fund
+  fi
+fi
