@@ -36,7 +36,8 @@ TEST(ButtonCooldown, OverlayIsEmptyBeforeTheFirstPress) {
 }
 
 TEST(ButtonCooldown, ButtonComesBackOnTheFirstFrameTheCooldownHasPassed) {
-    for (float maxCD : {1.0f, 0.5f, 0.1f, 2.5f, 3.0f, 7.0f}) {
+    const float cooldowns[] = {1, 0.5f, 0.1f, 2.5f, 3, 7};
+    for (float maxCD : cooldowns) {
         SCOPED_TRACE(maxCD);
         CooldownButton c(maxCD);
         ASSERT_TRUE(c.button.Press());

@@ -73,7 +73,8 @@ TEST(SlectButtonClick, FireEventRepeatsTheLastMessage) {
 }
 
 TEST(SlectButtonClick, GatheringBringsMoreWoodWithAHandcart) {
-    for (auto [handcarts, wood] : {std::pair{0.0f, 10.0f}, {1.0f, 50.0f}, {2.0f, 50.0f}}) {
+    const std::pair<float, float> cases[] = {{0, 10}, {1, 50}, {2, 50}};
+    for (auto [handcarts, wood] : cases) {
         TestVillage v;
         v.store.smallHandcart = handcarts;
         v.store.woodNumber = 5;

@@ -52,15 +52,9 @@ TEST(SlectButtonClick, StartUpCheckFinishesAtOnceOffAButton) {
 }
 
 TEST(SlectButtonClick, EachTabShowsItsPanelAndHidesTheOthers) {
-    const struct {
-        Op op;
-        int shown;
-    } tabs[] = {
-        {&SlectButtonClick::ClickRoomButton, 0},
-        {&SlectButtonClick::ClickPeopleButton, 1},
-        {&SlectButtonClick::ClickTradingButton, 2},
-        {&SlectButtonClick::ClickAdventureButton, 3},
-    };
+    // In the order of the panels below.
+    const Op tabs[] = {&SlectButtonClick::ClickRoomButton, &SlectButtonClick::ClickPeopleButton,
+                       &SlectButtonClick::ClickTradingButton, &SlectButtonClick::ClickAdventureButton};
     TestVillage v;
     host::Object* panels[] = {v.tw.Group("roomListObj", true), v.tw.Group("peopleListObj", true),
                               v.tw.Group("tradingObj", true), v.tw.Group("adventureObj", true)};
@@ -69,9 +63,11 @@ TEST(SlectButtonClick, EachTabShowsItsPanelAndHidesTheOthers) {
     v.handler.tradingObj = panels[2];
     v.handler.adventureObj = panels[3];
     // Pressed in an order where each tab follows a different one.
-    for (int i : {3, 0, 2, 1, 0, 3}) {
-        (v.handler.*tabs[i].op)();
-        for (int p = 0; p < 4; ++p) EXPECT_EQ(panels[p]->activeSelf(), p == tabs[i].shown) << i << " " << p;
+    const int order[] = {3, 0, 2, 1, 0, 3};
+    for (int i : order) {
+        const Op tab = tabs[i];
+        (v.handler.*tab)();
+        for (int p = 0; p < 4; ++p) EXPECT_EQ(panels[p]->activeSelf(), p == i) << i << " " << p;
     }
 }
 
