@@ -48,4 +48,13 @@ private:
     host::Routine Stranger();
     host::Routine Arrivals();
     host::Routine RandomEvents();
+
+    void Say(const char* text);
+    void CoolFire();
+    void StrangerStep();
+    void Arrive(float freePlaces);
+    bool MayRaiseEvent() const;
+
+    // Free places when the current arrival wait began; arrivals are sized by it.
+    float freePlaces_ = 0;
 };

@@ -8,6 +8,7 @@ class CountdownTimerCheck;
 class goods;
 class SlectButtonClick;
 class Belongings;
+struct EventOutcome;
 
 class SlectEventButtonClick : public host::Behaviour {
 public:
@@ -29,4 +30,22 @@ public:
     void ClickEventButton01();
     void ClickEventButton02();
     void CloseEventPlane();
+
+private:
+    void ResolveFirstChoice(int id);
+    // False for the events whose second choice only closes the panel.
+    bool ResolveSecondChoice(int id);
+    void Answer(const EventOutcome& outcome);
+    void Say(const char* text);
+    bool IsPantryNoise(int id) const;
+
+    void Traveller();
+    void Wolves();
+    void Plague();
+    void Refugees();
+    void TreasureHunters();
+    void PantryNoises();
+    void ChildLeftAlone();
+    void PlagueIgnored();
+    void RiverIgnored();
 };
