@@ -14,12 +14,13 @@
 namespace scene {
 namespace {
 
-#define FLAG(name) {#name, &Unlock::name}
+#define FLAG(name) \
+    { #name, &Unlock::name }
 const Field<bool Unlock::*> kUnlockFlags[] = {
-    FLAG(isTrapCheckOpen), FLAG(isHunterHouse), FLAG(isVillage),    FLAG(isTradeStack),   FLAG(isTradeList),
-    FLAG(isTannery),       FLAG(isTanneryList), FLAG(isBacon),      FLAG(isBaconList),    FLAG(isTool),
-    FLAG(isToolList),      FLAG(isTell),        FLAG(isStellList),  FLAG(isOrdnance),     FLAG(isOrdnanceList),
-    FLAG(isCoalList),      FLAG(isCutterList),  FLAG(isSulfurList), FLAG(isAdventure),    FLAG(isSkill),
+    FLAG(isTrapCheckOpen), FLAG(isHunterHouse), FLAG(isVillage),    FLAG(isTradeStack), FLAG(isTradeList),
+    FLAG(isTannery),       FLAG(isTanneryList), FLAG(isBacon),      FLAG(isBaconList),  FLAG(isTool),
+    FLAG(isToolList),      FLAG(isTell),        FLAG(isStellList),  FLAG(isOrdnance),   FLAG(isOrdnanceList),
+    FLAG(isCoalList),      FLAG(isCutterList),  FLAG(isSulfurList), FLAG(isAdventure),  FLAG(isSkill),
 };
 #undef FLAG
 
@@ -36,7 +37,8 @@ void RegisterNumbers(host::SaveStore& store, const VillageBehaviours& b) {
         const std::string name = f.name;
         // Derived on every frame: readable, but a save need not carry them.
         const bool derived = name == "peopleMaxNumber" || name == "woodPeopleNumber";
-        store.RegisterFloat("goods." + name, &(b.store->*f.member), derived ? host::Persist::No : host::Persist::Yes);
+        store.RegisterFloat("goods." + name, &(b.store->*f.member),
+                            derived ? host::Persist::No : host::Persist::Yes);
     }
     for (const auto& f : kBelongingsNumbers)
         store.RegisterFloat(std::string("Belongings.") + f.name, &(b.belongings->*f.member));
@@ -47,7 +49,8 @@ void RegisterVillage(host::SaveStore& store, const VillageBehaviours& b) {
     store.RegisterInt("SlectButtonClick.fireCount", &b.fire->fireCount);
     store.RegisterBool("SlectButtonClick.isFire", &b.fire->isFire);
     store.RegisterString("SlectButtonClick.dialogue", &b.fire->dialogue);
-    store.RegisterBool("SlectButtonClick[ClickRucksacksButton].isRucksacksOpen", &b.rucksackButton->isRucksacksOpen);
+    store.RegisterBool("SlectButtonClick[ClickRucksacksButton].isRucksacksOpen",
+                       &b.rucksackButton->isRucksacksOpen);
 
     CountdownTimerCheck& clock = *b.clock;
     store.RegisterInt("CountdownTimerCheck.PeopEventCount", &clock.PeopEventCount);
@@ -64,14 +67,14 @@ void RegisterVillage(host::SaveStore& store, const VillageBehaviours& b) {
     RegisterLabelText(store, "SlectEventButtonClick.eventButton03Text", b.events->eventButton03Text);
     store.RegisterInt("SlectEventButtonClick.random", &b.events->random);
 
-    for (const auto& f : kUnlockFlags) store.RegisterBool(std::string("Unlock.") + f.name, &(b.unlock->*f.member));
+    for (const auto& f : kUnlockFlags)
+        store.RegisterBool(std::string("Unlock.") + f.name, &(b.unlock->*f.member));
     store.RegisterBool("EncountersEnemyManager.isEncountersEnemy", &b.encounters->isEncountersEnemy);
 }
 
 }  // namespace
 
-void RegisterSavedState(host::SaveStore& store, const VillageScreen& screen,
-                        const VillageBehaviours& b) {
+void RegisterSavedState(host::SaveStore& store, const VillageScreen& screen, const VillageBehaviours& b) {
     RegisterNumbers(store, b);
     RegisterVillage(store, b);
     for (host::Object* o : screen.shownState) store.RegisterShown(o);

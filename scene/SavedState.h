@@ -9,7 +9,6 @@
 
 namespace scene {
 
-void RegisterSavedState(host::SaveStore& store, const VillageScreen& screen,
-                        const VillageBehaviours& b);
+void RegisterSavedState(host::SaveStore& store, const VillageScreen& screen, const VillageBehaviours& b);
 
 }  // namespace scene

@@ -41,11 +41,10 @@ public:
 
     // A finite number; with `positive`, above zero, else zero or more.
     bool Number(const json& value, const std::string& item, bool positive, const char* unit, float* out) {
-        if (!value.is_number() || !std::isfinite(value.get<double>()))
-            return Fail(item, std::string("must be a number") + unit);
-        double v = value.get<double>();
-        if (positive ? v <= 0 : v < 0)
-            return Fail(item, std::string("must be a number") + unit + (positive ? " > 0" : " >= 0"));
+        const std::string rule = std::string("must be a number") + unit + (positive ? " > 0" : " >= 0");
+        if (!value.is_number() || !std::isfinite(value.get<double>())) return Fail(item, rule);
+        const double v = value.get<double>();
+        if (positive ? v <= 0 : v < 0) return Fail(item, rule);
         *out = static_cast<float>(v);
         return true;
     }
@@ -108,7 +107,8 @@ bool ParseSettings(const std::string& text, Settings* settings, std::string* err
     Checker c(error);
     json doc = json::parse(text, nullptr, false);
     if (doc.is_discarded()) return c.Fail("(top level)", "not valid JSON");
-    if (!c.Fields(doc, "", {"fireTime", "eventTime", "cooldowns", "log", "start", "developerNumber"}, {"notes"}))
+    if (!c.Fields(doc, "", {"fireTime", "eventTime", "cooldowns", "log", "start", "developerNumber"},
+                  {"notes"}))
         return false;
     if (doc.contains("notes") && !doc["notes"].is_string()) return c.Fail("notes", "must be a string");
     Settings s;

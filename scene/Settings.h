@@ -19,8 +19,8 @@ struct LogLook {
 };
 
 struct Settings {
-    float fireTime = 0;   // seconds between two coolings of the fire
-    float eventTime = 0;  // seconds between two steps of the stranger's story
+    float fireTime = 0;                      // seconds between two coolings of the fire
+    float eventTime = 0;                     // seconds between two steps of the stranger's story
     std::map<std::string, float> cooldowns;  // seconds, by button id
     LogLook log;
     std::map<std::string, float> start;  // village store field -> value of a new game

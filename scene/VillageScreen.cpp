@@ -88,7 +88,8 @@ const ActionSpec kCrafts[] = {
     {"ClickMediumKettleButton", "水桶", &SlectButtonClick::ClickMediumKettleButton, "toolListObjects", true},
     {"ClickBigKettleButton", "水箱", &SlectButtonClick::ClickBigKettleButton, "stellListObjects", true},
     {"ClickBoneSpearButton", "骨矛", &SlectButtonClick::ClickBoneSpearButton, "toolListObjects", false},
-    {"ClickSmallBackpackButton", "背包", &SlectButtonClick::ClickSmallBackpackButton, "toolListObjects", true},
+    {"ClickSmallBackpackButton", "背包", &SlectButtonClick::ClickSmallBackpackButton, "toolListObjects",
+     true},
     {"ClickMediumBackpackButton", "货车", &SlectButtonClick::ClickMediumBackpackButton, "toolListObjects",
      true},
     {"ClickBigBackpackButton", "大货车", &SlectButtonClick::ClickBigBackpackButton, "stellListObjects", true},
@@ -141,10 +142,12 @@ const RowSpec kOverview[] = {
     {"compassObject", "罗盘", "compassText", nullptr, nullptr},
 };
 
-#define WORKER(stem, Stem, caption, group)                                                          \
-    {#stem "PeopleRow", caption, #stem "PeopleNumberText", "Add" #Stem "PeopleNumber",               \
-     &goods::Add##Stem##PeopleNumber, "Reduce" #Stem "PeopleNumber", &goods::Reduce##Stem##PeopleNumber, \
-     group}
+#define WORKER(stem, Stem, caption, group)                                                \
+    {                                                                                     \
+#stem "PeopleRow", caption, #stem "PeopleNumberText", "Add" #Stem "PeopleNumber", \
+            &goods::Add##Stem##PeopleNumber, "Reduce" #Stem "PeopleNumber",               \
+            &goods::Reduce##Stem##PeopleNumber, group                                     \
+    }
 // In the order the jobs open up. Gatherers are whoever is left: no buttons.
 const WorkerSpec kWorkers[] = {
     {"woodPeopleRow", "伐木工", "woodPeopleNumberText", nullptr, nullptr, nullptr, nullptr, nullptr},
@@ -205,10 +208,12 @@ const RowSpec kSkills[] = {
     {"huangYeDaShiObject", "荒野大师", nullptr, nullptr, nullptr},
 };
 
-#define PACK(stem, Stem, caption, count)                                                              \
-    {"pack/" #stem "Object", #stem "Object", caption, count, "Add" #Stem "BelongingsNumber",          \
-     &Belongings::Add##Stem##BelongingsNumber, "Reduce" #Stem "BelongingsNumber",                     \
-     &Belongings::Reduce##Stem##BelongingsNumber}
+#define PACK(stem, Stem, caption, count)                                                        \
+    {                                                                                           \
+        "pack/" #stem "Object", #stem "Object", caption, count, "Add" #Stem "BelongingsNumber", \
+            &Belongings::Add##Stem##BelongingsNumber, "Reduce" #Stem "BelongingsNumber",        \
+            &Belongings::Reduce##Stem##BelongingsNumber                                         \
+    }
 const PackSpec kPacking[] = {
     PACK(bacon, Bacon, "熏肉", "baconBelongingsText"),
     PACK(torch, Torch, "火把", "torchBelongingsText"),
@@ -302,8 +307,8 @@ private:
         return Saved(o);
     }
 
-    host::ui::Button& Action(const ActionSpec& spec, host::Object* parent, const std::string& style = "button",
-                             const std::string& labelId = "") {
+    host::ui::Button& Action(const ActionSpec& spec, host::Object* parent,
+                             const std::string& style = "button", const std::string& labelId = "") {
         auto& b = nodes_.Button(spec.id, parent, spec.caption, style, labelId);
         InGroup(b, spec.group);
         s_.actions.emplace_back(&b, spec.op);
@@ -336,8 +341,8 @@ private:
 
     void RoomPanel() {
         auto& room = Saved(nodes_.Group("roomListObj", s_.village, "panel"));
-        Action({"ClickFireButton", "点火", &SlectButtonClick::ClickFireButton, nullptr, false}, &room, "button",
-               "fireButtonText");
+        Action({"ClickFireButton", "点火", &SlectButtonClick::ClickFireButton, nullptr, false}, &room,
+               "button", "fireButtonText");
         for (const auto& spec : kRoomActions) Action(spec, &room);
         ActionList("buildList", &room, kBuildings);
         ActionList("craftList", &room, kCrafts);
@@ -384,19 +389,23 @@ private:
         auto& armour = nodes_.Group("currentArmorObject", &adventure, "row");
         nodes_.Label("currentArmorObject/name", &armour, "护甲");
         nodes_.Label("CurrentArmorText", &armour, "无", "count");
-        Action({"ClickGoOnAdventureButton", "出发", &SlectButtonClick::ClickGoOnAdventureButton, nullptr, false},
-               &adventure);
+        Action(
+            {"ClickGoOnAdventureButton", "出发", &SlectButtonClick::ClickGoOnAdventureButton, nullptr, false},
+            &adventure);
     }
 
     void PackRow(const PackSpec& spec, host::Object* parent) {
-        auto& row = nodes_.Group(spec.row, parent, "row", false);
+        auto& row = Saved(nodes_.Group(spec.row, parent, "row", false));
         nodes_.Label(std::string(spec.row) + "/name", &row, spec.caption);
         nodes_.Label(spec.count, &row, "0", "count");
         const bool bulk = std::string(spec.add) == "AddBaconBelongingsNumber";
-        if (bulk) PackButton("ReduceBaconBelongingsNumberPlus", "-10", &Belongings::ReduceBaconBelongingsNumberPlus, row);
+        if (bulk)
+            PackButton("ReduceBaconBelongingsNumberPlus", "-10", &Belongings::ReduceBaconBelongingsNumberPlus,
+                       row);
         PackButton(spec.reduce, "-", spec.reduceOp, row);
         PackButton(spec.add, "+", spec.addOp, row);
-        if (bulk) PackButton("AddBaconBelongingsNumberPlus", "+10", &Belongings::AddBaconBelongingsNumberPlus, row);
+        if (bulk)
+            PackButton("AddBaconBelongingsNumberPlus", "+10", &Belongings::AddBaconBelongingsNumberPlus, row);
         s_.followers.emplace_back(&row, spec.leader);
     }
 
@@ -420,8 +429,10 @@ private:
         s_.map = &Saved(nodes_.Group("map", s_.root, "map", false));
         s_.player = &Saved(nodes_.Group("player", s_.map, "walker", false));
         s_.player->tag = "Player";
-        for (const char* place : {"map01", "map02", "map03"}) Saved(nodes_.Group(place, s_.map, "place", false));
-        Action({"ClickRucksacksButton", "背包", &SlectButtonClick::ClickRucksacksButton, nullptr, false}, s_.map);
+        for (const char* place : {"map01", "map02", "map03"})
+            Saved(nodes_.Group(place, s_.map, "place", false));
+        Action({"ClickRucksacksButton", "背包", &SlectButtonClick::ClickRucksacksButton, nullptr, false},
+               s_.map);
         s_.rucksack = &Saved(nodes_.Group("rucksack", s_.map, "panel", false));
         for (const auto& spec : kRucksack) Row(spec, s_.rucksack, false);
         auto& carry = nodes_.Group("rucksack/carryObject", s_.rucksack, "row");
@@ -437,7 +448,8 @@ private:
         nodes_.Label("eventDescriptiveText", s_.eventPlane, "", "description");
         Saved(nodes_.Button("ClickEventButton01", s_.eventPlane, "", "button", "eventButton01Text"));
         Saved(nodes_.Button("ClickEventButton02", s_.eventPlane, "", "button", "eventButton02Text"));
-        Saved(nodes_.Button("CloseEventPlane", s_.eventPlane, "", "button", "eventButton03Text")).SetActive(false);
+        Saved(nodes_.Button("CloseEventPlane", s_.eventPlane, "", "button", "eventButton03Text"))
+            .SetActive(false);
     }
 
     void DeveloperControls(bool developerMode) {

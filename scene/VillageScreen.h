@@ -38,7 +38,7 @@ struct VillageScreen {
     host::ui::Button* numberButton = nullptr;
 
     // Buttons of the village action handler, each with the operation it is bound to,
-    // in the order on screen; the fire button comes first.
+    // in the order on screen.
     std::vector<std::pair<host::ui::Button*, ActionOp>> actions;
     std::vector<std::pair<host::ui::Button*, WorkerOp>> workers;
     std::vector<std::pair<host::ui::Button*, PackOp>> packing;

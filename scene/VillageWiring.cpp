@@ -32,7 +32,8 @@ T* Node(host::World& world, const std::string& id) {
     return node;
 }
 
-#define FIELD(Class, name) {#name, &Class::name}
+#define FIELD(Class, name) \
+    { #name, &Class::name }
 
 const Field<Unlock::Group Unlock::*> kUnlockGroups[] = {
     FIELD(Unlock, woodObjects),         FIELD(Unlock, trapObjects),        FIELD(Unlock, trapCheckObjects),
@@ -45,42 +46,47 @@ const Field<Unlock::Group Unlock::*> kUnlockGroups[] = {
     FIELD(Unlock, sulfurListObjects),   FIELD(Unlock, adventureObjects),   FIELD(Unlock, skillObjects),
 };
 
-const Field<host::ui::Text* Overview::*> kOverviewLabels[] = {
-    FIELD(Overview, peopleNumberText),  FIELD(Overview, peopleMaxNumberText), FIELD(Overview, trapBaitText),
-    FIELD(Overview, smallHandcartText), FIELD(Overview, frameHouseText),      FIELD(Overview, hunterHouseText),
-    FIELD(Overview, tradeStackText),    FIELD(Overview, tanneryText),         FIELD(Overview, baconHouseText),
-    FIELD(Overview, toolHouseText),     FIELD(Overview, stellHouseText),      FIELD(Overview, ordnanceHouseText),
-    FIELD(Overview, coalMineText),      FIELD(Overview, cutterMineText),      FIELD(Overview, sulfurMineText),
-    FIELD(Overview, compassText),
+const Field<host::ui::Text * Overview::*> kOverviewLabels[] = {
+    FIELD(Overview, peopleNumberText), FIELD(Overview, peopleMaxNumberText),
+    FIELD(Overview, trapBaitText),     FIELD(Overview, smallHandcartText),
+    FIELD(Overview, frameHouseText),   FIELD(Overview, hunterHouseText),
+    FIELD(Overview, tradeStackText),   FIELD(Overview, tanneryText),
+    FIELD(Overview, baconHouseText),   FIELD(Overview, toolHouseText),
+    FIELD(Overview, stellHouseText),   FIELD(Overview, ordnanceHouseText),
+    FIELD(Overview, coalMineText),     FIELD(Overview, cutterMineText),
+    FIELD(Overview, sulfurMineText),   FIELD(Overview, compassText),
 };
 
-const Field<host::Object* Overview::*> kOverviewRows[] = {
-    FIELD(Overview, peopleObject),        FIELD(Overview, trapBaitObject),    FIELD(Overview, smallHandcartObject),
-    FIELD(Overview, frameHouseObject),    FIELD(Overview, hunterHouseObject), FIELD(Overview, tradeStackObject),
-    FIELD(Overview, tanneryObject),       FIELD(Overview, baconHouseObject),  FIELD(Overview, toolHouseObject),
-    FIELD(Overview, stellHouseObject),    FIELD(Overview, ordnanceHouseObject), FIELD(Overview, coalMineObject),
-    FIELD(Overview, cutterMineObject),    FIELD(Overview, sulfurMineObject),  FIELD(Overview, compassObject),
+const Field<host::Object * Overview::*> kOverviewRows[] = {
+    FIELD(Overview, peopleObject),        FIELD(Overview, trapBaitObject),
+    FIELD(Overview, smallHandcartObject), FIELD(Overview, frameHouseObject),
+    FIELD(Overview, hunterHouseObject),   FIELD(Overview, tradeStackObject),
+    FIELD(Overview, tanneryObject),       FIELD(Overview, baconHouseObject),
+    FIELD(Overview, toolHouseObject),     FIELD(Overview, stellHouseObject),
+    FIELD(Overview, ordnanceHouseObject), FIELD(Overview, coalMineObject),
+    FIELD(Overview, cutterMineObject),    FIELD(Overview, sulfurMineObject),
+    FIELD(Overview, compassObject),
 };
 
 using Lists = BelongingsUnlockSetActive;
-const Field<host::Object* Lists::*> kListRows[] = {
-    FIELD(Lists, watherObject),     FIELD(Lists, furObject),          FIELD(Lists, meatObject),
-    FIELD(Lists, scaleObject),      FIELD(Lists, sharpTeethObject),   FIELD(Lists, clothObject),
-    FIELD(Lists, leatherObject),    FIELD(Lists, coalObject),         FIELD(Lists, cutterObject),
-    FIELD(Lists, steelObject),      FIELD(Lists, baconObject),        FIELD(Lists, bulletObject),
-    FIELD(Lists, sulfurObject),     FIELD(Lists, torchObject),        FIELD(Lists, drugObject),
-    FIELD(Lists, alloyObject),      FIELD(Lists, amuletObject),       FIELD(Lists, currencyObject),
-    FIELD(Lists, boneSpearObject),  FIELD(Lists, ironSwordObject),    FIELD(Lists, steelSwordObject),
-    FIELD(Lists, alloySpearObject), FIELD(Lists, shotGunObject),      FIELD(Lists, machineGunObject),
-    FIELD(Lists, chopperObject),    FIELD(Lists, lassoObject),        FIELD(Lists, leatherArmorObject),
-    FIELD(Lists, armorObject),      FIELD(Lists, steelArmorObject),   FIELD(Lists, alloyArmorObject),
-    FIELD(Lists, steelArmorgunObject), FIELD(Lists, baitObject),      FIELD(Lists, littleGirlObject),
-    FIELD(Lists, zhenCeObject),     FIELD(Lists, shanBiObject),       FIELD(Lists, shengCunObject),
+const Field<host::Object * Lists::*> kListRows[] = {
+    FIELD(Lists, watherObject),        FIELD(Lists, furObject),        FIELD(Lists, meatObject),
+    FIELD(Lists, scaleObject),         FIELD(Lists, sharpTeethObject), FIELD(Lists, clothObject),
+    FIELD(Lists, leatherObject),       FIELD(Lists, coalObject),       FIELD(Lists, cutterObject),
+    FIELD(Lists, steelObject),         FIELD(Lists, baconObject),      FIELD(Lists, bulletObject),
+    FIELD(Lists, sulfurObject),        FIELD(Lists, torchObject),      FIELD(Lists, drugObject),
+    FIELD(Lists, alloyObject),         FIELD(Lists, amuletObject),     FIELD(Lists, currencyObject),
+    FIELD(Lists, boneSpearObject),     FIELD(Lists, ironSwordObject),  FIELD(Lists, steelSwordObject),
+    FIELD(Lists, alloySpearObject),    FIELD(Lists, shotGunObject),    FIELD(Lists, machineGunObject),
+    FIELD(Lists, chopperObject),       FIELD(Lists, lassoObject),      FIELD(Lists, leatherArmorObject),
+    FIELD(Lists, armorObject),         FIELD(Lists, steelArmorObject), FIELD(Lists, alloyArmorObject),
+    FIELD(Lists, steelArmorgunObject), FIELD(Lists, baitObject),       FIELD(Lists, littleGirlObject),
+    FIELD(Lists, zhenCeObject),        FIELD(Lists, shanBiObject),     FIELD(Lists, shengCunObject),
     FIELD(Lists, huangYeDaShiObject),
 };
 
 using Rucksack = GoodsUnlockSetActive;
-const Field<host::Object* Rucksack::*> kRucksackRows[] = {
+const Field<host::Object * Rucksack::*> kRucksackRows[] = {
     FIELD(Rucksack, watherObject),     FIELD(Rucksack, furObject),        FIELD(Rucksack, meatObject),
     FIELD(Rucksack, scaleObject),      FIELD(Rucksack, sharpTeethObject), FIELD(Rucksack, clothObject),
     FIELD(Rucksack, leatherObject),    FIELD(Rucksack, coalObject),       FIELD(Rucksack, cutterObject),
@@ -151,10 +157,11 @@ private:
             button->AddListener([&h, op = op] { (h.*op)(); });
             handlers_.emplace_back(button, &h);
         }
-        b_.fire = handlers_.front().second;
+        b_.fire = Node<host::ui::Button>(world_, "ClickFireButton")->GetBehaviour<SlectButtonClick>();
         b_.fire->FireButton = Node<host::ui::Text>(world_, "fireButtonText");
         b_.store->slectButtonClick = b_.fire;
-        b_.rucksackButton = Node<host::ui::Button>(world_, "ClickRucksacksButton")->GetBehaviour<SlectButtonClick>();
+        b_.rucksackButton =
+            Node<host::ui::Button>(world_, "ClickRucksacksButton")->GetBehaviour<SlectButtonClick>();
     }
 
     void Refer(SlectButtonClick& h) const {
@@ -172,7 +179,8 @@ private:
     }
 
     void Workers() {
-        for (const auto& [button, op] : screen_.workers) button->AddListener([store = b_.store, op = op] { (store->*op)(); });
+        for (const auto& [button, op] : screen_.workers)
+            button->AddListener([store = b_.store, op = op] { (store->*op)(); });
     }
 
     bool Cooldowns(std::string* error) {
@@ -214,10 +222,12 @@ private:
         for (const auto& f : kListRows) lists_->*f.member = Node(world_, f.name);
 
         rucksackRows_ = &screen_.root->AddBehaviour<GoodsUnlockSetActive>();
-        for (const auto& f : kRucksackRows) rucksackRows_->*f.member = Node(world_, std::string("rucksack/") + f.name);
+        for (const auto& f : kRucksackRows)
+            rucksackRows_->*f.member = Node(world_, std::string("rucksack/") + f.name);
 
         auto& packing = screen_.root->AddBehaviour<ShownLike>();
-        for (const auto& [row, leader] : screen_.followers) packing.pairs.emplace_back(row, Node(world_, leader));
+        for (const auto& [row, leader] : screen_.followers)
+            packing.pairs.emplace_back(row, Node(world_, leader));
     }
 
     // The rucksack updates after the row controllers, so it is attached after them
@@ -269,9 +279,15 @@ private:
         events.goods = b_.store;
         events.slectButtonClick = b_.fire;
         events.belongings = b_.belongings;
-        Node<host::ui::Button>(world_, "ClickEventButton01")->AddListener([&events] { events.ClickEventButton01(); });
-        Node<host::ui::Button>(world_, "ClickEventButton02")->AddListener([&events] { events.ClickEventButton02(); });
-        Node<host::ui::Button>(world_, "CloseEventPlane")->AddListener([&events] { events.CloseEventPlane(); });
+        Node<host::ui::Button>(world_, "ClickEventButton01")->AddListener([&events] {
+            events.ClickEventButton01();
+        });
+        Node<host::ui::Button>(world_, "ClickEventButton02")->AddListener([&events] {
+            events.ClickEventButton02();
+        });
+        Node<host::ui::Button>(world_, "CloseEventPlane")->AddListener([&events] {
+            events.CloseEventPlane();
+        });
         b_.events = &events;
     }
 
@@ -296,8 +312,8 @@ private:
 
 }  // namespace
 
-bool WireVillage(host::World& world, const VillageScreen& screen, const Settings& settings, VillageBehaviours* out,
-                 std::string* error) {
+bool WireVillage(host::World& world, const VillageScreen& screen, const Settings& settings,
+                 VillageBehaviours* out, std::string* error) {
     return Wiring(world, screen, settings, *out).Run(error);
 }
 

@@ -1,0 +1,73 @@
+#pragma once
+// Builds the real game from the real content, with a save kept in memory.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "host/SaveStore.h"
+#include "host/Ui.h"
+#include "scene/Game.h"
+#include "scene/Settings.h"
+
+inline std::string RealSettings() {
+    std::string text;
+    EXPECT_TRUE(scene::ReadTextFile(std::string(EMBERWASTE_CONTENT_DIR) + "/settings.json", &text));
+    return text;
+}
+
+inline scene::Settings RealSettingsParsed() {
+    scene::Settings s;
+    std::string error;
+    EXPECT_TRUE(scene::ParseSettings(RealSettings(), &s, &error)) << error;
+    return s;
+}
+
+struct GameUnderTest {
+    std::unique_ptr<scene::Game> game;
+    host::MemorySaveBackend* backend = nullptr;  // owned by the game's save store
+    std::string beginMessage;
+
+    host::World& world() { return game->world(); }
+    host::Object* node(const std::string& id) { return world().Find(id); }
+    bool Shown(const std::string& id) {
+        host::Object* o = node(id);
+        return o && o->activeInHierarchy();
+    }
+    std::string TextOf(const std::string& id) {
+        auto* t = world().FindAs<host::ui::Text>(id);
+        return t ? t->text() : "<no such label>";
+    }
+    const std::vector<host::ui::Bubble>& Log() {
+        return world().FindAs<host::ui::ScrollLog>("log")->bubbles();
+    }
+    bool Logged(const std::string& text) {
+        for (const auto& bubble : Log())
+            if (bubble.text == text) return true;
+        return false;
+    }
+    std::string Get(const std::string& key) { return world().saveStore().Get(key).value_or("<no such key>"); }
+    void Seconds(double s) {
+        for (long long i = 0, n = static_cast<long long>(s * 60 + 0.5); i < n; ++i) game->Frame();
+    }
+};
+
+// A started game; `save` is the document the save store finds, if any.
+inline GameUnderTest StartGame(std::uint64_t seed = 1, bool developerMode = false,
+                               std::optional<std::string> save = std::nullopt) {
+    GameUnderTest g;
+    auto backend = std::make_unique<host::MemorySaveBackend>();
+    backend->document = std::move(save);
+    g.backend = backend.get();
+    scene::GameOptions options;
+    options.seed = seed;
+    options.settingsJson = RealSettings();
+    options.developerMode = developerMode;
+    options.saveBackend = std::move(backend);
+    std::string error;
+    g.game = scene::Game::Create(std::move(options), &error);
+    EXPECT_TRUE(g.game) << error;
+    if (g.game) g.beginMessage = g.game->Begin();
+    return g;
+}
