@@ -4,6 +4,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -72,4 +76,38 @@ double SettingSeconds(const std::string& name) {
     auto settings = nlohmann::json::parse(ReadFile(EMBERWASTE_SOURCE_DIR "/content/settings.json"), nullptr, false);
     if (!settings.is_object() || !settings.contains(name) || !settings[name].is_number()) return -1;
     return settings[name].get<double>();
+}
+
+SimScript& SimScript::ExpectLines(const std::string& command, const std::vector<std::string>& answer) {
+    steps_.push_back({command, answer});
+    return *this;
+}
+
+SimScript& SimScript::WaitUntil(double seconds) {
+    // Frames are whole sixtieths: keep the clock on them so that waits add up.
+    long long frames = std::llround(seconds * 60) - std::llround(time_ * 60);
+    if (frames > 0) Do("frames " + std::to_string(frames));
+    time_ = std::max(time_, seconds);
+    return *this;
+}
+
+std::string SimScript::Text() const {
+    std::string text;
+    for (const Step& s : steps_) text += s.command + "\n";
+    if (!tail_.empty()) text += tail_ + "\n";
+    return text;
+}
+
+std::vector<std::string> SimScript::Check(const std::vector<std::string>& args) const {
+    SimResult r = RunSim(Text(), args);
+    EXPECT_EQ(r.status, 0) << r.err << r.out;
+    std::vector<std::string> lines = r.Lines();
+    std::size_t at = 0;
+    for (const Step& s : steps_) {
+        std::vector<std::string> got;
+        for (std::size_t i = 0; i < s.answer.size() && at < lines.size(); ++i) got.push_back(lines[at++]);
+        EXPECT_EQ(got, s.answer) << "answer to: " << s.command;
+        if (got != s.answer) return {};
+    }
+    return {lines.begin() + static_cast<std::ptrdiff_t>(at), lines.end()};
 }
