@@ -110,7 +110,8 @@ bool FileSaveBackend::Write(const std::string& document) {
 
 void FileSaveBackend::KeepAside(const std::string& document) {
     for (int n = 1; n <= 1000; ++n) {
-        std::string name = path_ + ".broken" + (n == 1 ? "" : "-" + std::to_string(n));
+        std::string name = path_ + ".broken";
+        if (n > 1) name.append("-").append(std::to_string(n));
         // O_EXCL: never overwrite an earlier broken save.
         int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
         if (fd < 0) {
