@@ -105,3 +105,48 @@ export async function saveScreenshot(page, name) {
   await page.screenshot({ path: file, fullPage: true });
   return file;
 }
+
+// The texts of the message log's bubbles on the page, oldest first.
+export function logTexts(page) {
+  return page.$$eval('#log-area .bubble', (bubbles) => bubbles.map((b) => b.textContent));
+}
+
+// Waits until a bubble with exactly `text` (tags removed) is in the log.
+export async function waitForLog(page, text, timeout = 30000) {
+  await page.waitForFunction(
+    (wanted) => [...document.querySelectorAll('#log-area .bubble')].some((b) => b.textContent === wanted),
+    text,
+    { timeout, polling: 50 },
+  );
+}
+
+// Waits until the node is shown (its element and every ancestor).
+export async function waitShown(page, id, timeout = 30000) {
+  await node(page, id).waitFor({ state: 'visible', timeout });
+}
+
+// Keeps clicking the given buttons whenever they are shown and enabled, as a
+// patient player would, until the returned function is called.
+export async function keepPressing(page, ids, everyMs = 50) {
+  await page.evaluate(
+    ({ ids, everyMs }) => {
+      window.__presser = setInterval(() => {
+        for (const id of ids) {
+          const button = document.querySelector(`[data-id="${id}"]`);
+          if (button && !button.disabled && button.checkVisibility()) button.click();
+        }
+      }, everyMs);
+    },
+    { ids, everyMs },
+  );
+  return () => page.evaluate(() => clearInterval(window.__presser));
+}
+
+// Waits until the node's text (tags removed) is `text`.
+export async function waitForText(page, id, text, timeout = 30000) {
+  await page.waitForFunction(
+    ({ id, text }) => document.querySelector(`[data-id="${id}"]`)?.textContent === text,
+    { id, text },
+    { timeout, polling: 50 },
+  );
+}

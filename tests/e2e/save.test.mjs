@@ -1,0 +1,97 @@
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { serveSite, launchBrowser, phoneContext, openGame, node, waitForText } from './harness.mjs';
+
+let server;
+let browser;
+
+before(async () => {
+  server = await serveSite();
+  browser = await launchBrowser();
+});
+
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+const savedDocument = (page) => page.evaluate(() => localStorage.getItem('emberwaste.save'));
+
+test('a reload restores the stock saved when the page went away', async () => {
+  const context = await phoneContext(browser);
+  const page = await openGame(context, server.url, '?dev=1');
+  await node(page, 'ClickFireButton').click();
+  await node(page, 'goodsAdd').click();
+  await waitForText(page, 'woodText', '99999');
+  assert.equal(await savedDocument(page), null);  // well before the first autosave
+
+  await page.reload();  // leaving the page saves it
+  await page.waitForSelector('body[data-ready="1"]');
+  await waitForText(page, 'woodText', '99999');
+  await waitForText(page, 'fireButtonText', '增加木柴');
+  assert.equal(await page.locator('#notice').isVisible(), false);
+
+  // The next save keeps the one before it as the backup.
+  const first = await savedDocument(page);
+  await node(page, 'ClickFireButton').click();
+  await waitForText(page, 'woodText', '99998');
+  assert.equal(await page.evaluate(() => globalThis.emberwaste.game.save()), 1);
+  assert.equal(await page.evaluate(() => localStorage.getItem('emberwaste.save.backup')), first);
+  assert.notEqual(await savedDocument(page), first);
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});
+
+test('a broken save starts a new game, says so and is kept aside', async () => {
+  const context = await phoneContext(browser);
+  await context.addInitScript(() => {
+    if (!sessionStorage.getItem('planted')) {
+      sessionStorage.setItem('planted', '1');
+      localStorage.setItem('emberwaste.save', '{"game": "emberwaste", "version": 1, "crc32": 1, "values": {');
+    }
+  });
+  const page = await openGame(context, server.url);
+  const notice = page.locator('#notice');
+  assert.ok(await notice.isVisible());
+  assert.ok((await notice.textContent()).length > 0);
+  assert.equal(await node(page, 'fireButtonText').textContent(), '点火');
+  const kept = await page.evaluate(() => localStorage.getItem('emberwaste.save.broken'));
+  assert.match(kept, /"crc32": 1/);
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});
+
+test('export and import move a game; a failed import changes nothing', async () => {
+  const context = await phoneContext(browser);
+  const page = await openGame(context, server.url, '?dev=1');
+  await node(page, 'ClickFireButton').click();
+  await waitForText(page, 'fireButtonText', '增加木柴');
+
+  await page.locator('#menu-open').click();
+  await page.locator('#export').click();
+  const exported = await page.locator('#save-text').inputValue();
+  assert.equal(JSON.parse(exported).game, 'emberwaste');
+
+  // More wood after the export, saved.
+  await page.locator('#menu-close').click();
+  await node(page, 'goodsAdd').click();
+  await waitForText(page, 'woodText', '99999');
+  await page.evaluate(() => globalThis.emberwaste.game.save());
+  const before = await savedDocument(page);
+
+  await page.locator('#menu-open').click();
+  await page.locator('#save-text').fill('{"game": "something else"}');
+  await page.locator('#import').click();
+  assert.match(await page.locator('#menu-status').textContent(), /导入失败/);
+  assert.equal(await savedDocument(page), before);
+  assert.equal(await node(page, 'woodText').textContent(), '99999');
+
+  await page.locator('#save-text').fill(exported);
+  await Promise.all([page.waitForEvent('load'), page.locator('#import').click()]);
+  await page.waitForSelector('body[data-ready="1"]');
+  const wood = JSON.parse(exported).values['goods.woodNumber'];
+  await waitForText(page, 'woodText', String(wood));
+  await waitForText(page, 'fireButtonText', '增加木柴');
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});

@@ -1,0 +1,82 @@
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { serveSite, launchBrowser, phoneContext, openGame, node, logTexts, waitForLog, waitForText } from './harness.mjs';
+
+const OPENING = '天气阴沉，寒风不断，只有潮湿的地板上有一些碎纸和打火石';
+let server;
+let browser;
+
+before(async () => {
+  server = await serveSite();
+  browser = await launchBrowser();
+});
+
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+test('a new game shows the cold hut, the fire button and the opening line', async () => {
+  const context = await phoneContext(browser);
+  const page = await openGame(context, server.url);
+  assert.equal(await node(page, 'houseButtonText').textContent(), '寒冷小黑屋');
+  assert.ok(await node(page, 'houseButtonText').isVisible());
+  assert.equal(await node(page, 'fireButtonText').textContent(), '点火');
+  assert.ok(await node(page, 'ClickFireButton').isEnabled());
+  assert.deepEqual(await logTexts(page), [OPENING]);
+  // Later groups wait for the story.
+  assert.equal(await node(page, 'ClickCollectWoodButton').isVisible(), false);
+  assert.equal(await page.locator('#storage-notice').isVisible(), false);
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});
+
+test('lighting the fire writes its message, relabels the button and starts the cooldown', async () => {
+  const context = await phoneContext(browser);
+  const page = await openGame(context, server.url);
+  await node(page, 'ClickFireButton').click();
+  await waitForLog(page, '火堆的光芒映过窗户射进了黑暗。');
+  await waitForText(page, 'fireButtonText', '增加木柴');
+  // The overlay covers the button while it cools down, and the button comes back.
+  assert.ok(await node(page, 'ClickFireButton').isDisabled());
+  const fill = await node(page, 'ClickFireButton/cooldown').evaluate((el) => Number(el.style.getPropertyValue('--fill')));
+  assert.ok(fill > 0 && fill <= 1, `cooldown fill ${fill}`);
+  await page.waitForFunction(() => !document.querySelector('[data-id="ClickFireButton"]').disabled, null, {
+    timeout: 10000,
+  });
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});
+
+test('colour tags colour the text and are never read as markup', async () => {
+  const context = await phoneContext(browser);
+  const page = await openGame(context, server.url, '?speed=20');
+  await node(page, 'ClickFireButton').click();
+  // The stranger's story is yellow and arrives on its own after the fire is lit.
+  const line = '一个衣衫褴褛的陌生女人跌撞进门，摔倒在墙角。';
+  await waitForLog(page, line);
+  const bubble = page.locator('#log-area .bubble', { hasText: line });
+  assert.equal(await bubble.locator('span').evaluate((el) => getComputedStyle(el).color), 'rgb(255, 238, 102)');
+  assert.equal(await bubble.evaluate((el) => el.innerHTML.includes('&lt;color')), false);
+  assert.equal(await bubble.locator('span').count(), 1);
+  await context.close();
+});
+
+test('with the storage refused the game runs and says progress is not kept', async () => {
+  const context = await phoneContext(browser);
+  await context.addInitScript(() => {
+    Object.defineProperty(window, 'localStorage', {
+      get() {
+        throw new DOMException('refused', 'SecurityError');
+      },
+    });
+  });
+  const page = await openGame(context, server.url);
+  const notice = page.locator('#storage-notice');
+  assert.ok(await notice.isVisible());
+  assert.match(await notice.textContent(), /进度不会被保存/);
+  await node(page, 'ClickFireButton').click();
+  await waitForLog(page, '火堆的光芒映过窗户射进了黑暗。');
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});
