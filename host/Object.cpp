@@ -17,6 +17,7 @@ void Object::SetActive(bool active) {
     if (active == active_) return;
     active_ = active;
     MarkChanged();
+    world_->OnPlacementChanged(this);
     if (!active) world_->OnHidden(this);
 }
 
@@ -30,6 +31,7 @@ void Object::SetPosition(const Vec3& p) {
     if (p == position_) return;
     position_ = p;
     MarkChanged();
+    world_->OnPlacementChanged(this);
 }
 
 void Object::SetScale(const Vec3& s) {

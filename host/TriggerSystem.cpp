@@ -52,6 +52,8 @@ void TriggerSystem::Add(Collider2D* c) {
     if (autoCellSize_) rebuild_ = true;
 }
 
+void TriggerSystem::MarkMoved(Object* o) { moved_.push_back(o); }
+
 void TriggerSystem::SetCellSize(float side) {
     autoCellSize_ = false;
     if (side > 0 && std::isfinite(side) && side != cellSize_) {
@@ -158,11 +160,30 @@ void TriggerSystem::FindPartners(int index, std::vector<int>* out) {
 void TriggerSystem::Check() {
     if (rebuild_ && autoCellSize_) ChooseCellSize();
 
+    // Colliders under objects that moved or were shown or hidden.
+    std::vector<Object*> pending;
+    pending.swap(moved_);
+    while (!pending.empty()) {
+        Object* o = pending.back();
+        pending.pop_back();
+        for (const auto& collider : o->colliders()) states_[collider->index_].stale = true;
+        pending.insert(pending.end(), o->children().begin(), o->children().end());
+    }
+
     // Re-bucket what changed.
     dirty_.clear();
     for (int i = 0; i < static_cast<int>(colliders_.size()); ++i) {
-        Snapshot now = Take(*colliders_[i]);
+        const Collider2D& c = *colliders_[i];
         State& st = states_[i];
+        bool fieldsChanged = c.enabled != st.enabled || !Same(c.offset, st.offset) || !Same(c.size, st.size) ||
+                             c.radius != st.radius;
+        if (!st.stale && !fieldsChanged && !rebuild_) continue;
+        st.stale = false;
+        st.enabled = c.enabled;
+        st.offset = c.offset;
+        st.size = c.size;
+        st.radius = c.radius;
+        Snapshot now = Take(c);
         bool changed = now.active != st.last.active ||
                        (now.active && (!Same(now.centre, st.last.centre) || !Same(now.size, st.last.size) ||
                                        now.radius != st.last.radius));

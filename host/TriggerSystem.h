@@ -5,7 +5,8 @@
 // Colliders live in a uniform grid of square cells. Only colliders that changed
 // since the previous check (moved, resized, enabled or disabled, shown or hidden)
 // are re-bucketed and tested against their neighbours: a pair of unchanged
-// colliders cannot have started or stopped overlapping. Contacts are collected
+// colliders cannot have started or stopped overlapping. Objects report moves and
+// visibility changes, so a still collider costs a few field comparisons a check. Contacts are collected
 // during the check and handed out after it, so a handler that moves or hides
 // things sees the check as a whole and its changes count at the next one.
 #include <cstdint>
@@ -17,10 +18,13 @@
 namespace host {
 
 class Collider2D;
+class Object;
 
 class TriggerSystem {
 public:
     void Add(Collider2D* c);
+    // The object moved or was shown or hidden; looks again at the colliders under it.
+    void MarkMoved(Object* o);
     // Reports every pair that overlaps now and did not at the previous check.
     void Check();
     std::size_t colliderCount() const { return colliders_.size(); }
@@ -45,6 +49,11 @@ private:
     };
     struct State {
         Snapshot last;
+        // The collider's own fields at the last check, cheap to compare every time.
+        bool enabled = false;
+        Vec2 offset{}, size{};
+        float radius = 0;
+        bool stale = true;  // its object or an ancestor moved, or was shown or hidden
         CellRange cells;
         bool inGrid = false;
         bool large = false;  // spans too many cells: kept in a list of its own
@@ -71,6 +80,7 @@ private:
     std::uint32_t stamp_ = 0;
     std::size_t touching_ = 0;
     std::vector<int> dirty_, found_;
+    std::vector<Object*> moved_;
 };
 
 }  // namespace host

@@ -135,6 +135,9 @@ public:
     void Register(Behaviour* b);
     void MarkChanged(Object* o);
     void OnHidden(Object* o);
+    // The object moved, or was shown or hidden: its colliders (and those under it)
+    // need a fresh look at the next trigger check.
+    void OnPlacementChanged(Object* o);
     void OnColliderAdded(Collider2D* c);
 
 private:

@@ -168,7 +168,8 @@ TEST(TriggerSystem, HiddenObjectGetsNoContactFromEarlierHandler) {
 }
 
 TEST(TriggerSystem, GridAgreesWithEveryPairTestedOnARandomWalk) {
-    // A fog grid, a wandering walker, a big collider and tiles switched on and off:
+    // A fog grid, a wandering walker, a big collider, tiles switched on and off or
+    // resized, and the whole grid moved:
     // the grid must report exactly the entries a test of every pair finds.
     Scene s;
     std::vector<Collider2D*> all;
@@ -206,6 +207,8 @@ TEST(TriggerSystem, GridAgreesWithEveryPairTestedOnARandomWalk) {
         if (frame % 7 == 0) all[rng.Range(0, 196)]->enabled ^= true;
         if (frame % 11 == 0) all[rng.Range(0, 196)]->gameObject().SetActive(rng.Range(0, 2) == 1);
         if (frame % 50 == 0) big.gameObject().SetPosition({rng.Range(-40.0f, 15.0f), rng.Range(-40.0f, 15.0f), 0});
+        if (frame % 97 == 0) fog.SetPosition({rng.Range(-1.0f, 1.0f), rng.Range(-1.0f, 1.0f), 0});
+        if (frame % 13 == 0) all[rng.Range(0, 196)]->size.x = rng.Range(0.5f, 2.0f);
         if (frame == 200) fog.SetActive(false);
         if (frame == 220) fog.SetActive(true);
 
