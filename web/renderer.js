@@ -78,7 +78,7 @@ export class Renderer {
       this.logHost.append(node.el);
       this.logs.push(node);
     } else if (parent) {
-      parent.el.append(node.el);
+      (parent.childHost ?? parent.el).append(node.el);
     } else {
       this.root.append(node.el);
     }
@@ -118,7 +118,17 @@ export class Renderer {
     if (node.inButton && data.kind === 'image') el.classList.add('cooldown');
     for (const cls of (data.style ?? '').split(/\s+/)) if (cls) el.classList.add(cls);
     if (data.tag) el.dataset.tag = data.tag;
-    if ((data.style ?? '').split(/\s+/).includes('map')) {
+    const styles = (data.style ?? '').split(/\s+/);
+    if (styles.includes('modal')) {
+      // A modal panel is a card on a layer that covers the page, so that nothing
+      // behind it takes a click while it is open.
+      el.setAttribute('role', 'dialog');
+      el.setAttribute('aria-modal', 'true');
+      node.childHost = document.createElement('div');
+      node.childHost.className = 'modal-card';
+      el.append(node.childHost);
+    }
+    if (styles.includes('map')) {
       node.mapView = new MapView(el, { tap: this.tap, viewport: this.viewport, nodes: this.nodes });
       this.maps.push(node.mapView);
     }

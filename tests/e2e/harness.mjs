@@ -99,10 +99,11 @@ export function node(page, id) {
   return page.locator(`[data-id="${id}"]`);
 }
 
-export async function saveScreenshot(page, name) {
+// Keeps a picture of the page in test-output/ for a person to look at.
+export async function saveScreenshot(page, name, { fullPage = true } = {}) {
   await mkdir(outputDir, { recursive: true });
   const file = path.join(outputDir, name);
-  await page.screenshot({ path: file, fullPage: true });
+  await page.screenshot({ path: file, fullPage });
   return file;
 }
 
