@@ -31,6 +31,7 @@ public:
         std::string message;
         // A broken save leaves every value as built: the game simply starts new.
         if (world_.saveStore().Load(&message) != host::SaveStore::LoadResult::Broken) message.clear();
+        RestoreBackdrop();
         world_.StartScene();
         return message;
     }
@@ -50,6 +51,16 @@ public:
     bool developerMode() const override { return developerMode_; }
 
 private:
+    // The backdrop's look is not saved: on an expedition it is faded out and shrunk,
+    // as the departure left it.
+    void RestoreBackdrop() {
+        if (!screen_.map->activeSelf()) return;
+        screen_.backdrop->SetScale({0.01f, 0.01f, 0.01f});
+        host::Color c = screen_.backdrop->color();
+        c.a = 0;
+        screen_.backdrop->SetColor(c);
+    }
+
     host::World world_;
     bool developerMode_;
     VillageScreen screen_;

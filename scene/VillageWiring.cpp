@@ -154,6 +154,9 @@ private:
         for (const auto& [button, op] : screen_.actions) {
             auto& h = button->AddBehaviour<SlectButtonClick>();
             Refer(h);
+            // Known from the start: a button revealed and pressed before the next
+            // frame (before the handler's own start-up) must still disable itself.
+            h.button = button;
             button->AddListener([&h, op = op] { (h.*op)(); });
             handlers_.emplace_back(button, &h);
         }

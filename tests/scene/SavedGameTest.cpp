@@ -29,6 +29,13 @@ json Screen(GameUnderTest& g) {
     return {{"shown", shown}, {"enabled", enabled}};
 }
 
+// The texts of the bubbles from `first` on.
+std::vector<std::string> Texts(const std::vector<host::ui::Bubble>& log, std::size_t first) {
+    std::vector<std::string> texts;
+    for (std::size_t i = first; i < log.size(); ++i) texts.push_back(log[i].text);
+    return texts;
+}
+
 GameUnderTest Reload(GameUnderTest& g, std::uint64_t seed, bool developerMode) {
     EXPECT_TRUE(g.game->Save());
     return StartGame(seed, developerMode, g.backend->document);
@@ -36,15 +43,33 @@ GameUnderTest Reload(GameUnderTest& g, std::uint64_t seed, bool developerMode) {
 
 // A player who tries a bit of everything; refused presses are part of play.
 const char* const kPlayerPresses[] = {
-    "ClickFireButton",          "ClickCollectWoodButton",   "ClickCollectTrapButton",
-    "ClickTrapButton",          "ClickSmallHandcartButton", "ClickframeHouseButton",
-    "ClickHunterHouseButton",   "ClickTanneryButton",       "ClickBaconHouseButton",
-    "ClickTradeStackButton",    "ClickToolHouseButton",     "ClickTorchButton",
-    "ClickSmallKettleButton",   "ClickBoneSpearButton",     "AddHunterPeopleNumber",
-    "AddLeatherPeopleNumber",   "AddBaconPeopleNumber",     "ReduceHunterPeopleNumber",
-    "AddBaconPeople",           "BuyCompassButton",         "SellLeatherButton",
-    "ClickPeopleButton",        "ClickAdventureButton",     "AddBaconBelongingsNumberPlus",
-    "AddTorchBelongingsNumber", "ClickRoomButton",
+    "ClickFireButton",
+    "ClickCollectWoodButton",
+    "ClickCollectTrapButton",
+    "ClickTrapButton",
+    "ClickSmallHandcartButton",
+    "ClickframeHouseButton",
+    "ClickHunterHouseButton",
+    "ClickTanneryButton",
+    "ClickBaconHouseButton",
+    "ClickTradeStackButton",
+    "ClickToolHouseButton",
+    "ClickTorchButton",
+    "ClickSmallKettleButton",
+    "ClickBoneSpearButton",
+    "AddHunterPeopleNumber",
+    "AddLeatherPeopleNumber",
+    "AddBaconPeopleNumber",
+    "ReduceHunterPeopleNumber",
+    "AddBaconPeople",
+    "ClickTradingButton",
+    "BuyCompassButton",
+    "SellLeatherButton",
+    "ClickPeopleButton",
+    "ClickAdventureButton",
+    "AddBaconBelongingsNumberPlus",
+    "AddTorchBelongingsNumber",
+    "ClickRoomButton",
 };
 
 void PlayAWhile(GameUnderTest& g, int round) {
@@ -53,6 +78,13 @@ void PlayAWhile(GameUnderTest& g, int round) {
     if (round % 2 == 0) g.game->Press("ClickEventButton01");
     if (round % 4 == 0) g.game->Press("CloseEventPlane");
     if (round == 10) g.game->Press("goodsAdd");
+    // Set out late in the game, so that the last saves are made on the map.
+    if (round == 25) {
+        g.game->Press("ClickAdventureButton");
+        g.game->Press("AddBaconBelongingsNumberPlus");
+        EXPECT_EQ(g.game->Press("ClickGoOnAdventureButton"), "");
+        g.game->Press("ClickRucksacksButton");
+    }
 }
 
 // Presses that both games accept, in the same order: cooldowns running in the
@@ -71,7 +103,7 @@ void PressInBoth(GameUnderTest& a, GameUnderTest& b) {
 TEST(SavedGame, RoundTripsThroughoutAGame) {
     const std::uint64_t seed = 7;
     GameUnderTest a = StartGame(seed, true);
-    int savedWithEventOpen = 0;
+    int savedWithEventOpen = 0, savedOnTheMap = 0;
     for (int round = 0; round < 30; ++round) {
         PlayAWhile(a, round);
         a.Seconds(30);
@@ -82,6 +114,12 @@ TEST(SavedGame, RoundTripsThroughoutAGame) {
         ASSERT_EQ(Saved(b), Saved(a));
         ASSERT_EQ(Screen(b), Screen(a));
         if (a.Shown("eventPlane")) ++savedWithEventOpen;
+        if (a.Shown("map")) {
+            ++savedOnTheMap;
+            EXPECT_EQ(b.node("backdrop")->scale(), a.node("backdrop")->scale());
+            EXPECT_EQ(b.world().FindAs<host::ui::Image>("backdrop")->color(),
+                      a.world().FindAs<host::ui::Image>("backdrop")->color());
+        }
         EXPECT_EQ(b.TextOf("fireButtonText"), a.TextOf("fireButtonText"));
         EXPECT_EQ(b.TextOf("houseButtonText"), a.TextOf("houseButtonText"));
 
@@ -92,14 +130,17 @@ TEST(SavedGame, RoundTripsThroughoutAGame) {
         // From the same draws on, both games answer the player alike.
         a.world().random().Seed(100 + round);
         b.world().random().Seed(100 + round);
+        const std::size_t logA = a.Log().size(), logB = b.Log().size();
         PressInBoth(a, b);
         EXPECT_EQ(Saved(b), Saved(a));
-        EXPECT_EQ(b.Log().back().text, a.Log().back().text);
+        EXPECT_EQ(Texts(b.Log(), logB), Texts(a.Log(), logA));
     }
     // The game went far enough for the save to have covered something.
     EXPECT_EQ(a.Get("Unlock.isTannery"), "true");
     EXPECT_EQ(a.Get("CountdownTimerCheck.isStart"), "true");
     EXPECT_GT(savedWithEventOpen, 0);
+    EXPECT_GT(savedOnTheMap, 0);
+    EXPECT_TRUE(a.Shown("rucksack"));
 }
 
 CountdownTimerCheck& Clock(GameUnderTest& g) {

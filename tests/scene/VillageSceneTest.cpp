@@ -229,3 +229,19 @@ TEST(VillageScene, OpeningStoryRevealsGathering) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(VillageScene, OneTimeButtonClosesEvenWhenPressedAsSoonAsItAppears) {
+    GameUnderTest g = StartGame(1, true);
+    g.game->Frame();
+    ASSERT_EQ(g.game->Press("goodsAdd"), "");
+    // Revealed and pressed between two frames, before its handler has started.
+    g.node("tradingObj")->SetActive(true);
+    g.node("tradeList")->SetActive(true);
+    ASSERT_EQ(g.game->Press("BuyCompassButton"), "");
+    EXPECT_EQ(g.game->Press("BuyCompassButton"), "not interactable");
+    EXPECT_EQ(g.Get("goods.compass"), "1");
+}
+
+}  // namespace
