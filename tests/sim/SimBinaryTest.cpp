@@ -138,6 +138,14 @@ TEST(Simulator, ReadsStandardInputWithoutAScript) {
     EXPECT_EQ(r.out, "0\n寒冷小黑屋\n");
 }
 
+TEST(Simulator, DeveloperModeShowsTheDeveloperControls) {
+    SimResult dev = RunSim("shown devTools\npress goodsAdd\nget goods.woodNumber\n", {"--dev"});
+    EXPECT_EQ(dev.status, 0) << dev.err;
+    EXPECT_EQ(dev.out, "true\nok\n99999\n");
+    SimResult player = RunSim("shown devTools\npress goodsAdd\n");
+    EXPECT_EQ(player.out, "false\nrefused: hidden\n");
+}
+
 TEST(Simulator, SameSeedSameRun) {
     // Feeding the fire, arrivals and village events all draw random numbers.
     std::string script =
