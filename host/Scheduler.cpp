@@ -48,7 +48,8 @@ void Scheduler::Park(Routine::Handle h, double seconds) {
     Entry& e = entries_[h.promise().entry];
     e.waiting = true;
     e.begin = now_;
-    e.waitTicks = seconds * kTicksPerSecond;
+    // A negative or NaN wait would otherwise never end (NaN compares false forever).
+    e.waitTicks = seconds >= 0 ? seconds * kTicksPerSecond : 0;
     e.seq = ++seq_;
 }
 

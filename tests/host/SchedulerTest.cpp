@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -72,8 +73,9 @@ TEST(Scheduler, WaitsCountFromWhenTheyBegan) {
     f.runner.StartCoroutine(f.runner.WaitOnce(1));
     f.runner.StartCoroutine(f.runner.WaitOnce(0.1));
     f.runner.StartCoroutine(f.runner.WaitOnce(0));
+    f.runner.StartCoroutine(f.runner.WaitOnce(std::nan("")));  // a bad wait ends at once, not never
     f.world.Frames(100);
-    EXPECT_EQ(f.runner.resumedAt, (std::vector<long long>{11, 16, 70}));
+    EXPECT_EQ(f.runner.resumedAt, (std::vector<long long>{11, 11, 16, 70}));
 }
 
 TEST(Scheduler, BodyRunsAtOnceUpToItsFirstWait) {
