@@ -130,6 +130,20 @@ TEST(RandomEvents, MissingBattlePanelCountsAsHidden) {
     EXPECT_EQ(v.clock.eventNumber, 1);
 }
 
+TEST(RandomEvents, EventWaitsAreWholeSecondsFromOneHundredToOneSeventyNine) {
+    struct Case {
+        double draw;  // clamped into the wait's range
+        double wait;
+    };
+    for (const Case& c : {Case{0, 100}, Case{999, 179}}) {
+        EventVillage v(c.draw);
+        v.tw.Seconds(c.wait - 0.1);
+        EXPECT_FALSE(v.eventPlane->activeSelf()) << c.wait;
+        v.tw.Seconds(0.2);
+        EXPECT_TRUE(v.eventPlane->activeSelf()) << c.wait;
+    }
+}
+
 TEST(RandomEvents, WithAFixedSeedEventsComeOneHundredToOneSeventyNineSecondsApart) {
     ClockTestVillage v;
     v.store.frameHouse = 1;
