@@ -381,17 +381,22 @@ private:
         auto& list = nodes_.Group("packList", &adventure, "list");
         Row({"watherObject", "水", "watherBelongingsText", nullptr, nullptr}, &list, false);
         for (const auto& spec : kPacking) PackRow(spec, &list);
-        auto& carry = nodes_.Group("carryObject", &adventure, "row");
-        nodes_.Label("carryObject/name", &carry, "负重");
-        nodes_.Label("carryText", &carry, "0", "count");
-        nodes_.Label("carryObject/of", &carry, "/", "separator");
-        nodes_.Label("carryMaxText", &carry, "10", "count");
+        CarryRow("carryObject", &adventure, "carryText", "carryMaxText");
         auto& armour = nodes_.Group("currentArmorObject", &adventure, "row");
         nodes_.Label("currentArmorObject/name", &armour, "护甲");
         nodes_.Label("CurrentArmorText", &armour, "无", "count");
         Action(
             {"ClickGoOnAdventureButton", "出发", &SlectButtonClick::ClickGoOnAdventureButton, nullptr, false},
             &adventure);
+    }
+
+    // "负重 load / limit".
+    void CarryRow(const std::string& id, host::Object* parent, const char* load, const char* limit) {
+        auto& row = nodes_.Group(id, parent, "row");
+        nodes_.Label(id + "/name", &row, "负重");
+        nodes_.Label(load, &row, "0", "count");
+        nodes_.Label(id + "/of", &row, "/", "separator");
+        nodes_.Label(limit, &row, "10", "count");
     }
 
     void PackRow(const PackSpec& spec, host::Object* parent) {
@@ -435,11 +440,7 @@ private:
                s_.map);
         s_.rucksack = &Saved(nodes_.Group("rucksack", s_.map, "panel", false));
         for (const auto& spec : kRucksack) Row(spec, s_.rucksack, false);
-        auto& carry = nodes_.Group("rucksack/carryObject", s_.rucksack, "row");
-        nodes_.Label("rucksack/carryObject/name", &carry, "负重");
-        nodes_.Label("carryTextR", &carry, "0", "count");
-        nodes_.Label("rucksack/carryObject/of", &carry, "/", "separator");
-        nodes_.Label("carryMaxTextR", &carry, "10", "count");
+        CarryRow("rucksack/carryObject", s_.rucksack, "carryTextR", "carryMaxTextR");
     }
 
     void EventPanel() {
