@@ -80,3 +80,31 @@ test('with the storage refused the game runs and says progress is not kept', asy
   assert.deepEqual(page.errors, []);
   await context.close();
 });
+
+test('the log keeps the newest few hundred bubbles, pinned to the newest, as a live region', async () => {
+  const context = await phoneContext(browser);
+  const page = await openGame(context, server.url);
+  const log = page.locator('#log-area [role="log"]');
+  assert.equal(await log.getAttribute('aria-live'), 'polite');
+  // A long game's worth of messages, handed to the renderer as one frame's change.
+  await page.evaluate(() => {
+    const bubbles = Array.from({ length: 1000 }, (_, i) => `<color=#FF5858>消息 ${i}`);
+    globalThis.emberwaste.renderer.apply([{ id: 'log', kind: 'log', active: true, from: 1, bubbles }]);
+  });
+  const count = await log.locator('.bubble').count();
+  assert.ok(count >= 200 && count <= 500, `bubbles in the page: ${count}`);
+  assert.equal(await log.locator('.bubble').last().textContent(), '消息 999');
+  const pinned = await log.evaluate((el) => el.scrollHeight - el.scrollTop - el.clientHeight);
+  assert.ok(pinned < 2, `distance from the bottom: ${pinned}`);
+  await context.close();
+});
+
+test('on a wide screen the log stands beside the panels', async () => {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
+  const page = await openGame(context, server.url);
+  const log = await page.locator('#log-area').boundingBox();
+  const game = await page.locator('#game').boundingBox();
+  assert.ok(log.x >= game.x + game.width, 'log to the right of the panels');
+  assert.ok(log.y < game.y + game.height && game.y < log.y + log.height, 'side by side');
+  await context.close();
+});
