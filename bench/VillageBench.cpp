@@ -16,8 +16,10 @@ std::unique_ptr<scene::Game> NewGame() {
     scene::GameOptions options;
     options.seed = 42;
     std::string error;
-    if (!scene::ReadTextFile(EMBERWASTE_CONTENT_DIR "/settings.json", &options.settingsJson)) error = "no settings";
-    std::unique_ptr<scene::Game> game = error.empty() ? scene::Game::Create(std::move(options), &error) : nullptr;
+    if (!scene::ReadTextFile(EMBERWASTE_CONTENT_DIR "/settings.json", &options.settingsJson))
+        error = "no settings";
+    std::unique_ptr<scene::Game> game =
+        error.empty() ? scene::Game::Create(std::move(options), &error) : nullptr;
     if (!game) {
         std::fprintf(stderr, "cannot build the game: %s\n", error.c_str());
         std::abort();
@@ -53,12 +55,13 @@ std::unique_ptr<scene::Game> GrownVillage() {
     for (const char* stock : {"scaleNumber", "leatherNumber", "coalNumber", "cutterNumber", "steelNumber",
                               "sulfurNumber", "baconNumber", "baitNumber", "currencyNumber"})
         script += std::string("set goods.") + stock + " 2000\n";
-    for (const char* building : {"frameHouse 12", "trap 6", "smallHandcart 1", "hunterHouse 1", "tannery 1",
-                                 "baconHouse 1", "toolHouse 1", "stellHouse 1", "ordnanceHouse 1", "coalMine 1",
-                                 "cutterMine 1", "sulfurMine 1", "compass 1", "peopleNumber 50"})
+    for (const char* building :
+         {"frameHouse 12", "trap 6", "smallHandcart 1", "hunterHouse 1", "tannery 1", "baconHouse 1",
+          "toolHouse 1", "stellHouse 1", "ordnanceHouse 1", "coalMine 1", "cutterMine 1", "sulfurMine 1",
+          "compass 1", "peopleNumber 50"})
         script += std::string("set goods.") + building + "\n";
-    for (const char* job : {"hunter", "miner", "blacksmith", "steel", "leather", "trap", "bacon", "ordnance",
-                            "sulfur"})
+    for (const char* job :
+         {"hunter", "miner", "blacksmith", "steel", "leather", "trap", "bacon", "ordnance", "sulfur"})
         script += std::string("set goods.") + job + "PeopleNumber 4\n";
     script += "wait 60\n";
     Run(commands, script);
@@ -81,7 +84,8 @@ BENCHMARK(BM_VillageFrame);
 void BM_VillageMessageAfter10000(benchmark::State& state) {
     std::unique_ptr<scene::Game> game = NewGame();
     ChatPanel& log = LogOf(*game);
-    for (int i = 0; i < 10000; ++i) log.AddBubble(i % 2 ? "火堆燃烧中。" : "干枯的灌木和树枝把地面弄得一团糟。");
+    for (int i = 0; i < 10000; ++i)
+        log.AddBubble(i % 2 ? "火堆燃烧中。" : "干枯的灌木和树枝把地面弄得一团糟。");
     for (auto _ : state) log.AddBubble("<color=#FFEE66>苏禾说建造木屋的话就会有更多人加入我们。");
 }
 BENCHMARK(BM_VillageMessageAfter10000)->Iterations(5000);
@@ -97,8 +101,8 @@ void BM_SimulatorGameSecondsPerSecond(benchmark::State& state) {
         commands.RunLine("wait 1", ++line);
         out.str("");
     }
-    state.counters["game_s_per_s"] = benchmark::Counter(static_cast<double>(state.iterations()),
-                                                        benchmark::Counter::kIsRate);
+    state.counters["game_s_per_s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_SimulatorGameSecondsPerSecond);
 

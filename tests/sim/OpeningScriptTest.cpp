@@ -19,7 +19,9 @@ const std::vector<std::string> kStory = {
     "<color=#FFEE66>苏禾说如果能取得村庄东北方向的铁矿控制权，村庄会更加安全，但在此之前我们需要购买罗盘。",
 };
 
-double EventTime() { return SettingSeconds("eventTime"); }
+double EventTime() {
+    return SettingSeconds("eventTime");
+}
 
 // Lights the fire and lets the story run to its step before the trading post:
 // gathering, traps, the handcart and huts are offered by then.
@@ -54,8 +56,9 @@ TEST(Opening, StrangerSpeaksAtEachPeriodInOrder) {
     s.Finally("log 500");
     std::vector<std::string> log = s.Check();
     std::vector<std::string> told;
-    std::copy_if(log.begin(), log.end(), std::back_inserter(told),
-                 [](const std::string& m) { return std::find(kStory.begin(), kStory.end(), m) != kStory.end(); });
+    std::copy_if(log.begin(), log.end(), std::back_inserter(told), [](const std::string& m) {
+        return std::find(kStory.begin(), kStory.end(), m) != kStory.end();
+    });
     EXPECT_EQ(told, kStory);
 }
 
@@ -67,7 +70,8 @@ TEST(Opening, TrapCostsRiseByTenUpToTheLimit) {
         wood -= 10 + 10 * n;
         s.Do("press ClickTrapButton").Expect("get goods.woodNumber", std::to_string(static_cast<int>(wood)));
     }
-    s.ExpectLines("log 2", {"陷阱越多，获得的肉类与毛皮越多。", "<color=#FFEE66>陷阱已经到达最大数量，建造更多也没有什么用了。"});
+    s.ExpectLines("log 2", {"陷阱越多，获得的肉类与毛皮越多。",
+                            "<color=#FFEE66>陷阱已经到达最大数量，建造更多也没有什么用了。"});
     s.Expect("enabled ClickTrapButton", "false");
     s.Expect("press ClickTrapButton", "refused: not interactable");
     s.Check();
@@ -84,7 +88,8 @@ TEST(Opening, HutCostsRiseByTwentyFiveUpToTheLimit) {
         s.Do("press ClickframeHouseButton").Expect("get goods.woodNumber", std::to_string(wood));
     }
     s.Expect("get goods.frameHouse", "20");
-    s.ExpectLines("log 2", {"工人们在森林里搭起一座木屋。", "<color=#FFEE66>这里已经足够繁荣了，承载不了更多的人口。"});
+    s.ExpectLines(
+        "log 2", {"工人们在森林里搭起一座木屋。", "<color=#FFEE66>这里已经足够繁荣了，承载不了更多的人口。"});
     s.Expect("enabled ClickframeHouseButton", "false");
     s.Check();
 }
@@ -97,12 +102,15 @@ TEST(Opening, HuntersHutNamesItsWholeCostThenRevealsHuntingAndTannery) {
     // The tick of the frame may have brought wood: set the stock again.
     s.Do("set goods.woodNumber 200").Do("set goods.furNumber 9");
     s.Do("press ClickHunterHouseButton").Expect("log", "<color=#FF5858>资源不足，共需要200木头，10毛皮。");
-    s.Expect("get goods.woodNumber", "200").Expect("get goods.furNumber", "9").Expect("get goods.hunterHouse", "0");
+    s.Expect("get goods.woodNumber", "200")
+        .Expect("get goods.furNumber", "9")
+        .Expect("get goods.hunterHouse", "0");
     s.Do("set goods.furNumber 10").Do("press ClickHunterHouseButton");
     s.Expect("enabled ClickHunterHouseButton", "false");
     s.Do("frames 1");
-    s.ExpectLines("log 3", {"猎人小屋建成，一位资深老猎人正在教授村民如何狩猎。", "<color=#FFEE66>我们可以分配人手去打猎了",
-                       "<color=#FFEE66>制革坊我们可以将毛皮制作成衣服、鞋帽"});
+    s.ExpectLines("log 3", {"猎人小屋建成，一位资深老猎人正在教授村民如何狩猎。",
+                            "<color=#FFEE66>我们可以分配人手去打猎了",
+                            "<color=#FFEE66>制革坊我们可以将毛皮制作成衣服、鞋帽"});
     s.Expect("shown ClickPeopleButton", "true").Expect("shown ClickTanneryButton", "true");
     s.Check();
 }

@@ -53,7 +53,8 @@ TEST(Simulator, AutosaveAfterTwoMinutesIsRestoredByLoad) {
     SimResult first = RunSim("press ClickFireButton\nwait 119.99\nstate\nframes 1\n", {"--load", path});
     ASSERT_EQ(first.status, 0) << first.err;
     ASSERT_TRUE(FileExists(path));
-    SimResult second = RunSim("state\nshown ClickCollectWoodButton\nget SlectButtonClick.isFire\n", {"--load", path});
+    SimResult second =
+        RunSim("state\nshown ClickCollectWoodButton\nget SlectButtonClick.isFire\n", {"--load", path});
     ASSERT_EQ(second.status, 0) << second.err;
     EXPECT_EQ(second.err, "");
     auto lines = second.Lines();
@@ -66,7 +67,8 @@ TEST(Simulator, AutosaveAfterTwoMinutesIsRestoredByLoad) {
 
 TEST(Simulator, SaveOnExitIsWhatTheNextRunLoads) {
     std::string path = TempPath("exit-save.json");
-    SimResult first = RunSim("press ClickFireButton\nwait 47\nset goods.furNumber 12.5\nstate\n", {"--save", path});
+    SimResult first =
+        RunSim("press ClickFireButton\nwait 47\nset goods.furNumber 12.5\nstate\n", {"--save", path});
     ASSERT_EQ(first.status, 0) << first.err;
     SimResult second = RunSim("state\nget goods.furNumber\n", {"--load", path, "--save", path});
     ASSERT_EQ(second.status, 0) << second.err;
@@ -78,8 +80,9 @@ TEST(Simulator, SaveOnExitIsWhatTheNextRunLoads) {
 
 TEST(Simulator, SaveThenLoadInOneRun) {
     std::string path = TempPath("in-run.json");
-    SimResult r = RunSim("set goods.woodNumber 77\nsave\nset goods.woodNumber 1\nload\nget goods.woodNumber\n",
-                         {"--save", path});
+    SimResult r =
+        RunSim("set goods.woodNumber 77\nsave\nset goods.woodNumber 1\nload\nget goods.woodNumber\n",
+               {"--save", path});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "ok\nok\nok\nok\n77\n");
 }
@@ -116,8 +119,9 @@ TEST(Simulator, CommandLineErrorsExitWithStatusTwo) {
     ASSERT_EQ(std::system(("mkdir -p '" + brokenContent + "'").c_str()), 0);
     WriteFile(brokenContent + "/settings.json", "{\"fireTime\": \"soon\"}");
     const std::vector<std::vector<std::string>> cases = {
-        {"--seed", "many"}, {"--bogus"}, {TempPath("no-such-script")},
-        {"--content", TempPath("no-such-dir")}, {"--content", brokenContent},
+        {"--seed", "many"},           {"--bogus"},
+        {TempPath("no-such-script")}, {"--content", TempPath("no-such-dir")},
+        {"--content", brokenContent},
     };
     for (const auto& args : cases) {
         SimResult r = RunSim("get goods.woodNumber\n", args);

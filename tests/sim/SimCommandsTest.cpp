@@ -1,7 +1,5 @@
 // The interpreter driven in-process against a small stand-in for the game, so that
 // each command's answer and each kind of bad line can be pinned without the scene.
-#include "tools/sim/SimCommands.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,6 +7,7 @@
 
 #include "host/Ui.h"
 #include "scene/Game.h"
+#include "tools/sim/SimCommands.h"
 
 namespace {
 
@@ -118,8 +117,8 @@ TEST(SimCommands, WaitRunsRoundedFrames) {
     struct Case {
         const char* line;
         long long frames;
-    } cases[] = {{"wait 5", 300}, {"wait 0.5", 30}, {"wait 0.009", 1}, {"wait 0.008", 0}, {"frames 7", 7},
-                 {"wait 0", 0}};
+    } cases[] = {{"wait 5", 300},   {"wait 0.5", 30}, {"wait 0.009", 1},
+                 {"wait 0.008", 0}, {"frames 7", 7},  {"wait 0", 0}};
     for (const Case& c : cases) {
         Session run;
         run(c.line);
@@ -138,7 +137,8 @@ TEST(SimCommands, SetWritesValuesAndKeepsColourTags) {
 
 TEST(SimCommands, SkipsCommentsAndBlankLines) {
     Session run;
-    EXPECT_EQ(run("# opening\n\n   \nget goods.woodNumber # wood\n\t# indented\r\ntext woodText\r\n"), "2.5\n12\n");
+    EXPECT_EQ(run("# opening\n\n   \nget goods.woodNumber # wood\n\t# indented\r\ntext woodText\r\n"),
+              "2.5\n12\n");
     EXPECT_EQ(run.status, 0);
 }
 

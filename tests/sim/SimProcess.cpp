@@ -1,10 +1,9 @@
 #include "tests/sim/SimProcess.h"
 
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
@@ -39,7 +38,9 @@ std::vector<std::string> SimResult::Lines() const {
     return lines;
 }
 
-std::string TempPath(const std::string& name) { return TempDir() + "/" + name; }
+std::string TempPath(const std::string& name) {
+    return TempDir() + "/" + name;
+}
 
 bool FileExists(const std::string& path) {
     struct stat st {};
@@ -63,7 +64,8 @@ SimResult RunSim(const std::string& script, const std::vector<std::string>& args
     WriteFile(base + ".script", script);
     std::string command = Quote(EMBERWASTE_SIM);
     for (const std::string& a : args) command += " " + Quote(a);
-    command += (via == ScriptVia::File ? " " : " < ") + Quote(base + ".script") + " > " + Quote(base + ".out") + " 2> " + Quote(base + ".err");
+    command += (via == ScriptVia::File ? " " : " < ") + Quote(base + ".script") + " > " +
+               Quote(base + ".out") + " 2> " + Quote(base + ".err");
     int raw = std::system(command.c_str());
     SimResult result;
     result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -73,7 +75,8 @@ SimResult RunSim(const std::string& script, const std::vector<std::string>& args
 }
 
 double SettingSeconds(const std::string& name) {
-    auto settings = nlohmann::json::parse(ReadFile(EMBERWASTE_SOURCE_DIR "/content/settings.json"), nullptr, false);
+    auto settings =
+        nlohmann::json::parse(ReadFile(EMBERWASTE_SOURCE_DIR "/content/settings.json"), nullptr, false);
     if (!settings.is_object() || !settings.contains(name) || !settings[name].is_number()) return -1;
     return settings[name].get<double>();
 }

@@ -33,7 +33,9 @@ class SimScript {
 public:
     // A command whose answer is "ok".
     SimScript& Do(const std::string& command) { return Expect(command, std::string("ok")); }
-    SimScript& Expect(const std::string& command, const std::string& answer) { return ExpectLines(command, {answer}); }
+    SimScript& Expect(const std::string& command, const std::string& answer) {
+        return ExpectLines(command, {answer});
+    }
     SimScript& ExpectLines(const std::string& command, const std::vector<std::string>& answer);
     // Runs frames until the given number of seconds since the start of the run.
     SimScript& WaitUntil(double seconds);

@@ -138,13 +138,15 @@ TEST(EventChoices, PlagueWithoutMedicineLeavesSixteenOfForty) {
     OpenEvent(g, 6);
     g.Do("set goods.drugNumber 3");
     g.Do("set goods.peopleNumber 40");
-    const char* jobs[] = {"bacon", "miner", "hunter", "blacksmith", "steel", "leather", "trap", "ordnance", "sulfur"};
+    const char* jobs[] = {"bacon",   "miner", "hunter",   "blacksmith", "steel",
+                          "leather", "trap",  "ordnance", "sulfur"};
     for (const char* job : jobs) g.Do(std::string("set goods.") + job + "PeopleNumber 2");
     g.Do("press ClickEventButton01");
     EXPECT_EQ(g.Ask("log"), "<color=#FF0000>药品不足");
     EXPECT_EQ(g.Ask("text eventDescriptiveText"), "我们没有足够的药物，人都死光了。");
     EXPECT_EQ(g.Ask("get goods.peopleNumber"), "16");
-    for (const char* job : jobs) EXPECT_EQ(g.Ask(std::string("get goods.") + job + "PeopleNumber"), "0") << job;
+    for (const char* job : jobs)
+        EXPECT_EQ(g.Ask(std::string("get goods.") + job + "PeopleNumber"), "0") << job;
     EXPECT_EQ(g.Ask("get goods.drugNumber"), "3");
 }
 

@@ -16,7 +16,9 @@
 namespace sim {
 namespace {
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\r';
+}
 
 // The line without its comment.
 std::string StripComment(const std::string& line) {
@@ -75,25 +77,9 @@ const host::ui::ScrollLog* FindLog(const host::World& world) {
     return nullptr;
 }
 
-// Frames beyond this would never finish; a script asking for them is mistaken.
-constexpr double kMaxFrames = 1e15;
-
-}  // namespace
-
-SimCommands::SimCommands(scene::Game& game, std::ostream& out) : game_(game), out_(out) {
-    commands_ = {
-        {"press", {&SimCommands::Press, 1, 1}},   {"tap", {&SimCommands::Tap, 2, 2}},
-        {"wait", {&SimCommands::Wait, 1, 1}},     {"frames", {&SimCommands::Frames, 1, 1}},
-        {"get", {&SimCommands::Get, 1, 1}},       {"set", {&SimCommands::Set, 2, SIZE_MAX}},
-        {"text", {&SimCommands::Text, 1, 1}},     {"shown", {&SimCommands::Shown, 1, 1}},
-        {"enabled", {&SimCommands::Enabled, 1, 1}}, {"pos", {&SimCommands::Pos, 1, 1}},
-        {"log", {&SimCommands::Log, 0, 1}},       {"state", {&SimCommands::State, 0, 0}},
-        {"save", {&SimCommands::SaveNow, 0, 0}},  {"load", {&SimCommands::LoadNow, 0, 0}},
-        {"ids", {&SimCommands::Ids, 0, 0}},
-    };
-}
-
-std::vector<std::string> SimCommands::Words(const std::string& line) {
+// Splits a line into words, dropping a comment: a '#' that begins a word. A '#'
+// inside a word stays, so colour tags such as <color=#FF5858> survive.
+std::vector<std::string> Words(const std::string& line) {
     std::vector<std::string> words;
     std::string text = StripComment(line);
     std::size_t i = 0;
@@ -104,6 +90,24 @@ std::vector<std::string> SimCommands::Words(const std::string& line) {
         if (i > start) words.push_back(text.substr(start, i - start));
     }
     return words;
+}
+
+// Frames beyond this would never finish; a script asking for them is mistaken.
+constexpr double kMaxFrames = 1e15;
+
+}  // namespace
+
+SimCommands::SimCommands(scene::Game& game, std::ostream& out) : game_(game), out_(out) {
+    commands_ = {
+        {"press", {&SimCommands::Press, 1, 1}},     {"tap", {&SimCommands::Tap, 2, 2}},
+        {"wait", {&SimCommands::Wait, 1, 1}},       {"frames", {&SimCommands::Frames, 1, 1}},
+        {"get", {&SimCommands::Get, 1, 1}},         {"set", {&SimCommands::Set, 2, SIZE_MAX}},
+        {"text", {&SimCommands::Text, 1, 1}},       {"shown", {&SimCommands::Shown, 1, 1}},
+        {"enabled", {&SimCommands::Enabled, 1, 1}}, {"pos", {&SimCommands::Pos, 1, 1}},
+        {"log", {&SimCommands::Log, 0, 1}},         {"state", {&SimCommands::State, 0, 0}},
+        {"save", {&SimCommands::SaveNow, 0, 0}},    {"load", {&SimCommands::LoadNow, 0, 0}},
+        {"ids", {&SimCommands::Ids, 0, 0}},
+    };
 }
 
 Outcome SimCommands::RunLine(const std::string& line, int lineNumber) {
@@ -166,8 +170,7 @@ SimCommands::Reply SimCommands::Tap(const std::vector<std::string>& args, const 
     if (!ParseNumber(args[0], &x)) return {{}, "not a number: " + args[0]};
     if (!ParseNumber(args[1], &y)) return {{}, "not a number: " + args[1]};
     host::World& world = game_.world();
-    host::Vec2 screen =
-        world.camera().WorldToScreenPoint({static_cast<float>(x), static_cast<float>(y), 0});
+    host::Vec2 screen = world.camera().WorldToScreenPoint({static_cast<float>(x), static_cast<float>(y), 0});
     world.input().QueuePress(screen);
     return {{"ok"}, {}};
 }
@@ -238,7 +241,8 @@ SimCommands::Reply SimCommands::Log(const std::vector<std::string>& args, const 
     const auto& bubbles = log->bubbles();
     std::size_t count = std::min<std::size_t>(static_cast<std::size_t>(n), bubbles.size());
     Reply reply;
-    for (std::size_t i = bubbles.size() - count; i < bubbles.size(); ++i) reply.lines.push_back(bubbles[i].text);
+    for (std::size_t i = bubbles.size() - count; i < bubbles.size(); ++i)
+        reply.lines.push_back(bubbles[i].text);
     return reply;
 }
 

@@ -30,10 +30,6 @@ public:
     // Runs every line of a script; the exit status: 0, or 2 after an error.
     int RunScript(std::istream& in);
 
-    // Splits a line into words, dropping a comment: a '#' that begins a word. A '#'
-    // inside a word stays, so colour tags such as <color=#FF5858> survive.
-    static std::vector<std::string> Words(const std::string& line);
-
 private:
     // A command either answers with lines of output or fails with a reason.
     struct Reply {

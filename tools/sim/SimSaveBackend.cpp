@@ -28,6 +28,8 @@ void SimSaveBackend::KeepAside(const std::string& document) {
         from_->KeepAside(document);
 }
 
-std::string SimSaveBackend::Describe() const { return to_ ? to_->Describe() : "nowhere"; }
+std::string SimSaveBackend::Describe() const {
+    return to_ ? to_->Describe() : "nowhere";
+}
 
 }  // namespace sim
