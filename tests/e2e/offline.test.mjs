@@ -1,0 +1,32 @@
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { serveSite, launchBrowser, phoneContext, openGame, node } from './harness.mjs';
+
+let server;
+let browser;
+
+before(async () => {
+  server = await serveSite();
+  browser = await launchBrowser();
+});
+
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+test('once loaded, the page starts again without a network', async () => {
+  const context = await phoneContext(browser);
+  const page = await openGame(context, server.url);
+  await page.waitForFunction(() => navigator.serviceWorker?.controller != null, null, { timeout: 15000 });
+  const manifest = await page.evaluate(async () => (await fetch('manifest.webmanifest')).json());
+  assert.equal(manifest.display, 'standalone');
+
+  await context.setOffline(true);
+  await page.reload();
+  await page.waitForSelector('body[data-ready="1"]', { timeout: 15000 });
+  assert.equal(await node(page, 'fireButtonText').textContent(), '点火');
+  await node(page, 'ClickFireButton').click();
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});
