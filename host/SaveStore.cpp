@@ -37,7 +37,9 @@ constexpr std::size_t kMaxDocumentBytes = 4u << 20;
 constexpr std::size_t kMaxStringBytes = 64u << 10;
 
 // Game strings are ours, but a stray invalid byte must not stop a save.
-std::string Dump(const json& j) { return j.dump(-1, ' ', false, json::error_handler_t::replace); }
+std::string Dump(const json& j) {
+    return j.dump(-1, ' ', false, json::error_handler_t::replace);
+}
 
 // Floats go through their shortest text so that the save reads "0.1", not
 // "0.10000000149011612"; the text reads back as the same float.
@@ -61,7 +63,8 @@ Problem CheckValue(const json& v, const Slot& slot) {
             if constexpr (std::is_same_v<T, float>) {
                 if (!v.is_number()) return "数值类型不对";
                 double d = v.get<double>();
-                if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) return "数值超出范围";
+                if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max())
+                    return "数值超出范围";
             } else if constexpr (std::is_same_v<T, int>) {
                 if (v.is_number_unsigned()) {
                     if (v.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<int>::max()))
@@ -131,11 +134,17 @@ void SaveStore::RegisterString(const std::string& key, std::string* value, Persi
     values_[key] = std::make_shared<Value>(Value{{value, p}});
 }
 
-void SaveStore::RegisterShown(Object* object) { shown_[object->id()] = object; }
+void SaveStore::RegisterShown(Object* object) {
+    shown_[object->id()] = object;
+}
 
-void SaveStore::RegisterInteractable(ui::Button* button) { interactable_[button->id()] = button; }
+void SaveStore::RegisterInteractable(ui::Button* button) {
+    interactable_[button->id()] = button;
+}
 
-void SaveStore::SetBackend(std::unique_ptr<SaveBackend> backend) { backend_ = std::move(backend); }
+void SaveStore::SetBackend(std::unique_ptr<SaveBackend> backend) {
+    backend_ = std::move(backend);
+}
 
 // Documents --------------------------------------------------------------------
 
@@ -175,7 +184,8 @@ namespace {
 // Checks everything a document says against what is registered, before any of
 // it is applied: a save is either taken whole or not at all.
 template <class Values, class Shown, class Interactable>
-Problem Validate(const json& document, const Values& values, const Shown& shown, const Interactable& interactable) {
+Problem Validate(const json& document, const Values& values, const Shown& shown,
+                 const Interactable& interactable) {
     if (!document.is_object()) return "不是有效的存档";
     auto game = document.find("game");
     if (game == document.end() || !game->is_string() || game->get_ref<const std::string&>() != kGameName)
@@ -185,7 +195,8 @@ Problem Validate(const json& document, const Values& values, const Shown& shown,
     if (version->get<std::int64_t>() != kVersion)
         return version->get<std::int64_t>() > kVersion ? "存档来自更新的版本" : "存档版本不明";
     auto crc = document.find("crc32");
-    if (crc == document.end() || !crc->is_number_unsigned() || crc->get<std::uint64_t>() != ChecksumOf(document))
+    if (crc == document.end() || !crc->is_number_unsigned() ||
+        crc->get<std::uint64_t>() != ChecksumOf(document))
         return "存档校验不符，可能已经损坏";
 
     for (const char* member : {"values", "shown", "interactable"}) {
@@ -235,7 +246,8 @@ bool SaveStore::Import(const std::string& document, std::string* error) {
     }
     if (auto it = parsed.find("interactable"); it != parsed.end()) {
         for (const auto& [id, v] : it->items())
-            if (auto b = interactable_.find(id); b != interactable_.end()) b->second->SetInteractable(v.get<bool>());
+            if (auto b = interactable_.find(id); b != interactable_.end())
+                b->second->SetInteractable(v.get<bool>());
     }
     if (error) error->clear();
     return true;
@@ -260,7 +272,9 @@ SaveStore::LoadResult SaveStore::Load(std::string* message) {
 
 // Access by key ------------------------------------------------------------------
 
-bool SaveStore::Has(const std::string& key) const { return values_.count(key) > 0; }
+bool SaveStore::Has(const std::string& key) const {
+    return values_.count(key) > 0;
+}
 
 std::vector<std::string> SaveStore::Keys() const {
     std::vector<std::string> keys;

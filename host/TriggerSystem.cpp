@@ -21,9 +21,13 @@ int CellCoord(double v, double side) {
     return static_cast<int>(std::clamp(std::floor(v / side), -kCellLimit, kCellLimit));
 }
 
-bool Same(Vec2 a, Vec2 b) { return a.x == b.x && a.y == b.y; }
+bool Same(Vec2 a, Vec2 b) {
+    return a.x == b.x && a.y == b.y;
+}
 
-bool Contains(const std::vector<int>& v, int x) { return std::find(v.begin(), v.end(), x) != v.end(); }
+bool Contains(const std::vector<int>& v, int x) {
+    return std::find(v.begin(), v.end(), x) != v.end();
+}
 
 void Erase(std::vector<int>& v, int x) {
     auto it = std::find(v.begin(), v.end(), x);
@@ -52,7 +56,9 @@ void TriggerSystem::Add(Collider2D* c) {
     if (autoCellSize_) rebuild_ = true;
 }
 
-void TriggerSystem::MarkMoved(Object* o) { moved_.push_back(o); }
+void TriggerSystem::MarkMoved(Object* o) {
+    moved_.push_back(o);
+}
 
 void TriggerSystem::SetCellSize(float side) {
     autoCellSize_ = false;
@@ -66,7 +72,8 @@ void TriggerSystem::ChooseCellSize() {
     double sum = 0;
     int n = 0;
     for (const Collider2D* c : colliders_) {
-        double extent = c->shape() == Collider2D::Shape::Circle ? 2.0 * c->radius : std::max(c->size.x, c->size.y);
+        double extent =
+            c->shape() == Collider2D::Shape::Circle ? 2.0 * c->radius : std::max(c->size.x, c->size.y);
         if (extent > 0 && std::isfinite(extent)) {
             sum += extent;
             ++n;
@@ -93,8 +100,8 @@ TriggerSystem::CellRange TriggerSystem::CellsOf(const Snapshot& s) const {
     hx = std::max(hx, std::fabs(s.size.x) / 2.0);
     hy = std::max(hy, std::fabs(s.size.y) / 2.0);
     double side = cellSize_;
-    return {CellCoord(s.centre.x - hx, side), CellCoord(s.centre.y - hy, side), CellCoord(s.centre.x + hx, side),
-            CellCoord(s.centre.y + hy, side)};
+    return {CellCoord(s.centre.x - hx, side), CellCoord(s.centre.y - hy, side),
+            CellCoord(s.centre.x + hx, side), CellCoord(s.centre.y + hy, side)};
 }
 
 void TriggerSystem::Insert(int index) {
@@ -175,8 +182,8 @@ void TriggerSystem::Check() {
     for (int i = 0; i < static_cast<int>(colliders_.size()); ++i) {
         const Collider2D& c = *colliders_[i];
         State& st = states_[i];
-        bool fieldsChanged = c.enabled != st.enabled || !Same(c.offset, st.offset) || !Same(c.size, st.size) ||
-                             c.radius != st.radius;
+        bool fieldsChanged = c.enabled != st.enabled || !Same(c.offset, st.offset) ||
+                             !Same(c.size, st.size) || c.radius != st.radius;
         if (!st.stale && !fieldsChanged && !rebuild_) continue;
         st.stale = false;
         st.enabled = c.enabled;

@@ -1,5 +1,3 @@
-#include "host/FileSaveBackend.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "host/FileSaveBackend.h"
 #include "host/World.h"
 
 namespace fs = std::filesystem;

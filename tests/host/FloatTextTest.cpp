@@ -1,9 +1,9 @@
-#include "host/FloatText.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
+
+#include "host/FloatText.h"
 
 TEST(FloatText, ShortestTextThatReadsBack) {
     struct Case {
@@ -11,11 +11,21 @@ TEST(FloatText, ShortestTextThatReadsBack) {
         const char* text;
     };
     const Case cases[] = {
-        {200, "200"},          {2.5f, "2.5"},         {-3, "-3"},
-        {0.1f, "0.1"},         {0.70000005f, "0.70000005"}, {10000000, "10000000"},
-        {99999, "99999"},      {0.03f, "0.03"},       {0, "0"},
-        {-0.0f, "0"},          {-0.5f, "-0.5"},       {1.2f - 1.0f, "0.20000005"},
-        {123456.7f, "123456.7"}, {16777216, "16777216"}, {1e-5f, "0.00001"},
+        {200, "200"},
+        {2.5f, "2.5"},
+        {-3, "-3"},
+        {0.1f, "0.1"},
+        {0.70000005f, "0.70000005"},
+        {10000000, "10000000"},
+        {99999, "99999"},
+        {0.03f, "0.03"},
+        {0, "0"},
+        {-0.0f, "0"},
+        {-0.5f, "-0.5"},
+        {1.2f - 1.0f, "0.20000005"},
+        {123456.7f, "123456.7"},
+        {16777216, "16777216"},
+        {1e-5f, "0.00001"},
         {3.4028235e38f, "340282346638528859811704183484516925440"},
     };
     for (const Case& c : cases) EXPECT_EQ(host::FloatText(c.value), c.text) << c.text;
@@ -37,11 +47,11 @@ TEST(FloatText, RoundingHelpers) {
         int trunc;
     };
     const Case cases[] = {
-        {2.25f, 2.2f, 2, 2},    // exactly half: to the even digit
-        {2.75f, 2.8f, 2, 2},    {0.25f, 0.2f, 0, 0},    {-2.25f, -2.2f, -3, -2},
-        {2.35f, 2.3f, 2, 2},    // the float lies just below 2.35
-        {0.05f, 0.1f, 0, 0},    // and this one just above 0.05
-        {-0.7f, -0.7f, -1, 0},  {199.96f, 200, 199, 199},
+        {2.25f, 2.2f, 2, 2},  // exactly half: to the even digit
+        {2.75f, 2.8f, 2, 2},     {0.25f, 0.2f, 0, 0},
+        {-2.25f, -2.2f, -3, -2}, {2.35f, 2.3f, 2, 2},  // the float lies just below 2.35
+        {0.05f, 0.1f, 0, 0},                           // and this one just above 0.05
+        {-0.7f, -0.7f, -1, 0},   {199.96f, 200, 199, 199},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);

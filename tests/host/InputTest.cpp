@@ -1,7 +1,6 @@
-#include "host/Input.h"
-
 #include <gtest/gtest.h>
 
+#include "host/Input.h"
 #include "host/World.h"
 
 namespace {

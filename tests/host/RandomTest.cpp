@@ -1,10 +1,10 @@
-#include "host/Random.h"
-
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <set>
 #include <vector>
+
+#include "host/Random.h"
 
 TEST(Random, IntRangeIsHalfOpen) {
     host::Random r(42);
@@ -56,7 +56,8 @@ TEST(Random, SameSeedSameSequence) {
     auto draws = [](std::uint64_t seed) {
         host::Random r(seed);
         std::vector<float> out;
-        for (int i = 0; i < 50; ++i) out.push_back(i % 2 ? r.Range(0.0f, 1.0f) : static_cast<float>(r.Range(0, 100)));
+        for (int i = 0; i < 50; ++i)
+            out.push_back(i % 2 ? r.Range(0.0f, 1.0f) : static_cast<float>(r.Range(0, 100)));
         return out;
     };
     EXPECT_EQ(draws(1), draws(1));

@@ -1,10 +1,9 @@
-#include "host/SaveStore.h"
-
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
 #include "host/Crc32.h"
+#include "host/SaveStore.h"
 #include "host/Ui.h"
 #include "host/World.h"
 
@@ -156,12 +155,14 @@ TEST(SaveStore, BrokenSavesChangeNothingAndAreKeptAside) {
         {"newer version", edited([](json& d) { d["version"] = 2; })},
         {"version as text", edited([](json& d) { d["version"] = "1"; })},
         {"fractional version", edited([](json& d) { d["version"] = 1.5; })},
-        {"bad checksum", [&] {
+        {"bad checksum",
+         [&] {
              json d = ValidDocument();
              d["values"]["goods.count"] = 5;
              return d.dump();
          }()},
-        {"no checksum", [&] {
+        {"no checksum",
+         [&] {
              json d = ValidDocument();
              d.erase("crc32");
              return d.dump();
@@ -257,17 +258,26 @@ TEST(SaveStore, GetGivesTextsAndSetParsesStrictly) {
         const char* after;
     };
     const Case cases[] = {
-        {"goods.woodNumber", "2.5", true, "2.5"},   {"goods.woodNumber", "-3", true, "-3"},
-        {"goods.woodNumber", "1e3", true, "1000"},  {"goods.woodNumber", "2.5x", false, "0.1"},
-        {"goods.woodNumber", "", false, "0.1"},     {"goods.woodNumber", "nan", false, "0.1"},
-        {"goods.woodNumber", "inf", false, "0.1"},  {"goods.woodNumber", "1e39", false, "0.1"},
-        {"goods.woodNumber", " 1", false, "0.1"},   {"goods.woodNumber", "0x10", false, "0.1"},
-        {"goods.count", "42", true, "42"},          {"goods.count", "4.0", false, "-2147483648"},
+        {"goods.woodNumber", "2.5", true, "2.5"},
+        {"goods.woodNumber", "-3", true, "-3"},
+        {"goods.woodNumber", "1e3", true, "1000"},
+        {"goods.woodNumber", "2.5x", false, "0.1"},
+        {"goods.woodNumber", "", false, "0.1"},
+        {"goods.woodNumber", "nan", false, "0.1"},
+        {"goods.woodNumber", "inf", false, "0.1"},
+        {"goods.woodNumber", "1e39", false, "0.1"},
+        {"goods.woodNumber", " 1", false, "0.1"},
+        {"goods.woodNumber", "0x10", false, "0.1"},
+        {"goods.count", "42", true, "42"},
+        {"goods.count", "4.0", false, "-2147483648"},
         {"goods.count", "2147483648", false, "-2147483648"},
         {"goods.count", "12a", false, "-2147483648"},
-        {"Unlock.isTradeStack", "0", true, "false"}, {"Unlock.isTradeStack", "1", true, "true"},
-        {"Unlock.isTradeStack", "false", true, "false"}, {"Unlock.isTradeStack", "yes", false, "true"},
-        {"place.name", " 有 空格 ", true, " 有 空格 "}, {"enemy.attackCD", "3", true, "3"},
+        {"Unlock.isTradeStack", "0", true, "false"},
+        {"Unlock.isTradeStack", "1", true, "true"},
+        {"Unlock.isTradeStack", "false", true, "false"},
+        {"Unlock.isTradeStack", "yes", false, "true"},
+        {"place.name", " 有 空格 ", true, " 有 空格 "},
+        {"enemy.attackCD", "3", true, "3"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " = '" + c.value + "'");
@@ -291,9 +301,8 @@ TEST(SaveStore, StateJsonHasEveryKeySortedOnOneLine) {
     EXPECT_EQ(state,
               "{\"Unlock.isTradeStack\":true,\"enemy.attackCD\":7,\"goods.count\":-2147483648,"
               "\"goods.woodNumber\":0.1,\"place.name\":\"木屋<color=#FF5858>\\\"引号\\\"</color>\"}");
-    EXPECT_EQ(s.store.Keys(),
-              (std::vector<std::string>{"Unlock.isTradeStack", "enemy.attackCD", "goods.count", "goods.woodNumber",
-                                        "place.name"}));
+    EXPECT_EQ(s.store.Keys(), (std::vector<std::string>{"Unlock.isTradeStack", "enemy.attackCD",
+                                                        "goods.count", "goods.woodNumber", "place.name"}));
 }
 
 TEST(SaveStore, FailedWriteIsReported) {

@@ -160,6 +160,7 @@ TEST(Scheduler, ManyRoutinesAllResumeOnTime) {
     for (int i = 0; i < 300; ++i) f.runner.StartCoroutine(f.runner.WaitOnce(1 + i % 3));
     f.world.Frames(180);
     ASSERT_EQ(f.runner.resumedAt.size(), 300u);
-    for (std::size_t i = 0; i < 300; ++i) EXPECT_EQ(f.runner.resumedAt[i], 60 * (1 + static_cast<long long>(i) / 100));
+    for (std::size_t i = 0; i < 300; ++i)
+        EXPECT_EQ(f.runner.resumedAt[i], 60 * (1 + static_cast<long long>(i) / 100));
     EXPECT_EQ(f.world.scheduler().routineCount(), 0u);
 }

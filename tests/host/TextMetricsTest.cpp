@@ -1,6 +1,6 @@
-#include "host/TextMetrics.h"
-
 #include <gtest/gtest.h>
+
+#include "host/TextMetrics.h"
 
 TEST(TextMetrics, LineWidthCountsCjkAsOneEmAndTheRestAsHalf) {
     host::TextMetrics m;

@@ -1,5 +1,3 @@
-#include "host/TriggerSystem.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +5,7 @@
 
 #include "host/Behaviour.h"
 #include "host/Collider2D.h"
+#include "host/TriggerSystem.h"
 #include "host/World.h"
 
 using host::Collider2D;
@@ -32,7 +31,8 @@ struct Scene {
     host::World world;
     std::vector<Entry> log;
 
-    Collider2D& Add(const std::string& name, Vec3 at, std::unique_ptr<Collider2D> c, host::Object* parent = nullptr) {
+    Collider2D& Add(const std::string& name, Vec3 at, std::unique_ptr<Collider2D> c,
+                    host::Object* parent = nullptr) {
         host::Object& o = world.Create<host::Object>(name, parent);
         o.SetPosition(at);
         o.AddBehaviour<Recorder>().log = &log;
@@ -113,8 +113,13 @@ TEST(TriggerSystem, EntersAgainOnlyAfterOverlapEnded) {
         void (*restore)(Collider2D& walker, host::Object& parent);
     };
     const Way ways[] = {
-        {"moved away", [](Collider2D& w, host::Object&) { w.gameObject().SetPosition({9, 9, 0}); },
-         [](Collider2D& w, host::Object&) { w.gameObject().SetPosition({0, 0, 0}); }},
+        {"moved away",
+         [](Collider2D& w, host::Object&) {
+             w.gameObject().SetPosition({9, 9, 0});
+         },
+         [](Collider2D& w, host::Object&) {
+             w.gameObject().SetPosition({0, 0, 0});
+         }},
         {"disabled", [](Collider2D& w, host::Object&) { w.enabled = false; },
          [](Collider2D& w, host::Object&) { w.enabled = true; }},
         {"hidden", [](Collider2D& w, host::Object&) { w.gameObject().SetActive(false); },
@@ -176,8 +181,8 @@ TEST(TriggerSystem, GridAgreesWithEveryPairTestedOnARandomWalk) {
     host::Object& fog = s.world.Create<host::Object>("fog");
     for (int x = 0; x < 14; ++x)
         for (int y = 0; y < 14; ++y)
-            all.push_back(&s.Add("t" + std::to_string(x) + "_" + std::to_string(y),
-                                 {x * 1.1f, y * 1.1f, 0}, Collider2D::Box({1, 1}), &fog));
+            all.push_back(&s.Add("t" + std::to_string(x) + "_" + std::to_string(y), {x * 1.1f, y * 1.1f, 0},
+                                 Collider2D::Box({1, 1}), &fog));
     Collider2D& walker = s.Add("walker", {0, 0, 0}, Collider2D::Circle(0.8f));
     all.push_back(&walker);
     Collider2D& big = s.Add("big", {60, 60, 0}, Collider2D::Box({45, 45}));
@@ -206,7 +211,8 @@ TEST(TriggerSystem, GridAgreesWithEveryPairTestedOnARandomWalk) {
                                          std::clamp(p.y + rng.Range(-0.5f, 0.6f), -2.0f, 16.0f), 0});
         if (frame % 7 == 0) all[rng.Range(0, 196)]->enabled ^= true;
         if (frame % 11 == 0) all[rng.Range(0, 196)]->gameObject().SetActive(rng.Range(0, 2) == 1);
-        if (frame % 50 == 0) big.gameObject().SetPosition({rng.Range(-40.0f, 15.0f), rng.Range(-40.0f, 15.0f), 0});
+        if (frame % 50 == 0)
+            big.gameObject().SetPosition({rng.Range(-40.0f, 15.0f), rng.Range(-40.0f, 15.0f), 0});
         if (frame % 97 == 0) fog.SetPosition({rng.Range(-1.0f, 1.0f), rng.Range(-1.0f, 1.0f), 0});
         if (frame % 13 == 0) all[rng.Range(0, 196)]->size.x = rng.Range(0.5f, 2.0f);
         if (frame == 200) fog.SetActive(false);

@@ -1,7 +1,6 @@
-#include "host/Ui.h"
-
 #include <gtest/gtest.h>
 
+#include "host/Ui.h"
 #include "host/World.h"
 
 using host::ui::Button;

@@ -1,9 +1,9 @@
-#include "host/World.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "host/World.h"
 
 namespace {
 
