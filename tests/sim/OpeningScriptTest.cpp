@@ -97,9 +97,9 @@ TEST(Opening, HutCostsRiseByTwentyFiveUpToTheLimit) {
 TEST(Opening, HuntersHutNamesItsWholeCostThenRevealsHuntingAndTannery) {
     SimScript s = Opening();
     s.Do("set goods.woodNumber 200").Do("press ClickframeHouseButton");
-    s.Do("set goods.woodNumber 200").Do("set goods.furNumber 9").Do("frames 2");
+    s.Do("set goods.woodNumber 200").Do("set goods.furNumber 9").Do("frames 1");
     s.Expect("shown ClickHunterHouseButton", "true");
-    // The tick of the frame may have brought wood: set the stock again.
+    // The tick may have come in that frame: set the stock again.
     s.Do("set goods.woodNumber 200").Do("set goods.furNumber 9");
     s.Do("press ClickHunterHouseButton").Expect("log", "<color=#FF5858>资源不足，共需要200木头，10毛皮。");
     s.Expect("get goods.woodNumber", "200")
@@ -117,9 +117,8 @@ TEST(Opening, HuntersHutNamesItsWholeCostThenRevealsHuntingAndTannery) {
 
 TEST(Opening, CompassOpensExpeditionsAndDepartureNeedsCuredMeat) {
     SimScript s = Opening();
-    // A player sees a newly shown button a frame later at the earliest.
     s.Do("set goods.tradeStack 1").Do("frames 1");
-    s.Do("press ClickTradingButton").Do("frames 1");
+    s.Do("press ClickTradingButton");
     s.Do("set goods.currencyNumber 200").Do("press BuyCompassButton").Expect("log", "购买了1个罗盘。");
     s.Expect("get goods.currencyNumber", "0").Expect("enabled BuyCompassButton", "false");
     s.Do("frames 1").Expect("log", "<color=#FFEE66>我们可以外出探险了");
