@@ -13,6 +13,7 @@ const TEXT = {
   noStorage: '浏览器存储不可用：本次游戏的进度不会被保存。',
   saveFailed: '无法写入浏览器存储：最近的进度没有保存。',
   importDone: '存档已导入，正在重新开始……',
+  importUnsaved: '存档已导入，但浏览器存储不可用，关闭页面后进度会丢失。',
   importFailed: '导入失败，当前进度没有改变：',
   importEmpty: '请先粘贴存档文本。',
   copied: '已复制到剪贴板。',
@@ -54,7 +55,7 @@ class Page {
     this.game = game;
     this.options = options;
     this.closed = false;
-    this.storageOk = true;
+    this.storageOk = null;  // not known until the game has started
     this.notice = document.getElementById('notice');
     this.storageNotice = document.getElementById('storage-notice');
     this.renderer = new Renderer({
@@ -132,9 +133,8 @@ class Page {
   }
 
   setStorage(ok) {
-    if (ok === this.storageOk && this.storageNotice.dataset.shown) return;
+    if (ok === this.storageOk) return;
     this.storageOk = ok;
-    this.storageNotice.dataset.shown = '1';
     this.storageNotice.hidden = ok;
     this.storageNotice.textContent = ok ? '' : TEXT.noStorage;
   }
@@ -177,6 +177,12 @@ class Page {
       const result = JSON.parse(this.game.importSave(text));
       if (!result.ok) {
         say(TEXT.importFailed + result.error);
+        return;
+      }
+      this.step(0);
+      if (!result.saved) {
+        // Without storage a reload would lose the import: play on with it as it is.
+        say(TEXT.importUnsaved);
         return;
       }
       say(TEXT.importDone);
