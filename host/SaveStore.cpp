@@ -35,6 +35,9 @@ constexpr const char* kGameName = "emberwaste";
 constexpr int kVersion = 1;
 constexpr std::size_t kMaxDocumentBytes = 4u << 20;
 constexpr std::size_t kMaxStringBytes = 64u << 10;
+// A save nests two levels deep. Far deeper nesting is hostile: copying or writing
+// such a document recurses once per level and would overflow the stack.
+constexpr int kMaxNesting = 32;
 
 // Game strings are ours, but a stray invalid byte must not stop a save.
 std::string Dump(const json& j) {
@@ -101,6 +104,27 @@ void ApplyValue(const json& v, const Slot& slot) {
                 *target = v.get<std::string>();
         },
         slot.target);
+}
+
+bool NestsTooDeep(std::string_view text) {
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxNesting) return true;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
 }
 
 bool IsNumberText(const std::string& s, bool allowFraction) {
@@ -230,6 +254,7 @@ bool SaveStore::Import(const std::string& document, std::string* error) {
         return false;
     };
     if (document.size() > kMaxDocumentBytes) return fail("存档过大");
+    if (NestsTooDeep(document)) return fail("存档结构有误");
     json parsed = json::parse(document, nullptr, false);
     if (parsed.is_discarded()) return fail("不是有效的存档");
     if (Problem p = Validate(parsed, values_, shown_, interactable_); !p.empty()) return fail(p);

@@ -182,6 +182,8 @@ TEST(SaveStore, BrokenSavesChangeNothingAndAreKeptAside) {
         {"shown not an object", edited([](json& d) { d["shown"] = 1; })},
         {"interactable not an object", edited([](json& d) { d["interactable"] = "x"; })},
         {"huge document", edited([](json& d) { d["padding"] = std::string(4 * 1024 * 1024, ' '); })},
+        {"deeply nested", "{\"game\":\"emberwaste\",\"version\":1,\"crc32\":1,\"x\":" +
+                              std::string(1000000, '[') + std::string(1000000, ']') + "}"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
