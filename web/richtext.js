@@ -36,7 +36,7 @@ export function parseRichText(text) {
 // be one CSS knows, so anything else falls back to the surrounding colour.
 function cssColor(value) {
   if (value.startsWith('#')) return value;
-  return CSS.supports('color', value) ? value : null;
+  return globalThis.CSS?.supports?.('color', value) ? value : null;
 }
 
 // Replaces the children of `element` with the runs of `text`.
