@@ -3,7 +3,7 @@
 # browser tests. Runs all steps even after a failure, ends with one summary line
 # and exits non-zero if anything failed.
 set -uo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/.." || exit 1
 
 jobs=$(nproc)
 logs=build/test-logs
