@@ -6,7 +6,7 @@
 
 namespace {
 
-// The canvas context is made once and reused; its font is the page's body font.
+// The canvas context and the page's body font are looked up once and reused.
 // Widths come back in pixels at `size` px, which are the log's layout units.
 EM_JS(double, ew_measure_line, (const char* text, double size), {
     try {
@@ -17,8 +17,8 @@ EM_JS(double, ew_measure_line, (const char* text, double size), {
             if (!ctx) return -1;
             Module.ewMeasureContext = ctx;
         }
-        var family = getComputedStyle(document.body).fontFamily || "sans-serif";
-        ctx.font = size + "px " + family;
+        if (!Module.ewFontFamily) Module.ewFontFamily = getComputedStyle(document.body).fontFamily || "sans-serif";
+        ctx.font = size + "px " + Module.ewFontFamily;
         var widest = 0;
         UTF8ToString(text).split("\n").forEach(function(line) {
             widest = Math.max(widest, ctx.measureText(line).width);
@@ -35,8 +35,7 @@ EM_JS(int, ew_measure_lines, (const char* text, double size, double width), {
     try {
         var ctx = Module.ewMeasureContext;
         if (!ctx) return -1;
-        var family = getComputedStyle(document.body).fontFamily || "sans-serif";
-        ctx.font = size + "px " + family;
+        ctx.font = size + "px " + Module.ewFontFamily;
         var lines = 0;
         UTF8ToString(text).split("\n").forEach(function(paragraph) {
             lines += 1;

@@ -218,6 +218,7 @@ async function boot() {
     const module = await globalThis.createEmberwaste();
     notice.hidden = true;
     const page = new Page(api(module), options);
+    page.module = module;
     globalThis.emberwaste = page;  // for the browser tests and the curious
     if (page.start()) document.body.dataset.ready = '1';
   } catch (error) {

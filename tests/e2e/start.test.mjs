@@ -27,6 +27,9 @@ test('a new game shows the cold hut, the fire button and the opening line', asyn
   // Later groups wait for the story.
   assert.equal(await node(page, 'ClickCollectWoodButton').isVisible(), false);
   assert.equal(await page.locator('#storage-notice').isVisible(), false);
+  // The log laid its bubbles out with the page's own font, measured on a canvas.
+  const font = await page.evaluate(() => globalThis.emberwaste.module.ewFontFamily);
+  assert.equal(font, await page.evaluate(() => getComputedStyle(document.body).fontFamily));
   assert.deepEqual(page.errors, []);
   await context.close();
 });
