@@ -12,7 +12,7 @@ using ActionOp = VillageScreen::ActionOp;
 
 // A button of the village action handler. `group`: the Unlock group that reveals
 // it (none: shown from the start); `oneTime`: the game may disable it for good.
-struct ActionSpec {
+struct ActionEntry {
     const char* id;
     const char* caption;
     ActionOp op;
@@ -22,7 +22,7 @@ struct ActionSpec {
 
 // A row of a list: its id, its caption, the count label and, where the store
 // shows one, the rate label. `group`: the Unlock group that reveals it.
-struct RowSpec {
+struct RowEntry {
     const char* id;
     const char* caption;
     const char* count;
@@ -30,7 +30,7 @@ struct RowSpec {
     const char* group;
 };
 
-struct WorkerSpec {
+struct WorkerEntry {
     const char* row;
     const char* caption;
     const char* count;
@@ -41,7 +41,7 @@ struct WorkerSpec {
     const char* group;
 };
 
-struct PackSpec {
+struct PackEntry {
     const char* row;     // id of the packing row
     const char* leader;  // the stock list's row it appears with
     const char* caption;
@@ -52,7 +52,7 @@ struct PackSpec {
     VillageScreen::PackOp reduceOp;
 };
 
-const ActionSpec kTabs[] = {
+const ActionEntry kTabs[] = {
     {"ClickRoomButton", "寒冷小黑屋", &SlectButtonClick::ClickRoomButton, nullptr, false},
     {"ClickPeopleButton", "静谧的森林", &SlectButtonClick::ClickPeopleButton, "villageObjects", false},
     {"ClickTradingButton", "贸易站", &SlectButtonClick::ClickTradingButton, "tradeListObjects", false},
@@ -61,13 +61,13 @@ const ActionSpec kTabs[] = {
 // Tab captions the village clock rewrites have ids of their own.
 const char* const kTabLabels[] = {"houseButtonText", "hamletsButtonText", "", ""};
 
-const ActionSpec kRoomActions[] = {
+const ActionEntry kRoomActions[] = {
     {"ClickCollectWoodButton", "收集木头", &SlectButtonClick::ClickCollectWoodButton, "woodObjects", false},
     {"ClickCollectTrapButton", "查看陷阱", &SlectButtonClick::ClickCollectTrapButton, "trapCheckObjects",
      false},
 };
 
-const ActionSpec kBuildings[] = {
+const ActionEntry kBuildings[] = {
     {"ClickTrapButton", "陷阱", &SlectButtonClick::ClickTrapButton, "trapObjects", true},
     {"ClickSmallHandcartButton", "小推车", &SlectButtonClick::ClickSmallHandcartButton, "trapObjects", true},
     {"ClickframeHouseButton", "木屋", &SlectButtonClick::ClickframeHouseButton, "houseObjects", true},
@@ -82,7 +82,7 @@ const ActionSpec kBuildings[] = {
      true},
 };
 
-const ActionSpec kCrafts[] = {
+const ActionEntry kCrafts[] = {
     {"ClickTorchButton", "火把", &SlectButtonClick::ClickTorchButton, "toolListObjects", false},
     {"ClickSmallKettleButton", "水壶", &SlectButtonClick::ClickSmallKettleButton, "toolListObjects", true},
     {"ClickMediumKettleButton", "水桶", &SlectButtonClick::ClickMediumKettleButton, "toolListObjects", true},
@@ -101,7 +101,7 @@ const ActionSpec kCrafts[] = {
     {"ClickShotGunButton", "猎枪", &SlectButtonClick::ClickShotGunButton, "ordnanceListObjects", false},
 };
 
-const ActionSpec kTrades[] = {
+const ActionEntry kTrades[] = {
     {"BuyScaleButton", "购买鳞片", &SlectButtonClick::BuyScaleButton, nullptr, false},
     {"BuySharpTeethButton", "购买利齿", &SlectButtonClick::BuySharpTeethButton, nullptr, false},
     {"BuyCompassButton", "购买罗盘", &SlectButtonClick::BuyCompassButton, nullptr, true},
@@ -124,7 +124,7 @@ const ActionSpec kTrades[] = {
 
 // The overview's rows are shown by its controller; the population row has a
 // second label, the capacity.
-const RowSpec kOverview[] = {
+const RowEntry kOverview[] = {
     {"peopleObject", "人口", "peopleNumberText", nullptr, nullptr},
     {"trapBaitObject", "有饵的陷阱", "trapBaitText", nullptr, nullptr},
     {"smallHandcartObject", "小推车", "smallHandcartText", nullptr, nullptr},
@@ -149,7 +149,7 @@ const RowSpec kOverview[] = {
             &goods::Reduce##Stem##PeopleNumber, group                                     \
     }
 // In the order the jobs open up. Gatherers are whoever is left: no buttons.
-const WorkerSpec kWorkers[] = {
+const WorkerEntry kWorkers[] = {
     {"woodPeopleRow", "伐木工", "woodPeopleNumberText", nullptr, nullptr, nullptr, nullptr, nullptr},
     WORKER(hunter, Hunter, "猎人", "villageObjects"),
     WORKER(trap, Trap, "诱饵工", "villageObjects"),
@@ -165,8 +165,8 @@ const WorkerSpec kWorkers[] = {
 
 // The stock list. Its rows are shown by the village lists' controller as items
 // appear; wood has no such rule and comes with gathering.
-const RowSpec kWoodRow{"woodObject", "木头", "woodText", "woodSpeedText", "woodObjects"};
-const RowSpec kStock[] = {
+const RowEntry kWoodRow{"woodObject", "木头", "woodText", "woodSpeedText", "woodObjects"};
+const RowEntry kStock[] = {
     {"furObject", "毛皮", "furText", "furSpeedText", nullptr},
     {"meatObject", "鲜肉", "meatText", "meatSpeedText", nullptr},
     {"scaleObject", "鳞片", "scaleText", "scaleSpeedText", nullptr},
@@ -200,7 +200,7 @@ const RowSpec kStock[] = {
     {"steelArmorgunObject", "防弹衣", "steelArmorgunText", nullptr, nullptr},
 };
 
-const RowSpec kSkills[] = {
+const RowEntry kSkills[] = {
     {"littleGirlObject", "异形少女", nullptr, nullptr, nullptr},
     {"zhenCeObject", "侦察", nullptr, nullptr, nullptr},
     {"shanBiObject", "闪避", nullptr, nullptr, nullptr},
@@ -214,7 +214,7 @@ const RowSpec kSkills[] = {
             &Belongings::Add##Stem##BelongingsNumber, "Reduce" #Stem "BelongingsNumber",        \
             &Belongings::Reduce##Stem##BelongingsNumber                                         \
     }
-const PackSpec kPacking[] = {
+const PackEntry kPacking[] = {
     PACK(bacon, Bacon, "熏肉", "baconBelongingsText"),
     PACK(torch, Torch, "火把", "torchBelongingsText"),
     PACK(amulet, Amulet, "护身符", "amuletBelongingsText"),
@@ -237,7 +237,7 @@ const PackSpec kPacking[] = {
 #undef PACK
 
 // The rucksack panel on the map: what is carried right now.
-const RowSpec kRucksack[] = {
+const RowEntry kRucksack[] = {
     {"rucksack/watherObject", "水", "watherBelongingsTextR", nullptr, nullptr},
     {"rucksack/baconObject", "熏肉", "baconBelongingsTextR", nullptr, nullptr},
     {"rucksack/torchObject", "火把", "torchBelongingsTextR", nullptr, nullptr},
@@ -307,29 +307,29 @@ private:
         return Saved(o);
     }
 
-    host::ui::Button& Action(const ActionSpec& spec, host::Object* parent,
+    host::ui::Button& Action(const ActionEntry& entry, host::Object* parent,
                              const std::string& style = "button", const std::string& labelId = "") {
-        auto& b = nodes_.Button(spec.id, parent, spec.caption, style, labelId);
-        InGroup(b, spec.group);
-        s_.actions.emplace_back(&b, spec.op);
-        if (spec.oneTime) s_.oneTimeButtons.push_back(&b);
+        auto& b = nodes_.Button(entry.id, parent, entry.caption, style, labelId);
+        InGroup(b, entry.group);
+        s_.actions.emplace_back(&b, entry.op);
+        if (entry.oneTime) s_.oneTimeButtons.push_back(&b);
         return b;
     }
 
     template <std::size_t N>
-    host::Object& ActionList(const std::string& id, host::Object* parent, const ActionSpec (&specs)[N]) {
+    host::Object& ActionList(const std::string& id, host::Object* parent, const ActionEntry (&entries)[N]) {
         auto& list = nodes_.Group(id, parent, "list");
-        for (const auto& spec : specs) Action(spec, &list);
+        for (const auto& entry : entries) Action(entry, &list);
         return list;
     }
 
     // A row: caption, then the count and rate labels where it has them.
-    host::Object& Row(const RowSpec& spec, host::Object* parent, bool shown) {
-        auto& row = nodes_.Group(spec.id, parent, "row", shown);
-        nodes_.Label(std::string(spec.id) + "/name", &row, spec.caption);
-        if (spec.count) nodes_.Label(spec.count, &row, "0", "count");
-        if (spec.rate) nodes_.Label(spec.rate, &row, "", "rate");
-        if (spec.group) return InGroup(row, spec.group);
+    host::Object& Row(const RowEntry& entry, host::Object* parent, bool shown) {
+        auto& row = nodes_.Group(entry.id, parent, "row", shown);
+        nodes_.Label(std::string(entry.id) + "/name", &row, entry.caption);
+        if (entry.count) nodes_.Label(entry.count, &row, "0", "count");
+        if (entry.rate) nodes_.Label(entry.rate, &row, "", "rate");
+        if (entry.group) return InGroup(row, entry.group);
         if (!shown) Saved(row);
         return row;
     }
@@ -343,7 +343,7 @@ private:
         auto& room = Saved(nodes_.Group("roomListObj", s_.village, "panel"));
         Action({"ClickFireButton", "点火", &SlectButtonClick::ClickFireButton, nullptr, false}, &room,
                "button", "fireButtonText");
-        for (const auto& spec : kRoomActions) Action(spec, &room);
+        for (const auto& entry : kRoomActions) Action(entry, &room);
         ActionList("buildList", &room, kBuildings);
         ActionList("craftList", &room, kCrafts);
     }
@@ -351,24 +351,24 @@ private:
     void PeoplePanel() {
         auto& people = Saved(nodes_.Group("peopleListObj", s_.village, "panel", false));
         auto& overview = nodes_.Group("overview", &people, "list");
-        for (const auto& spec : kOverview) {
-            auto& row = Row(spec, &overview, false);
-            if (std::string(spec.id) == "peopleObject") {
+        for (const auto& entry : kOverview) {
+            auto& row = Row(entry, &overview, false);
+            if (std::string(entry.id) == "peopleObject") {
                 nodes_.Label("peopleObject/of", &row, "/", "separator");
                 nodes_.Label("peopleMaxNumberText", &row, "0", "count");
             }
         }
         auto& workers = nodes_.Group("workers", &people, "list");
-        for (const auto& spec : kWorkers) WorkerRow(spec, &workers);
+        for (const auto& entry : kWorkers) WorkerRow(entry, &workers);
         Action({"AddBaconPeople", "加派熏肉工", &SlectButtonClick::AddBaconPeople, "baconListObjects", false},
                &people);
     }
 
-    void WorkerRow(const WorkerSpec& spec, host::Object* parent) {
-        auto& row = Row({spec.row, spec.caption, spec.count, nullptr, spec.group}, parent, true);
-        if (!spec.add) return;
-        s_.workers.emplace_back(&nodes_.Button(spec.reduce, &row, "-", "step"), spec.reduceOp);
-        s_.workers.emplace_back(&nodes_.Button(spec.add, &row, "+", "step"), spec.addOp);
+    void WorkerRow(const WorkerEntry& entry, host::Object* parent) {
+        auto& row = Row({entry.row, entry.caption, entry.count, nullptr, entry.group}, parent, true);
+        if (!entry.add) return;
+        s_.workers.emplace_back(&nodes_.Button(entry.reduce, &row, "-", "step"), entry.reduceOp);
+        s_.workers.emplace_back(&nodes_.Button(entry.add, &row, "+", "step"), entry.addOp);
     }
 
     void TradingPanel() {
@@ -380,7 +380,7 @@ private:
         auto& adventure = Saved(nodes_.Group("adventureObj", s_.village, "panel", false));
         auto& list = nodes_.Group("packList", &adventure, "list");
         Row({"watherObject", "水", "watherBelongingsText", nullptr, nullptr}, &list, false);
-        for (const auto& spec : kPacking) PackRow(spec, &list);
+        for (const auto& entry : kPacking) PackRow(entry, &list);
         CarryRow("carryObject", &adventure, "carryText", "carryMaxText");
         auto& armour = nodes_.Group("currentArmorObject", &adventure, "row");
         nodes_.Label("currentArmorObject/name", &armour, "护甲");
@@ -399,19 +399,19 @@ private:
         nodes_.Label(limit, &row, "10", "count");
     }
 
-    void PackRow(const PackSpec& spec, host::Object* parent) {
-        auto& row = Saved(nodes_.Group(spec.row, parent, "row", false));
-        nodes_.Label(std::string(spec.row) + "/name", &row, spec.caption);
-        nodes_.Label(spec.count, &row, "0", "count");
-        const bool bulk = std::string(spec.add) == "AddBaconBelongingsNumber";
+    void PackRow(const PackEntry& entry, host::Object* parent) {
+        auto& row = Saved(nodes_.Group(entry.row, parent, "row", false));
+        nodes_.Label(std::string(entry.row) + "/name", &row, entry.caption);
+        nodes_.Label(entry.count, &row, "0", "count");
+        const bool bulk = std::string(entry.add) == "AddBaconBelongingsNumber";
         if (bulk)
             PackButton("ReduceBaconBelongingsNumberPlus", "-10", &Belongings::ReduceBaconBelongingsNumberPlus,
                        row);
-        PackButton(spec.reduce, "-", spec.reduceOp, row);
-        PackButton(spec.add, "+", spec.addOp, row);
+        PackButton(entry.reduce, "-", entry.reduceOp, row);
+        PackButton(entry.add, "+", entry.addOp, row);
         if (bulk)
             PackButton("AddBaconBelongingsNumberPlus", "+10", &Belongings::AddBaconBelongingsNumberPlus, row);
-        s_.followers.emplace_back(&row, spec.leader);
+        s_.followers.emplace_back(&row, entry.leader);
     }
 
     void PackButton(const char* id, const char* caption, VillageScreen::PackOp op, host::Object& row) {
@@ -422,12 +422,12 @@ private:
         auto& stores = nodes_.Group("stores", s_.village, "panel");
         Row(kWoodRow, &stores, true);
         auto& inventory = InGroup(nodes_.Group("inventory", &stores, "list"), "InventoryObjects");
-        for (const auto& spec : kStock) Row(spec, &inventory, false);
+        for (const auto& entry : kStock) Row(entry, &inventory, false);
     }
 
     void SkillList() {
         auto& skills = InGroup(nodes_.Group("skills", s_.village, "list"), "skillObjects");
-        for (const auto& spec : kSkills) Row(spec, &skills, false);
+        for (const auto& entry : kSkills) Row(entry, &skills, false);
     }
 
     void ExpeditionView() {
@@ -439,7 +439,7 @@ private:
         Action({"ClickRucksacksButton", "背包", &SlectButtonClick::ClickRucksacksButton, nullptr, false},
                s_.map);
         s_.rucksack = &Saved(nodes_.Group("rucksack", s_.map, "panel", false));
-        for (const auto& spec : kRucksack) Row(spec, s_.rucksack, false);
+        for (const auto& entry : kRucksack) Row(entry, s_.rucksack, false);
         CarryRow("rucksack/carryObject", s_.rucksack, "carryTextR", "carryMaxTextR");
     }
 
