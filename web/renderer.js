@@ -46,9 +46,12 @@ export class Renderer {
     for (const data of list) {
       const node = this.nodes.get(data.id);
       if (!node) continue;
+      const shownNow = 'active' in data && data.active && !node.data.active;
       if (node.data.active !== data.active) visibility = true;
       Object.assign(node.data, data);
       this.update(node, data);
+      // Setting out swaps the village for the map: bring the map into view.
+      if (shownNow && node.mapView) node.el.scrollIntoView({ block: 'nearest' });
       if (node.map) mapChanged = true;
     }
     if (visibility) this.refreshDetached();

@@ -1,0 +1,52 @@
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import {
+  serveSite, launchBrowser, phoneContext, openGame, node, keepPressing, waitShown, saveScreenshot,
+} from './harness.mjs';
+
+let server;
+let browser;
+
+before(async () => {
+  server = await serveSite();
+  browser = await launchBrowser();
+});
+
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+test('setting out swaps the village for the map, with the walker drawn on it', async () => {
+  const context = await phoneContext(browser);
+  const page = await openGame(context, server.url, '?speed=60&seed=3&dev=1');
+  await node(page, 'goodsAdd').click();
+  // Build up to a trading post and buy the compass; answer whatever event comes.
+  const stop = await keepPressing(page, [
+    'ClickFireButton', 'ClickframeHouseButton', 'ClickTrapButton', 'ClickHunterHouseButton', 'ClickTanneryButton',
+    'ClickBaconHouseButton', 'ClickTradeStackButton', 'ClickTradingButton', 'BuyCompassButton',
+    'ClickEventButton02', 'CloseEventPlane',
+  ]);
+  await waitShown(page, 'ClickAdventureButton', 90000);
+  await stop();
+  await node(page, 'eventPlane').waitFor({ state: 'hidden', timeout: 10000 });
+  await node(page, 'ClickAdventureButton').click();
+  await node(page, 'AddBaconBelongingsNumberPlus').click();
+  await node(page, 'ClickGoOnAdventureButton').click();
+
+  await waitShown(page, 'map');
+  assert.equal(await node(page, 'village').isVisible(), false);
+  const canvas = page.locator('.map-canvas');
+  const box = await canvas.boundingBox();
+  assert.ok(box.width >= 300 && box.height >= 300, `map size ${box.width}x${box.height}`);
+  assert.ok(box.y >= 0 && box.y + box.height <= 740, 'the map is in view');
+  // The camera looks at the walker at home: the middle of the map is the walker's colour.
+  const [r, g, b] = await canvas.evaluate((el) => {
+    const ctx = el.getContext('2d');
+    return [...ctx.getImageData(Math.floor(el.width / 2), Math.floor(el.height / 2), 1, 1).data];
+  });
+  assert.ok(r > 200 && g > 150 && b < 150, `walker colour ${r},${g},${b}`);
+  await saveScreenshot(page, 'map-phone.png', { fullPage: false });
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});
