@@ -31,6 +31,11 @@ public:
     // Calls fn after `first` seconds and then every `period` seconds.
     void InvokeRepeating(std::function<void()> fn, double first, double period);
     void CancelInvoke();
+    // Leaves this behaviour out of every later frame's Update, for good: for work
+    // that has finished and would never do anything again. Start, FixedUpdate,
+    // routines and triggers go on as before.
+    void StopUpdating();
+    bool updating() const { return updates_; }
 
     // Seconds since the last frame.
     float deltaTime() const;
@@ -40,6 +45,8 @@ private:
     friend class World;
     Object* object_ = nullptr;
     bool started_ = false;
+    bool updates_ = true;       // has an Update of its own and has not stopped
+    bool fixedUpdates_ = true;  // has a FixedUpdate of its own
 };
 
 }  // namespace host

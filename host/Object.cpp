@@ -8,23 +8,30 @@ namespace host {
 
 Object::Object(const ObjectInit& init)
     : world_(init.world), name_(init.name), id_(init.id), parent_(init.parent) {
-    if (parent_) parent_->children_.push_back(this);
+    if (parent_) {
+        parent_->children_.push_back(this);
+        activeInHierarchy_ = parent_->activeInHierarchy_;
+    }
 }
 
 Object::~Object() = default;
 
-void Object::SetActive(bool active) {
-    if (active == active_) return;
+void Object::ChangeActive(bool active) {
     active_ = active;
+    bool shown = RefreshActiveInHierarchy(parent_ ? parent_->activeInHierarchy_ : true);
     MarkChanged();
     world_->OnPlacementChanged(this);
     if (!active) world_->OnHidden(this);
+    if (shown) world_->OnShown();
 }
 
-bool Object::activeInHierarchy() const {
-    for (const Object* o = this; o; o = o->parent_)
-        if (!o->active_) return false;
-    return true;
+bool Object::RefreshActiveInHierarchy(bool parentActive) {
+    bool now = parentActive && active_;
+    // Below an object whose value stays, every value stays too.
+    if (now == activeInHierarchy_) return false;
+    activeInHierarchy_ = now;
+    for (Object* child : children_) child->RefreshActiveInHierarchy(now);
+    return now;
 }
 
 void Object::SetPosition(const Vec3& p) {
@@ -65,8 +72,10 @@ Collider2D& Object::AddCollider(std::unique_ptr<Collider2D> collider) {
 
 void Object::MarkChanged() { world_->MarkChanged(this); }
 
-void Object::Attach(std::unique_ptr<Behaviour> b) {
+void Object::Attach(std::unique_ptr<Behaviour> b, bool updates, bool fixedUpdates) {
     b->object_ = this;
+    b->updates_ = updates;
+    b->fixedUpdates_ = fixedUpdates;
     world_->Register(b.get());
     behaviours_.push_back(std::move(b));
 }
@@ -80,6 +89,12 @@ void Behaviour::InvokeRepeating(std::function<void()> fn, double first, double p
 }
 
 void Behaviour::CancelInvoke() { world().scheduler().CancelInvoke(this); }
+
+void Behaviour::StopUpdating() {
+    if (!updates_) return;
+    updates_ = false;
+    world().OnUpdatingStopped();
+}
 
 float Behaviour::deltaTime() const { return world().deltaTime(); }
 

@@ -3,6 +3,7 @@
 // creates them all through World::Create; none is destroyed while the game runs.
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "host/Math.h"
@@ -45,9 +46,13 @@ public:
     std::string style;
 
     // "Shown" in the game's rules is activeSelf().
-    void SetActive(bool active);
+    void SetActive(bool active) {
+        if (active != active_) ChangeActive(active);
+    }
     bool activeSelf() const { return active_; }
-    bool activeInHierarchy() const;
+    // Shown, and so are all its ancestors. Kept up to date by SetActive, since every
+    // behaviour asks for it every frame.
+    bool activeInHierarchy() const { return activeInHierarchy_; }
 
     // Local position and scale, relative to the parent.
     const Vec3& position() const { return position_; }
@@ -59,11 +64,12 @@ public:
     void SetWorldPosition(const Vec3& p);
 
     // Attaches a behaviour; the world updates behaviours in the order they were added.
+    // A behaviour without its own Update or FixedUpdate is left out of those calls.
     template <class T, class... Args>
     T& AddBehaviour(Args&&... args) {
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *owned;
-        Attach(std::move(owned));
+        Attach(std::move(owned), DeclaresUpdate<T>(), DeclaresFixedUpdate<T>());
         return ref;
     }
     template <class T>
@@ -86,7 +92,28 @@ protected:
     void MarkChanged();
 
 private:
-    void Attach(std::unique_ptr<Behaviour> b);
+    // Whether T (or a class between it and Behaviour) declares the method; when in
+    // doubt (a private or overloaded one), it does.
+    template <class T>
+    static constexpr bool DeclaresUpdate() {
+        if constexpr (requires { &T::Update; })
+            return !std::is_same_v<decltype(&T::Update), void (Behaviour::*)()>;
+        else
+            return true;
+    }
+    template <class T>
+    static constexpr bool DeclaresFixedUpdate() {
+        if constexpr (requires { &T::FixedUpdate; })
+            return !std::is_same_v<decltype(&T::FixedUpdate), void (Behaviour::*)()>;
+        else
+            return true;
+    }
+
+    void Attach(std::unique_ptr<Behaviour> b, bool updates, bool fixedUpdates);
+    void ChangeActive(bool active);
+    // Recomputes activeInHierarchy below a parent whose own value is parentActive;
+    // returns whether this object became active in the hierarchy.
+    bool RefreshActiveInHierarchy(bool parentActive);
 
     World* world_;
     std::string name_;
@@ -94,6 +121,7 @@ private:
     Object* parent_;
     std::vector<Object*> children_;
     bool active_ = true;
+    bool activeInHierarchy_ = true;
     bool changed_ = false;
     Vec3 position_{};
     Vec3 scale_{1, 1, 1};

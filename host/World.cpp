@@ -35,8 +35,10 @@ Object* World::Find(const std::string& id) const {
 }
 
 void World::Register(Behaviour* b) {
-    behaviours_.push_back(b);
+    if (b->updates_) updaters_.push_back(b);
+    if (b->fixedUpdates_) fixedUpdaters_.push_back(b);
     unstarted_.push_back(b);
+    startsDue_ = true;
 }
 
 void World::MarkChanged(Object* o) {
@@ -60,14 +62,14 @@ std::vector<Object*> World::TakeChanges() {
 
 void World::RunStarts() {
     // Start may show objects or add behaviours: repeat until nothing more is due.
-    for (;;) {
+    while (startsDue_) {
+        startsDue_ = false;
         std::vector<Behaviour*> due;
         std::erase_if(unstarted_, [&](Behaviour* b) {
             if (!b->gameObject().activeInHierarchy()) return false;
             due.push_back(b);
             return true;
         });
-        if (due.empty()) return;
         for (Behaviour* b : due) {
             b->started_ = true;
             b->Start();
@@ -94,8 +96,8 @@ void World::Frame(double dt) {
     while (fixedTicks_ + fixedTicks <= ticks_) {
         fixedTicks_ += fixedTicks;
         RunStarts();
-        for (std::size_t i = 0; i < behaviours_.size(); ++i) {
-            Behaviour* b = behaviours_[i];
+        for (std::size_t i = 0; i < fixedUpdaters_.size(); ++i) {
+            Behaviour* b = fixedUpdaters_[i];
             if (b->started_ && b->gameObject().activeInHierarchy()) b->FixedUpdate();
         }
     }
@@ -105,9 +107,13 @@ void World::Frame(double dt) {
 
     // 4. Start, then Update.
     RunStarts();
-    for (std::size_t i = 0; i < behaviours_.size(); ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b->started_ && b->gameObject().activeInHierarchy()) b->Update();
+    for (std::size_t i = 0; i < updaters_.size(); ++i) {
+        Behaviour* b = updaters_[i];
+        if (b->updates_ && b->started_ && b->gameObject().activeInHierarchy()) b->Update();
+    }
+    if (updatersStopped_) {
+        updatersStopped_ = false;
+        std::erase_if(updaters_, [](const Behaviour* b) { return !b->updates_; });
     }
 
     // 5. Routines and repeating calls.

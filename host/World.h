@@ -135,6 +135,9 @@ public:
     void Register(Behaviour* b);
     void MarkChanged(Object* o);
     void OnHidden(Object* o);
+    // An object became active in the hierarchy: behaviours under it may be due to start.
+    void OnShown() { startsDue_ = true; }
+    void OnUpdatingStopped() { updatersStopped_ = true; }
     // The object moved, or was shown or hidden: its colliders (and those under it)
     // need a fresh look at the next trigger check.
     void OnPlacementChanged(Object* o);
@@ -148,8 +151,14 @@ private:
     std::vector<std::unique_ptr<Object>> owned_;
     std::vector<Object*> order_;
     std::unordered_map<std::string, Object*> byId_;
-    std::vector<Behaviour*> behaviours_;
+    // In registration order: those with an Update, those with a FixedUpdate.
+    std::vector<Behaviour*> updaters_;
+    std::vector<Behaviour*> fixedUpdaters_;
     std::vector<Behaviour*> unstarted_;  // waiting for their object to be active
+    // Nothing can start until a behaviour is added or an object shown: until then
+    // RunStarts has nothing to look at.
+    bool startsDue_ = false;
+    bool updatersStopped_ = false;
     std::vector<Object*> changes_;
     Scheduler scheduler_;
     Input input_;

@@ -118,3 +118,78 @@ TEST(World, GeneratedIdsFollowTheParentAndNeverRepeat) {
     EXPECT_EQ(world.Find(b.id()), &b);
     EXPECT_EQ(world.Find("nothing"), nullptr);
 }
+
+TEST(Object, ActiveInHierarchyFollowsEveryAncestor) {
+    host::World world;
+    host::Object& map = world.Create<host::Object>("map");
+    host::Object& place = world.Create<host::Object>("place", &map);
+    host::Object& button = world.Create<host::Object>("button", &place);
+    auto shown = [&] {
+        return std::vector<bool>{map.activeInHierarchy(), place.activeInHierarchy(), button.activeInHierarchy()};
+    };
+    EXPECT_EQ(shown(), (std::vector<bool>{true, true, true}));
+
+    map.SetActive(false);
+    EXPECT_EQ(shown(), (std::vector<bool>{false, false, false}));
+    place.SetActive(false);  // hidden twice over
+    map.SetActive(true);
+    EXPECT_EQ(shown(), (std::vector<bool>{true, false, false}));
+    button.SetActive(false);
+    place.SetActive(true);
+    EXPECT_EQ(shown(), (std::vector<bool>{true, true, false}));
+    button.SetActive(true);
+    EXPECT_EQ(shown(), (std::vector<bool>{true, true, true}));
+
+    map.SetActive(false);
+    host::Object& late = world.Create<host::Object>("late", &button);
+    EXPECT_TRUE(late.activeSelf());
+    EXPECT_FALSE(late.activeInHierarchy()) << "created under a hidden ancestor";
+    map.SetActive(true);
+    EXPECT_TRUE(late.activeInHierarchy());
+}
+
+TEST(World, BehavioursStartWhenAnAncestorIsShownOrTheyAreAdded) {
+    host::World world;
+    std::vector<std::string> journal;
+    host::Object& map = world.Create<host::Object>("map");
+    host::Object& place = world.Create<host::Object>("place", &map);
+    Probe& deep = MakeProbe(world, "deep", &place, &journal);
+    map.SetActive(false);
+    world.StartScene();
+    world.Frames(3);
+    EXPECT_EQ(deep.starts, 0);
+
+    // Shown by another behaviour's Start: started in the same frame, before any Update.
+    struct Opener : host::Behaviour {
+        host::Object* map = nullptr;
+        void Start() override { map->SetActive(true); }
+    };
+    world.Create<host::Object>("opener").AddBehaviour<Opener>().map = &map;
+    MakeProbe(world, "added", nullptr, &journal);
+    world.Frame();
+    EXPECT_EQ(journal, (std::vector<std::string>{"added.Start", "deep.Start", "deep.Update", "added.Update"}));
+}
+
+TEST(World, StoppedUpdatingLeavesOnlyThatBehavioursUpdate) {
+    struct Once : host::Behaviour {
+        int updates = 0, fixedUpdates = 0;
+        void Update() override {
+            ++updates;
+            StopUpdating();
+        }
+        void FixedUpdate() override { ++fixedUpdates; }
+    };
+    host::World world;
+    std::vector<std::string> journal;
+    MakeProbe(world, "a", nullptr, &journal);
+    Once& once = world.Create<host::Object>("once").AddBehaviour<Once>();
+    MakeProbe(world, "b", nullptr, &journal);
+    world.StartScene();
+    world.Frames(60);
+    EXPECT_EQ(once.updates, 1);
+    EXPECT_FALSE(once.updating());
+    EXPECT_EQ(once.fixedUpdates, 50);
+    EXPECT_EQ(journal.size(), 2u + 2 * 60);
+    EXPECT_EQ(std::vector<std::string>(journal.end() - 2, journal.end()),
+              (std::vector<std::string>{"a.Update", "b.Update"}));
+}
