@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "host/FloatText.h"
 #include "host/World.h"
 
 namespace host::ui {
@@ -9,7 +10,17 @@ namespace host::ui {
 void Text::SetText(const std::string& t) {
     if (t == text_) return;
     text_ = t;
+    numberFormat_ = nullptr;
     MarkChanged();
+}
+
+void Text::WriteNumber(float v, const NumberFormat& format) {
+    std::string t(format.prefix);
+    t += FloatText(v);
+    t += format.suffix;
+    SetText(t);
+    numberFormat_ = &format;
+    number_ = v;
 }
 
 void Text::SetColor(const Color& c) {

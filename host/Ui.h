@@ -4,11 +4,20 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/Object.h"
 
 namespace host::ui {
+
+// How a label writes a number: the prefix, the number as FloatText, the suffix.
+// Labels remember the format they last wrote by its address, so a format must
+// live as long as they do (a constant).
+struct NumberFormat {
+    std::string_view prefix, suffix;
+};
+inline constexpr NumberFormat kPlainNumber{};
 
 // A label. Rich text: a leading colour tag such as <color=#FF5858> colours the rest.
 class Text : public Object {
@@ -17,12 +26,24 @@ public:
     const char* Kind() const override { return "text"; }
     const std::string& text() const { return text_; }
     void SetText(const std::string& t);
+    // Shows a number. Writing the text is most of the cost of a village frame, and
+    // most numbers stay the same from one frame to the next: the text is written
+    // again only when the number or the format changed, or SetText wrote something
+    // else since.
+    void SetNumber(float v, const NumberFormat& format = kPlainNumber) {
+        if (numberFormat_ != &format || !(v == number_)) WriteNumber(v, format);
+    }
     const Color& color() const { return color_; }
     void SetColor(const Color& c);
 
 private:
+    void WriteNumber(float v, const NumberFormat& format);
+
     std::string text_;
     Color color_{0, 0, 0, 1};
+    // The number the text shows, when it was written by SetNumber; null otherwise.
+    const NumberFormat* numberFormat_ = nullptr;
+    float number_ = 0;
 };
 
 // A press does nothing unless the button is active in the hierarchy and interactable.

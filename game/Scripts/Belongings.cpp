@@ -8,11 +8,11 @@
 namespace {
 
 void Show(host::ui::Text* label, float value) {
-    if (label) label->SetText(host::FloatText(value));
+    if (label) label->SetNumber(value);
 }
 
 void ShowFloor(host::ui::Text* label, float value) {
-    if (label) label->SetText(host::FloatText(host::FloorToFloat(value)));
+    if (label) label->SetNumber(host::FloorToFloat(value));
 }
 
 void ShowText(host::ui::Text* label, const char* text) {

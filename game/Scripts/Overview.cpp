@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "game/Scripts/goods.h"
-#include "host/FloatText.h"
 
 namespace {
 
@@ -12,7 +11,7 @@ void Show(host::Object* row) {
 }
 
 void Write(host::ui::Text* label, float value) {
-    if (label) label->SetText(host::FloatText(value));
+    if (label) label->SetNumber(value);
 }
 
 // A building's row appears with the first one built and stays; its count is

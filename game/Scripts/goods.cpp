@@ -1,7 +1,5 @@
 #include "game/Scripts/goods.h"
 
-#include <string>
-
 #include "host/FloatText.h"
 
 namespace {
@@ -10,17 +8,16 @@ const host::Color kRising{0, 0.7f, 0.28f, 1};
 const host::Color kFalling{1, 0, 0, 1};
 const host::Color kSteady{0, 0, 0, 1};
 
+constexpr host::ui::NumberFormat kRate{"(", "/5s)"};
+
 // Labels may be missing (tests, trimmed scenes): a missing one is simply not written.
 void Show(host::ui::Text* label, float value) {
-    if (label) label->SetText(host::FloatText(value));
+    if (label) label->SetNumber(value);
 }
 
 void ShowRate(host::ui::Text* label, float rate) {
     if (!label) return;
-    std::string text = "(";
-    text += host::FloatText(rate);
-    text += "/5s)";
-    label->SetText(text);
+    label->SetNumber(rate, kRate);
     label->SetColor(rate > 0 ? kRising : rate < 0 ? kFalling : kSteady);
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "host/Ui.h"
 #include "host/World.h"
 
@@ -77,4 +79,34 @@ TEST(World, TakeChangesGivesEachChangedNodeOnce) {
     c.SetActive(false);
     d.SetFillAmount(0.5f);
     EXPECT_EQ(world.TakeChanges(), (std::vector<host::Object*>{&c, &d}));
+}
+
+TEST(Text, SetNumberWritesOnlyWhatChanged) {
+    static constexpr host::ui::NumberFormat kRate{"(", "/5s)"};
+    host::World world;
+    Text& label = world.Create<Text>("woodText");
+    world.TakeChanges();
+
+    label.SetNumber(2.5f);
+    EXPECT_EQ(label.text(), "2.5");
+    label.SetNumber(3);
+    EXPECT_EQ(label.text(), "3");
+    world.TakeChanges();
+    label.SetNumber(3);
+    EXPECT_TRUE(world.TakeChanges().empty());
+
+    label.SetNumber(3, kRate);
+    EXPECT_EQ(label.text(), "(3/5s)") << "the same number in another format";
+    label.SetNumber(-0.0f, kRate);
+    EXPECT_EQ(label.text(), "(0/5s)");
+
+    // Text written over the number is replaced by the next number, even an unchanged one.
+    label.SetText("其他");
+    label.SetNumber(-0.0f, kRate);
+    EXPECT_EQ(label.text(), "(0/5s)");
+    label.SetNumber(std::nanf(""));
+    EXPECT_EQ(label.text(), "NaN");
+    label.SetText("NaN");
+    label.SetNumber(1e7f);
+    EXPECT_EQ(label.text(), "10000000");
 }
