@@ -78,7 +78,6 @@ class Page {
     this.renderer.setCamera(tree.camera);
     if (started.message) this.showNotice(started.message, 'warning');
     this.setStorage(started.storage);
-    document.body.classList.toggle('dev', this.options.dev);
     this.bindSaving();
     this.bindMenu();
     this.loop();

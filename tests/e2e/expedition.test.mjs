@@ -21,15 +21,15 @@ test('setting out swaps the village for the map, with the walker drawn on it', a
   const context = await phoneContext(browser);
   const page = await openGame(context, server.url, '?speed=60&seed=3&dev=1');
   await node(page, 'goodsAdd').click();
-  // Build up to a trading post and buy the compass; answer whatever event comes.
+  // Village events keep coming at this speed: answer each one as it opens.
+  await keepPressing(page, ['ClickEventButton02', 'CloseEventPlane']);
+  // Build up to a trading post and buy the compass.
   const stop = await keepPressing(page, [
     'ClickFireButton', 'ClickframeHouseButton', 'ClickTrapButton', 'ClickHunterHouseButton', 'ClickTanneryButton',
     'ClickBaconHouseButton', 'ClickTradeStackButton', 'ClickTradingButton', 'BuyCompassButton',
-    'ClickEventButton02', 'CloseEventPlane',
   ]);
   await waitShown(page, 'ClickAdventureButton', 90000);
   await stop();
-  await node(page, 'eventPlane').waitFor({ state: 'hidden', timeout: 10000 });
   await node(page, 'ClickAdventureButton').click();
   await node(page, 'AddBaconBelongingsNumberPlus').click();
   await node(page, 'ClickGoOnAdventureButton').click();

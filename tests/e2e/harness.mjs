@@ -129,18 +129,17 @@ export async function waitShown(page, id, timeout = 30000) {
 // Keeps clicking the given buttons whenever they are shown and enabled, as a
 // patient player would, until the returned function is called.
 export async function keepPressing(page, ids, everyMs = 50) {
-  await page.evaluate(
-    ({ ids, everyMs }) => {
-      window.__presser = setInterval(() => {
+  const timer = await page.evaluate(
+    ({ ids, everyMs }) =>
+      setInterval(() => {
         for (const id of ids) {
           const button = document.querySelector(`[data-id="${id}"]`);
           if (button && !button.disabled && button.checkVisibility()) button.click();
         }
-      }, everyMs);
-    },
+      }, everyMs),
     { ids, everyMs },
   );
-  return () => page.evaluate(() => clearInterval(window.__presser));
+  return () => page.evaluate((timer) => clearInterval(timer), timer);
 }
 
 // Waits until the node's text (tags removed) is `text`.
