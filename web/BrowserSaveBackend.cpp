@@ -8,6 +8,7 @@ namespace {
 
 // A write and a removal of a scratch key: reading alone succeeds in some modes that
 // then refuse every write.
+// clang-format off
 EM_JS(int, ew_storage_probe, (), {
     try {
         var key = "emberwaste.probe";
@@ -18,8 +19,10 @@ EM_JS(int, ew_storage_probe, (), {
         return 0;
     }
 });
+// clang-format on
 
 // The stored text in memory from malloc (the caller frees it), or 0 when there is none.
+// clang-format off
 EM_JS(char*, ew_storage_get, (const char* key), {
     try {
         var value = window.localStorage.getItem(UTF8ToString(key));
@@ -33,7 +36,9 @@ EM_JS(char*, ew_storage_get, (const char* key), {
         return 0;
     }
 });
+// clang-format on
 
+// clang-format off
 EM_JS(int, ew_storage_set, (const char* key, const char* value), {
     try {
         window.localStorage.setItem(UTF8ToString(key), UTF8ToString(value));
@@ -42,6 +47,7 @@ EM_JS(int, ew_storage_set, (const char* key, const char* value), {
         return 0;
     }
 });
+// clang-format on
 
 std::optional<std::string> Get(const char* key) {
     char* raw = ew_storage_get(key);
@@ -79,6 +85,8 @@ void BrowserSaveBackend::KeepAside(const std::string& document) {
     if (available_) ew_storage_set(kBrokenKey, document.c_str());
 }
 
-std::string BrowserSaveBackend::Describe() const { return "浏览器本地存储"; }
+std::string BrowserSaveBackend::Describe() const {
+    return "浏览器本地存储";
+}
 
 }  // namespace web

@@ -8,6 +8,7 @@ namespace {
 
 // The canvas context and the page's body font are looked up once and reused.
 // Widths come back in pixels at `size` px, which are the log's layout units.
+// clang-format off
 EM_JS(double, ew_measure_line, (const char* text, double size), {
     try {
         var ctx = Module.ewMeasureContext;
@@ -28,9 +29,11 @@ EM_JS(double, ew_measure_line, (const char* text, double size), {
         return -1;
     }
 });
+// clang-format on
 
 // Lines of the text when broken at `width`, character by character as the page's
 // log does with Chinese text; -1 when it cannot be measured.
+// clang-format off
 EM_JS(int, ew_measure_lines, (const char* text, double size, double width), {
     try {
         var ctx = Module.ewMeasureContext;
@@ -55,6 +58,7 @@ EM_JS(int, ew_measure_lines, (const char* text, double size, double width), {
         return -1;
     }
 });
+// clang-format on
 
 bool IsTag(std::string_view tag) {
     return tag.starts_with("color=") || tag == "/color" || tag == "b" || tag == "/b" || tag == "i" ||

@@ -9,8 +9,7 @@ namespace web {
 class BrowserTextMetrics : public host::TextMetrics {
 public:
     float LineWidth(std::string_view text, float fontSize) const override;
-    float WrappedHeight(std::string_view text, float fontSize, float lineHeight,
-                        float width) const override;
+    float WrappedHeight(std::string_view text, float fontSize, float lineHeight, float width) const override;
 };
 
 }  // namespace web

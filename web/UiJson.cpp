@@ -8,9 +8,13 @@ namespace {
 
 using nlohmann::json;
 
-json ColorJson(const host::Color& c) { return json::array({c.r, c.g, c.b, c.a}); }
+json ColorJson(const host::Color& c) {
+    return json::array({c.r, c.g, c.b, c.a});
+}
 
-json Vec3Json(const host::Vec3& v) { return json::array({v.x, v.y, v.z}); }
+json Vec3Json(const host::Vec3& v) {
+    return json::array({v.x, v.y, v.z});
+}
 
 }  // namespace
 
@@ -68,6 +72,8 @@ json UiJson::Changes(const std::vector<host::Object*>& changed) {
     return nodes;
 }
 
-std::string UiJson::Dump(const json& j) { return j.dump(-1, ' ', false, json::error_handler_t::replace); }
+std::string UiJson::Dump(const json& j) {
+    return j.dump(-1, ' ', false, json::error_handler_t::replace);
+}
 
 }  // namespace web

@@ -17,7 +17,9 @@ namespace {
 
 using nlohmann::json;
 
+// clang-format off
 EM_JS(void, ew_console, (const char* line), { console.log(UTF8ToString(line)); });
+// clang-format on
 
 struct Session {
     std::unique_ptr<scene::Game> game;
@@ -49,7 +51,9 @@ json CameraJson(host::World& world) {
     return json::array({c.position.x, c.position.y, c.orthographicSize});
 }
 
-bool StorageOk(const Session& s) { return s.backend && s.backend->available() && s.backend->lastWriteOk(); }
+bool StorageOk(const Session& s) {
+    return s.backend && s.backend->available() && s.backend->lastWriteOk();
+}
 
 }  // namespace
 
