@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 
 #include "host/Object.h"
 #include "host/World.h"
@@ -51,6 +52,7 @@ void Scheduler::Park(Routine::Handle h, double seconds) {
     // A negative or NaN wait would otherwise never end (NaN compares false forever).
     e.waitTicks = seconds >= 0 ? seconds * kTicksPerSecond : 0;
     e.seq = ++seq_;
+    nextWake_ = std::min(nextWake_, static_cast<double>(e.begin) + e.waitTicks - 1);
 }
 
 void Scheduler::Resume(int slot) {
@@ -81,12 +83,20 @@ void Scheduler::EndRoutinesUnder(const Object* root) {
 
 void Scheduler::RunDue(std::int64_t now) {
     now_ = now;
+    if (static_cast<double>(now) >= nextWake_) ResumeDue(now);
+    if (static_cast<double>(now) >= nextRepeat_) RunDueRepeats(now);
+}
+
+void Scheduler::ResumeDue(std::int64_t now) {
     std::vector<std::pair<std::uint64_t, int>> due;
+    nextWake_ = std::numeric_limits<double>::infinity();
     for (int slot = 0; slot < static_cast<int>(entries_.size()); ++slot) {
         const Entry& e = entries_[slot];
-        if (e.handle && e.waiting && !e.ended &&
-            static_cast<double>(now - e.begin) >= e.waitTicks - 1e-6)
+        if (!e.handle || !e.waiting || e.ended) continue;
+        if (static_cast<double>(now - e.begin) >= e.waitTicks - 1e-6)
             due.emplace_back(e.seq, slot);
+        else
+            nextWake_ = std::min(nextWake_, static_cast<double>(e.begin) + e.waitTicks - 1);
     }
     std::sort(due.begin(), due.end());
     for (auto [seq, slot] : due) {
@@ -99,6 +109,9 @@ void Scheduler::RunDue(std::int64_t now) {
         }
         Resume(slot);
     }
+}
+
+void Scheduler::RunDueRepeats(std::int64_t now) {
     for (std::size_t i = 0; i < repeats_.size(); ++i) {
         while (!repeats_[i].cancelled && repeats_[i].next <= static_cast<double>(now) + 1e-6) {
             repeats_[i].next += repeats_[i].period;
@@ -108,12 +121,15 @@ void Scheduler::RunDue(std::int64_t now) {
         }
     }
     std::erase_if(repeats_, [](const Repeat& r) { return r.cancelled; });
+    nextRepeat_ = std::numeric_limits<double>::infinity();
+    for (const Repeat& r : repeats_) nextRepeat_ = std::min(nextRepeat_, r.next - 1);
 }
 
 void Scheduler::InvokeRepeating(Behaviour* owner, std::function<void()> fn, double first,
                                 double period) {
     double p = std::max(period, 1.0 / 60.0) * kTicksPerSecond;
     repeats_.push_back({owner, std::move(fn), static_cast<double>(now_) + first * kTicksPerSecond, p});
+    nextRepeat_ = std::min(nextRepeat_, repeats_.back().next - 1);
 }
 
 void Scheduler::CancelInvoke(Behaviour* owner) {

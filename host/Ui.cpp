@@ -7,7 +7,7 @@
 
 namespace host::ui {
 
-void Text::SetText(const std::string& t) {
+void Text::SetText(std::string_view t) {
     if (t == text_) return;
     text_ = t;
     numberFormat_ = nullptr;
@@ -23,8 +23,7 @@ void Text::WriteNumber(float v, const NumberFormat& format) {
     number_ = v;
 }
 
-void Text::SetColor(const Color& c) {
-    if (c == color_) return;
+void Text::ChangeColor(const Color& c) {
     color_ = c;
     MarkChanged();
 }

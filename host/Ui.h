@@ -25,7 +25,7 @@ public:
     using Object::Object;
     const char* Kind() const override { return "text"; }
     const std::string& text() const { return text_; }
-    void SetText(const std::string& t);
+    void SetText(std::string_view t);
     // Shows a number. Writing the text is most of the cost of a village frame, and
     // most numbers stay the same from one frame to the next: the text is written
     // again only when the number or the format changed, or SetText wrote something
@@ -34,10 +34,13 @@ public:
         if (numberFormat_ != &format || !(v == number_)) WriteNumber(v, format);
     }
     const Color& color() const { return color_; }
-    void SetColor(const Color& c);
+    void SetColor(const Color& c) {
+        if (!(c == color_)) ChangeColor(c);
+    }
 
 private:
     void WriteNumber(float v, const NumberFormat& format);
+    void ChangeColor(const Color& c);
 
     std::string text_;
     Color color_{0, 0, 0, 1};

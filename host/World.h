@@ -64,12 +64,18 @@ private:
     };
     void Resume(int slot);
     void Finish(int slot);
+    void ResumeDue(std::int64_t now);
+    void RunDueRepeats(std::int64_t now);
 
     std::vector<Entry> entries_;
     std::vector<int> freeSlots_;
     std::deque<Repeat> repeats_;
     std::uint64_t seq_ = 0;
     std::int64_t now_ = 0;
+    // Before these ticks no wait ends and no repeating call is due, so most frames
+    // need not look at any of them. Kept a tick early, on the safe side of rounding.
+    double nextWake_ = 0;
+    double nextRepeat_ = 0;
 };
 
 class World {

@@ -81,7 +81,12 @@ void SlectButtonClick::Start() {
 }
 
 void SlectButtonClick::Update() {
-    if (b != 0) return;
+    if (b == 0) StartUpCheck();
+    // A finished check never runs again, and it is all this handler does each frame.
+    if (b != 0) StopUpdating();
+}
+
+void SlectButtonClick::StartUpCheck() {
     if (!button) {
         b = 1;
         return;

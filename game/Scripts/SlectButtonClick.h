@@ -112,6 +112,7 @@ public:
     void ClickGoOnAdventureButton();
 
 private:
+    void StartUpCheck();
     void BuildRepeatable(const village::Repeatable& what);
     void Make(const village::Recipe& what);
     void Buy(const village::Purchase& what);

@@ -14,6 +14,7 @@ TEST(SlectButtonClick, StartUpCheckDisablesAButtonMeantToStartDisabled) {
     v.tw.world.Frame();
     EXPECT_FALSE(v.button.interactable());
     EXPECT_EQ(v.handler.b, 1);
+    EXPECT_FALSE(v.handler.updating()) << "a finished check leaves the frame";
 }
 
 TEST(SlectButtonClick, StartUpCheckLeavesAnOrdinaryButtonAlone) {
@@ -22,6 +23,7 @@ TEST(SlectButtonClick, StartUpCheckLeavesAnOrdinaryButtonAlone) {
     EXPECT_TRUE(v.button.interactable());
     EXPECT_TRUE(v.handler.isButtonClick);
     EXPECT_EQ(v.handler.b, 0);
+    EXPECT_TRUE(v.handler.updating()) << "the check goes on while it may still disable the button";
 }
 
 TEST(SlectButtonClick, StartUpCheckEndsTheFrameAfterTheButtonIsSeenDisabled) {
