@@ -19,8 +19,13 @@ test('once loaded, the page starts again without a network', async () => {
   const context = await phoneContext(browser);
   const page = await openGame(context, server.url);
   await page.waitForFunction(() => navigator.serviceWorker?.controller != null, null, { timeout: 15000 });
+  // Installable: the manifest and every icon it names are served.
   const manifest = await page.evaluate(async () => (await fetch('manifest.webmanifest')).json());
   assert.equal(manifest.display, 'standalone');
+  for (const icon of manifest.icons) {
+    const status = await page.evaluate(async (src) => (await fetch(src)).status, icon.src);
+    assert.equal(status, 200, icon.src);
+  }
 
   await context.setOffline(true);
   await page.reload();
