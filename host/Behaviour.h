@@ -43,10 +43,20 @@ public:
 private:
     friend class Object;
     friend class World;
+    // Called whenever one of the flags below changes.
+    void RefreshRuns() {
+        runsUpdate_ = updates_ && started_ && objectActive_;
+        runsFixedUpdate_ = fixedUpdates_ && started_ && objectActive_;
+    }
+
     Object* object_ = nullptr;
     bool started_ = false;
     bool updates_ = true;       // has an Update of its own and has not stopped
     bool fixedUpdates_ = true;  // has a FixedUpdate of its own
+    bool objectActive_ = false;  // the object's activeInHierarchy
+    // What the frame loop asks, one flag per call, as it asks it for every behaviour.
+    bool runsUpdate_ = false;
+    bool runsFixedUpdate_ = false;
 };
 
 }  // namespace host

@@ -30,6 +30,10 @@ bool Object::RefreshActiveInHierarchy(bool parentActive) {
     // Below an object whose value stays, every value stays too.
     if (now == activeInHierarchy_) return false;
     activeInHierarchy_ = now;
+    for (auto& b : behaviours_) {
+        b->objectActive_ = now;
+        b->RefreshRuns();
+    }
     for (Object* child : children_) child->RefreshActiveInHierarchy(now);
     return now;
 }
@@ -76,6 +80,8 @@ void Object::Attach(std::unique_ptr<Behaviour> b, bool updates, bool fixedUpdate
     b->object_ = this;
     b->updates_ = updates;
     b->fixedUpdates_ = fixedUpdates;
+    b->objectActive_ = activeInHierarchy_;
+    b->RefreshRuns();
     world_->Register(b.get());
     behaviours_.push_back(std::move(b));
 }
@@ -93,6 +99,7 @@ void Behaviour::CancelInvoke() { world().scheduler().CancelInvoke(this); }
 void Behaviour::StopUpdating() {
     if (!updates_) return;
     updates_ = false;
+    RefreshRuns();
     world().OnUpdatingStopped();
 }
 

@@ -72,8 +72,32 @@ void World::RunStarts() {
         });
         for (Behaviour* b : due) {
             b->started_ = true;
+            b->RefreshRuns();
             b->Start();
         }
+    }
+}
+
+// Behaviours added during these loops have not started yet and would not run in
+// this frame anyway: the loops run over those there were when they began. They index,
+// as an addition may move the list.
+void World::RunFixedUpdates() {
+    const std::size_t n = fixedUpdaters_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Behaviour* b = fixedUpdaters_[i];
+        if (b->runsFixedUpdate_) b->FixedUpdate();
+    }
+}
+
+void World::RunUpdates() {
+    const std::size_t n = updaters_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Behaviour* b = updaters_[i];
+        if (b->runsUpdate_) b->Update();
+    }
+    if (updatersStopped_) {
+        updatersStopped_ = false;
+        std::erase_if(updaters_, [](const Behaviour* b) { return !b->updates_; });
     }
 }
 
@@ -96,10 +120,7 @@ void World::Frame(double dt) {
     while (fixedTicks_ + fixedTicks <= ticks_) {
         fixedTicks_ += fixedTicks;
         RunStarts();
-        for (std::size_t i = 0; i < fixedUpdaters_.size(); ++i) {
-            Behaviour* b = fixedUpdaters_[i];
-            if (b->started_ && b->gameObject().activeInHierarchy()) b->FixedUpdate();
-        }
+        RunFixedUpdates();
     }
 
     // 3. Input of this frame.
@@ -107,14 +128,7 @@ void World::Frame(double dt) {
 
     // 4. Start, then Update.
     RunStarts();
-    for (std::size_t i = 0; i < updaters_.size(); ++i) {
-        Behaviour* b = updaters_[i];
-        if (b->updates_ && b->started_ && b->gameObject().activeInHierarchy()) b->Update();
-    }
-    if (updatersStopped_) {
-        updatersStopped_ = false;
-        std::erase_if(updaters_, [](const Behaviour* b) { return !b->updates_; });
-    }
+    RunUpdates();
 
     // 5. Routines and repeating calls.
     scheduler_.RunDue(ticks_);

@@ -153,6 +153,8 @@ private:
     std::string MakeId(const std::string& name, Object* parent, const std::string& id) const;
     void Adopt(std::unique_ptr<Object> o);
     void RunStarts();
+    void RunFixedUpdates();
+    void RunUpdates();
 
     std::vector<std::unique_ptr<Object>> owned_;
     std::vector<Object*> order_;

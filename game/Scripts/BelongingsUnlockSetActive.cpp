@@ -63,7 +63,8 @@ constexpr Row kRows[] = {
 void BelongingsUnlockSetActive::Update() {
     for (const Row& r : kRows) {
         host::Object* row = this->*r.row;
-        if (!row) continue;
+        // A shown row has nothing left to check: rows are only ever shown here.
+        if (!row || row->activeSelf()) continue;
         bool inStore = r.store && goods && goods->*r.store > 0;
         bool carried = r.carried && belongings && belongings->*r.carried > 0;
         if (inStore || carried) row->SetActive(true);

@@ -7,13 +7,15 @@ namespace {
 struct Row {
     host::Object* GoodsUnlockSetActive::*row;
     float Belongings::*carried;
+    // Water and cured meat are used up in fractions on the march and keep their rows.
+    bool keptBelowOne = false;
 };
 
 using P = GoodsUnlockSetActive;
 using R = Belongings;
 
 constexpr Row kRows[] = {
-    {&P::watherObject, &R::watherBelongings},
+    {&P::watherObject, &R::watherBelongings, true},
     {&P::furObject, &R::furBelongings},
     {&P::meatObject, &R::meatBelongings},
     {&P::scaleObject, &R::scaleBelongings},
@@ -23,7 +25,7 @@ constexpr Row kRows[] = {
     {&P::coalObject, &R::coalBelongings},
     {&P::cutterObject, &R::cutterBelongings},
     {&P::steelObject, &R::steelBelongings},
-    {&P::baconObject, &R::baconBelongings},
+    {&P::baconObject, &R::baconBelongings, true},
     {&P::bulletObject, &R::bulletBelongings},
     {&P::sulfurObject, &R::sulfurBelongings},
     {&P::torchObject, &R::torchBelongings},
@@ -56,12 +58,10 @@ void GoodsUnlockSetActive::Update() {
         host::Object* row = this->*r.row;
         if (row && belongings->*r.carried > 0) row->SetActive(true);
     }
-    // Hiding after showing leaves a fraction of a unit hidden; water and cured meat
-    // are used up in fractions on the march and keep their rows.
+    // Hiding after showing leaves a fraction of a unit hidden.
     for (const Row& r : kRows) {
         host::Object* row = this->*r.row;
-        if (!row || r.row == &P::watherObject || r.row == &P::baconObject) continue;
-        if (belongings->*r.carried < 1) row->SetActive(false);
+        if (row && !r.keptBelowOne && belongings->*r.carried < 1) row->SetActive(false);
     }
     Boxing();
 }
