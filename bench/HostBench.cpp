@@ -103,6 +103,32 @@ void BM_FrameSixtyLabelsRewritten(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameSixtyLabelsRewritten);
 
+// The same labels on most village frames: numbers written again that have not changed.
+struct NumberWriter : host::Behaviour {
+    std::vector<host::ui::Text*> labels;
+    void Update() override {
+        for (std::size_t i = 0; i < labels.size(); ++i) labels[i]->SetNumber(12.5f + static_cast<float>(i));
+    }
+};
+
+void BM_FrameSixtyNumberLabelsSteady(benchmark::State& state) {
+    host::World world;
+    host::Object& screen = world.Create<host::Object>("village");
+    NumberWriter& writer = screen.AddBehaviour<NumberWriter>();
+    for (int i = 0; i < 60; ++i)
+        writer.labels.push_back(&world.Create<host::ui::Text>("label" + std::to_string(i), &screen));
+    world.StartScene();
+    world.Frame();
+    std::size_t changed = world.TakeChanges().size();
+    for (auto _ : state) {
+        world.Frame();
+        changed = world.TakeChanges().size();
+        benchmark::DoNotOptimize(changed);
+    }
+    state.counters["changed"] = static_cast<double>(changed);
+}
+BENCHMARK(BM_FrameSixtyNumberLabelsSteady);
+
 // Routines that wait, wake and wait again, spread over a few seconds.
 struct Sleeper : host::Behaviour {
     long long wakes = 0;

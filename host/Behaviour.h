@@ -51,8 +51,8 @@ private:
 
     Object* object_ = nullptr;
     bool started_ = false;
-    bool updates_ = true;       // has an Update of its own and has not stopped
-    bool fixedUpdates_ = true;  // has a FixedUpdate of its own
+    bool updates_ = true;        // has an Update of its own and has not stopped
+    bool fixedUpdates_ = true;   // has a FixedUpdate of its own
     bool objectActive_ = false;  // the object's activeInHierarchy
     // What the frame loop asks, one flag per call, as it asks it for every behaviour.
     bool runsUpdate_ = false;

@@ -125,7 +125,8 @@ TEST(Object, ActiveInHierarchyFollowsEveryAncestor) {
     host::Object& place = world.Create<host::Object>("place", &map);
     host::Object& button = world.Create<host::Object>("button", &place);
     auto shown = [&] {
-        return std::vector<bool>{map.activeInHierarchy(), place.activeInHierarchy(), button.activeInHierarchy()};
+        return std::vector<bool>{map.activeInHierarchy(), place.activeInHierarchy(),
+                                 button.activeInHierarchy()};
     };
     EXPECT_EQ(shown(), (std::vector<bool>{true, true, true}));
 
@@ -167,7 +168,8 @@ TEST(World, BehavioursStartWhenAnAncestorIsShownOrTheyAreAdded) {
     world.Create<host::Object>("opener").AddBehaviour<Opener>().map = &map;
     MakeProbe(world, "added", nullptr, &journal);
     world.Frame();
-    EXPECT_EQ(journal, (std::vector<std::string>{"added.Start", "deep.Start", "deep.Update", "added.Update"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"added.Start", "deep.Start", "deep.Update", "added.Update"}));
 }
 
 TEST(World, StoppedUpdatingLeavesOnlyThatBehavioursUpdate) {
