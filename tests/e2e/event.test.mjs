@@ -1,23 +1,12 @@
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { serveSite, launchBrowser, phoneContext, openGame, node, keepPressing, waitShown, saveScreenshot } from './harness.mjs';
+import { useGameSite, phoneContext, openGame, node, keepPressing, waitShown, saveScreenshot } from './harness.mjs';
 
-let server;
-let browser;
-
-before(async () => {
-  server = await serveSite();
-  browser = await launchBrowser();
-});
-
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const suite = useGameSite();
 
 test('with a hut standing a village event opens, is answered and closed', async () => {
-  const context = await phoneContext(browser);
-  const page = await openGame(context, server.url, '?speed=60&seed=12345&dev=1');
+  const context = await phoneContext(suite.browser);
+  const page = await openGame(context, suite.server.url, '?speed=60&seed=12345&dev=1');
   await node(page, 'goodsAdd').click();
   const stop = await keepPressing(page, ['ClickFireButton']);
   await waitShown(page, 'ClickframeHouseButton', 60000);

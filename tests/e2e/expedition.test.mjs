@@ -1,25 +1,14 @@
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  serveSite, launchBrowser, phoneContext, openGame, node, keepPressing, waitShown, saveScreenshot,
+  useGameSite, phoneContext, openGame, node, keepPressing, waitShown, saveScreenshot,
 } from './harness.mjs';
 
-let server;
-let browser;
-
-before(async () => {
-  server = await serveSite();
-  browser = await launchBrowser();
-});
-
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const suite = useGameSite();
 
 test('setting out swaps the village for the map, with the walker drawn on it', async () => {
-  const context = await phoneContext(browser);
-  const page = await openGame(context, server.url, '?speed=60&seed=3&dev=1');
+  const context = await phoneContext(suite.browser);
+  const page = await openGame(context, suite.server.url, '?speed=60&seed=3&dev=1');
   await node(page, 'goodsAdd').click();
   // Village events keep coming at this speed: answer each one as it opens.
   await keepPressing(page, ['ClickEventButton02', 'CloseEventPlane']);

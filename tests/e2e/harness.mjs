@@ -1,5 +1,6 @@
 // Shared set-up of the browser tests: the assembled page served from a local port
 // by a tiny static server, and headless Chromium driven through playwright-core.
+import { before, after } from 'node:test';
 import { createServer } from 'node:http';
 import { readFile, mkdir } from 'node:fs/promises';
 import { execFileSync } from 'node:child_process';
@@ -149,4 +150,19 @@ export async function waitForText(page, id, text, timeout = 30000) {
     { id, text },
     { timeout, polling: 50 },
   );
+}
+
+// One site server and one browser for a test file, closed when the file is done.
+// Read `suite.server.url` and `suite.browser` inside the tests.
+export function useGameSite() {
+  const suite = { server: null, browser: null };
+  before(async () => {
+    suite.server = await serveSite();
+    suite.browser = await launchBrowser();
+  });
+  after(async () => {
+    await suite.browser?.close();
+    await suite.server?.close();
+  });
+  return suite;
 }

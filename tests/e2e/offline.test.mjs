@@ -1,23 +1,12 @@
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { serveSite, launchBrowser, phoneContext, openGame, node } from './harness.mjs';
+import { useGameSite, phoneContext, openGame, node } from './harness.mjs';
 
-let server;
-let browser;
-
-before(async () => {
-  server = await serveSite();
-  browser = await launchBrowser();
-});
-
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const suite = useGameSite();
 
 test('once loaded, the page starts again without a network', async () => {
-  const context = await phoneContext(browser);
-  const page = await openGame(context, server.url);
+  const context = await phoneContext(suite.browser);
+  const page = await openGame(context, suite.server.url);
   await page.waitForFunction(() => navigator.serviceWorker?.controller != null, null, { timeout: 15000 });
   // Installable: the manifest and every icon it names are served.
   const manifest = await page.evaluate(async () => (await fetch('manifest.webmanifest')).json());

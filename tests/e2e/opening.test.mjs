@@ -1,33 +1,22 @@
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  serveSite, launchBrowser, phoneContext, openGame, node, keepPressing, waitForLog, waitShown, saveScreenshot,
+  useGameSite, phoneContext, openGame, node, keepPressing, waitForLog, waitShown, saveScreenshot,
 } from './harness.mjs';
 
 const FIRST_LINE = '一个衣衫褴褛的陌生女人跌撞进门，摔倒在墙角。';
 const SECOND_LINE = '陌生人冻得发抖并且言语不清，不知所云。';
 const TRAP_BUILT = '陷阱越多，获得的肉类与毛皮越多。';
 
-let server;
-let browser;
-
-before(async () => {
-  server = await serveSite();
-  browser = await launchBrowser();
-});
-
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const suite = useGameSite();
 
 function overlaps(a, b) {
   return a.x < b.x + b.width - 0.5 && b.x < a.x + a.width - 0.5 && a.y < b.y + b.height - 0.5 && b.y < a.y + a.height - 0.5;
 }
 
 test('the opening: fire, the stranger, gathering after her second line, a trap for 10 wood', async () => {
-  const context = await phoneContext(browser);
-  const page = await openGame(context, server.url, '?speed=30&seed=7');
+  const context = await phoneContext(suite.browser);
+  const page = await openGame(context, suite.server.url, '?speed=30&seed=7');
 
   // Whenever a bubble arrives, note whether the gathering button was shown by then.
   await page.evaluate(({ first, second }) => {

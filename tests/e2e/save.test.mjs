@@ -1,25 +1,14 @@
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { serveSite, launchBrowser, phoneContext, openGame, node, waitForText } from './harness.mjs';
+import { useGameSite, phoneContext, openGame, node, waitForText } from './harness.mjs';
 
-let server;
-let browser;
-
-before(async () => {
-  server = await serveSite();
-  browser = await launchBrowser();
-});
-
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const suite = useGameSite();
 
 const savedDocument = (page) => page.evaluate(() => localStorage.getItem('emberwaste.save'));
 
 test('a reload restores the stock saved when the page went away', async () => {
-  const context = await phoneContext(browser);
-  const page = await openGame(context, server.url, '?dev=1');
+  const context = await phoneContext(suite.browser);
+  const page = await openGame(context, suite.server.url, '?dev=1');
   await node(page, 'ClickFireButton').click();
   await node(page, 'goodsAdd').click();
   await waitForText(page, 'woodText', '99999');
@@ -43,14 +32,14 @@ test('a reload restores the stock saved when the page went away', async () => {
 });
 
 test('a broken save starts a new game, says so and is kept aside', async () => {
-  const context = await phoneContext(browser);
+  const context = await phoneContext(suite.browser);
   await context.addInitScript(() => {
     if (!sessionStorage.getItem('planted')) {
       sessionStorage.setItem('planted', '1');
       localStorage.setItem('emberwaste.save', '{"game": "emberwaste", "version": 1, "crc32": 1, "values": {');
     }
   });
-  const page = await openGame(context, server.url);
+  const page = await openGame(context, suite.server.url);
   const notice = page.locator('#notice');
   assert.ok(await notice.isVisible());
   assert.ok((await notice.textContent()).length > 0);
@@ -62,8 +51,8 @@ test('a broken save starts a new game, says so and is kept aside', async () => {
 });
 
 test('export and import move a game; a failed import changes nothing', async () => {
-  const context = await phoneContext(browser);
-  const page = await openGame(context, server.url, '?dev=1');
+  const context = await phoneContext(suite.browser);
+  const page = await openGame(context, suite.server.url, '?dev=1');
   await node(page, 'ClickFireButton').click();
   await waitForText(page, 'fireButtonText', '增加木柴');
 

@@ -1,24 +1,13 @@
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { serveSite, launchBrowser, phoneContext, openGame, node, logTexts, waitForLog, waitForText } from './harness.mjs';
+import { useGameSite, phoneContext, openGame, node, logTexts, waitForLog, waitForText } from './harness.mjs';
 
 const OPENING = '天气阴沉，寒风不断，只有潮湿的地板上有一些碎纸和打火石';
-let server;
-let browser;
-
-before(async () => {
-  server = await serveSite();
-  browser = await launchBrowser();
-});
-
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const suite = useGameSite();
 
 test('a new game shows the cold hut, the fire button and the opening line', async () => {
-  const context = await phoneContext(browser);
-  const page = await openGame(context, server.url);
+  const context = await phoneContext(suite.browser);
+  const page = await openGame(context, suite.server.url);
   assert.equal(await node(page, 'houseButtonText').textContent(), '寒冷小黑屋');
   assert.ok(await node(page, 'houseButtonText').isVisible());
   assert.equal(await node(page, 'fireButtonText').textContent(), '点火');
@@ -35,8 +24,8 @@ test('a new game shows the cold hut, the fire button and the opening line', asyn
 });
 
 test('lighting the fire writes its message, relabels the button and starts the cooldown', async () => {
-  const context = await phoneContext(browser);
-  const page = await openGame(context, server.url);
+  const context = await phoneContext(suite.browser);
+  const page = await openGame(context, suite.server.url);
   await node(page, 'ClickFireButton').click();
   await waitForLog(page, '火堆的光芒映过窗户射进了黑暗。');
   await waitForText(page, 'fireButtonText', '增加木柴');
@@ -52,8 +41,8 @@ test('lighting the fire writes its message, relabels the button and starts the c
 });
 
 test('colour tags colour the text and are never read as markup', async () => {
-  const context = await phoneContext(browser);
-  const page = await openGame(context, server.url, '?speed=20');
+  const context = await phoneContext(suite.browser);
+  const page = await openGame(context, suite.server.url, '?speed=20');
   await node(page, 'ClickFireButton').click();
   // The stranger's story is yellow and arrives on its own after the fire is lit.
   const line = '一个衣衫褴褛的陌生女人跌撞进门，摔倒在墙角。';
@@ -66,7 +55,7 @@ test('colour tags colour the text and are never read as markup', async () => {
 });
 
 test('with the storage refused the game runs and says progress is not kept', async () => {
-  const context = await phoneContext(browser);
+  const context = await phoneContext(suite.browser);
   await context.addInitScript(() => {
     Object.defineProperty(window, 'localStorage', {
       get() {
@@ -74,7 +63,7 @@ test('with the storage refused the game runs and says progress is not kept', asy
       },
     });
   });
-  const page = await openGame(context, server.url);
+  const page = await openGame(context, suite.server.url);
   const notice = page.locator('#storage-notice');
   assert.ok(await notice.isVisible());
   assert.match(await notice.textContent(), /进度不会被保存/);
@@ -85,8 +74,8 @@ test('with the storage refused the game runs and says progress is not kept', asy
 });
 
 test('the log keeps the newest few hundred bubbles, pinned to the newest, as a live region', async () => {
-  const context = await phoneContext(browser);
-  const page = await openGame(context, server.url);
+  const context = await phoneContext(suite.browser);
+  const page = await openGame(context, suite.server.url);
   const log = page.locator('#log-area [role="log"]');
   assert.equal(await log.getAttribute('aria-live'), 'polite');
   // A long game's worth of messages, handed to the renderer as one frame's change.
@@ -103,8 +92,8 @@ test('the log keeps the newest few hundred bubbles, pinned to the newest, as a l
 });
 
 test('on a wide screen the log stands beside the panels', async () => {
-  const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
-  const page = await openGame(context, server.url);
+  const context = await suite.browser.newContext({ viewport: { width: 1280, height: 800 } });
+  const page = await openGame(context, suite.server.url);
   const log = await page.locator('#log-area').boundingBox();
   const game = await page.locator('#game').boundingBox();
   assert.ok(log.x >= game.x + game.width, 'log to the right of the panels');
