@@ -61,12 +61,14 @@ constexpr Row kRows[] = {
 }  // namespace
 
 void BelongingsUnlockSetActive::Update() {
+    const ::goods* store = goods;
+    const Belongings* rucksack = belongings;
     for (const Row& r : kRows) {
         host::Object* row = this->*r.row;
         // A shown row has nothing left to check: rows are only ever shown here.
         if (!row || row->activeSelf()) continue;
-        bool inStore = r.store && goods && goods->*r.store > 0;
-        bool carried = r.carried && belongings && belongings->*r.carried > 0;
+        bool inStore = r.store && store && store->*r.store > 0;
+        bool carried = r.carried && rucksack && rucksack->*r.carried > 0;
         if (inStore || carried) row->SetActive(true);
     }
 }

@@ -54,14 +54,15 @@ constexpr float Belongings::*kWeapons[] = {
 
 void GoodsUnlockSetActive::Update() {
     if (!belongings) return;
+    const Belongings& carried = *belongings;
     for (const Row& r : kRows) {
         host::Object* row = this->*r.row;
-        if (row && belongings->*r.carried > 0) row->SetActive(true);
+        if (row && carried.*r.carried > 0) row->SetActive(true);
     }
     // Hiding after showing leaves a fraction of a unit hidden.
     for (const Row& r : kRows) {
         host::Object* row = this->*r.row;
-        if (row && !r.keptBelowOne && belongings->*r.carried < 1) row->SetActive(false);
+        if (row && !r.keptBelowOne && carried.*r.carried < 1) row->SetActive(false);
     }
     Boxing();
 }
