@@ -1,5 +1,6 @@
 #include "host/World.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "host/Collider2D.h"
@@ -11,13 +12,19 @@ World::World() : textMetrics_(std::make_unique<TextMetrics>()), triggers_(std::m
 
 World::~World() = default;
 
-std::string World::MakeId(const std::string& name, Object* parent, const std::string& id) const {
+std::string World::MakeId(const std::string& name, Object* parent, const std::string& id) {
     std::string base = !id.empty() ? id : (parent ? parent->id() + "/" + name : name);
     if (!byId_.count(base)) return base;
-    // Only generated ids may repeat (copies of one template); number them.
-    for (int n = 2;; ++n) {
+    // Only generated ids may repeat (copies of one template); number them. Numbers
+    // below the last one given are all taken, as no object goes away: a map of
+    // thousands of tiles need not try them all again for every tile.
+    int& last = lastNumber_[base];
+    for (int n = std::max(last + 1, 2);; ++n) {
         std::string numbered = base + "#" + std::to_string(n);
-        if (!byId_.count(numbered)) return numbered;
+        if (!byId_.count(numbered)) {
+            last = n;
+            return numbered;
+        }
     }
 }
 

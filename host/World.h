@@ -150,7 +150,7 @@ public:
     void OnColliderAdded(Collider2D* c);
 
 private:
-    std::string MakeId(const std::string& name, Object* parent, const std::string& id) const;
+    std::string MakeId(const std::string& name, Object* parent, const std::string& id);
     void Adopt(std::unique_ptr<Object> o);
     void RunStarts();
     void RunFixedUpdates();
@@ -159,6 +159,7 @@ private:
     std::vector<std::unique_ptr<Object>> owned_;
     std::vector<Object*> order_;
     std::unordered_map<std::string, Object*> byId_;
+    std::unordered_map<std::string, int> lastNumber_;  // of each repeated id, by MakeId
     // In registration order: those with an Update, those with a FixedUpdate.
     std::vector<Behaviour*> updaters_;
     std::vector<Behaviour*> fixedUpdaters_;

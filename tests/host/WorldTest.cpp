@@ -195,3 +195,17 @@ TEST(World, StoppedUpdatingLeavesOnlyThatBehavioursUpdate) {
     EXPECT_EQ(std::vector<std::string>(journal.end() - 2, journal.end()),
               (std::vector<std::string>{"a.Update", "b.Update"}));
 }
+
+TEST(World, CopiesOfOneTemplateAreNumberedInOrderAroundTakenIds) {
+    host::World world;
+    host::Object& map = world.Create<host::Object>("map");
+    std::vector<std::string> ids;
+    ids.push_back(world.Create<host::Object>("tile", &map).id());
+    ids.push_back(world.Create<host::Object>("tile", &map).id());
+    world.Create<host::Object>("other", &map, "map/tile#3");
+    ids.push_back(world.Create<host::Object>("tile", &map).id());
+    for (int i = 0; i < 2000; ++i) ids.push_back(world.Create<host::Object>("tile", &map).id());
+    EXPECT_EQ(std::vector<std::string>(ids.begin(), ids.begin() + 3),
+              (std::vector<std::string>{"map/tile", "map/tile#2", "map/tile#4"}));
+    EXPECT_EQ(ids.back(), "map/tile#2004");
+}
