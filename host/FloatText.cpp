@@ -50,8 +50,6 @@ std::string FloatText(float v) {
     return buf;
 }
 
-float FloorToFloat(float v) { return std::floor(v); }
-
 float RoundOneDecimal(float v) {
     return static_cast<float>(std::nearbyint(static_cast<double>(v) * 10.0) / 10.0);
 }

@@ -1,5 +1,6 @@
 #pragma once
 // Numbers as the game shows them.
+#include <cmath>
 #include <string>
 
 namespace host {
@@ -8,8 +9,10 @@ namespace host {
 // 0.70000005; whole numbers as plain digits (10000000, not 1e+07).
 std::string FloatText(float v);
 
-// Rounded down (floor), then as FloatText.
-float FloorToFloat(float v);
+// Rounded down (floor), then as FloatText. Inline: the village writes a few every frame.
+inline float FloorToFloat(float v) {
+    return std::floor(v);
+}
 // One decimal, halves to even, from the value the float really holds: 2.25 -> 2.2,
 // 2.75 -> 2.8, and 2.35f (just below 2.35) -> 2.3.
 float RoundOneDecimal(float v);
