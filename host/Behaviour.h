@@ -54,7 +54,8 @@ private:
     bool updates_ = true;        // has an Update of its own and has not stopped
     bool fixedUpdates_ = true;   // has a FixedUpdate of its own
     bool objectActive_ = false;  // the object's activeInHierarchy
-    // What the frame loop asks, one flag per call, as it asks it for every behaviour.
+    // Whether the frame calls Update and FixedUpdate: one flag each, as the frame
+    // loop asks it of every behaviour.
     bool runsUpdate_ = false;
     bool runsFixedUpdate_ = false;
 };
