@@ -200,6 +200,12 @@ void Belongings::WritePackingLabels() {
     Show(drugBelongingsText, drugBelongings);
     Show(chopperBelongingsBelongingsText, chopperBelongings);
     Show(lassoBelongingsText, lassoBelongings);
+    // The armour rows of the packing list would otherwise read 0 whatever is packed.
+    Show(leatherArmorBelongingsText, leatherArmorBelongings);
+    Show(armorBelongingsText, armorBelongings);
+    Show(steelArmorBelongingsText, steelArmorBelongings);
+    Show(alloyArmorBelongingsText, alloyArmorBelongings);
+    Show(steelArmorgunBelongingsText, steelArmorgunBelongings);
     ShowFloor(carryText, carry);
     Show(carryMaxText, carryMax);
 }

@@ -287,4 +287,26 @@ TEST(Belongings, LabelsRoundAsEachListShowsThem) {
     EXPECT_EQ(r.carryMaxTextR->text(), "10");
 }
 
+TEST(Belongings, ArmourRowsOfThePackingListShowWhatIsPacked) {
+    TestWorld tw;
+    Pack p;
+    Belongings& r = p.rucksack;
+    host::ui::Text* Belongings::*labels[] = {
+        &Belongings::leatherArmorBelongingsText, &Belongings::armorBelongingsText,
+        &Belongings::steelArmorBelongingsText, &Belongings::alloyArmorBelongingsText,
+        &Belongings::steelArmorgunBelongingsText};
+    for (std::size_t i = 0; i < std::size(labels); ++i) r.*labels[i] = tw.Label("armour " + std::to_string(i));
+    p.store.leatherArmor = 1;
+    p.store.steelArmorgun = 1;
+    r.AddLeatherArmorBelongingsNumber();
+    r.AddSteelArmorgunBelongingsNumber();
+    p.Frames(1);
+    EXPECT_EQ(r.leatherArmorBelongingsText->text(), "1");
+    EXPECT_EQ(r.armorBelongingsText->text(), "0");
+    EXPECT_EQ(r.steelArmorgunBelongingsText->text(), "1");
+    r.ReduceLeatherArmorBelongingsNumber();
+    p.Frames(1);
+    EXPECT_EQ(r.leatherArmorBelongingsText->text(), "0");
+}
+
 }  // namespace
