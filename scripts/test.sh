@@ -54,11 +54,11 @@ run_ctest() {  # run_ctest PRESET: runs the suite and adds its counts
 run_e2e() {
   local log=$logs/e2e.log
   echo "== browser tests"
-  node --test --test-reporter=spec --test-concurrency=2 tests/e2e/ 2>&1 | tee "$log"
+  node --test --test-reporter=tap --test-concurrency=2 tests/e2e/ 2>&1 | tee "$log"
   local status=${PIPESTATUS[0]}
   local ok bad
-  ok=$(grep -E '^ℹ pass [0-9]+' "$log" | tail -1 | grep -Eo '[0-9]+' || true)
-  bad=$(grep -E '^ℹ fail [0-9]+' "$log" | tail -1 | grep -Eo '[0-9]+' || true)
+  ok=$(grep -E '^# pass [0-9]+' "$log" | tail -1 | grep -Eo '[0-9]+' || true)
+  bad=$(grep -E '^# fail [0-9]+' "$log" | tail -1 | grep -Eo '[0-9]+' || true)
   passed=$((passed + ${ok:-0}))
   failed=$((failed + ${bad:-0}))
   if [[ $status -ne 0 ]]; then
