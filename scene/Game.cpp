@@ -49,6 +49,10 @@ public:
     bool Save() override { return world_.saveStore().Save(); }
     host::World& world() override { return world_; }
     bool developerMode() const override { return developerMode_; }
+    const std::vector<host::Object*>* Group(const std::string& name) const override {
+        auto it = screen_.groups.find(name);
+        return it == screen_.groups.end() ? nullptr : &it->second;
+    }
 
 private:
     // The backdrop's look is not saved: on an expedition it is faded out and shrunk,

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "host/SaveStore.h"
 #include "host/TextMetrics.h"
@@ -37,6 +38,9 @@ public:
     virtual bool Save() = 0;
     virtual host::World& world() = 0;
     virtual bool developerMode() const = 0;
+    // The members of a group that the game shows as one (`hunterHouseObjects` …),
+    // by its field name; null when there is no such group.
+    virtual const std::vector<host::Object*>* Group(const std::string& /*name*/) const { return nullptr; }
 };
 
 // Reads a whole file; false when it cannot be read.

@@ -43,9 +43,11 @@ TEST(Opening, StrangerSpeaksAtEachPeriodInOrder) {
         s.WaitUntil((step + 1) * period - 0.1);
         s.Expect("get CountdownTimerCheck.PeopEventCount", std::to_string(step));
         if (step == 1) s.Expect("shown ClickCollectWoodButton", "false");
+        if (step == 1) s.Expect("shown woodObjects", "false");
         s.WaitUntil((step + 1) * period + 0.1);
         s.Expect("get CountdownTimerCheck.PeopEventCount", std::to_string(step + 1));
         if (step == 1) s.Expect("shown ClickCollectWoodButton", "true");
+        if (step == 1) s.Expect("shown woodObjects", "true");
     }
     // The last step waits for a trading post.
     s.Wait(3 * period);

@@ -212,9 +212,13 @@ SimCommands::Reply SimCommands::Text(const std::vector<std::string>& args, const
 }
 
 SimCommands::Reply SimCommands::Shown(const std::vector<std::string>& args, const std::string&) {
-    const host::Object* o = game_.world().Find(args[0]);
-    if (!o) return {{}, "unknown id: " + args[0]};
-    return {{o->activeSelf() ? "true" : "false"}, {}};
+    if (const host::Object* o = game_.world().Find(args[0])) return {{o->activeSelf() ? "true" : "false"}, {}};
+    // A group is shown when every one of its members is.
+    const std::vector<host::Object*>* group = game_.Group(args[0]);
+    if (!group) return {{}, "unknown id: " + args[0]};
+    const bool all = !group->empty() && std::all_of(group->begin(), group->end(),
+                                                    [](const host::Object* m) { return m->activeSelf(); });
+    return {{all ? "true" : "false"}, {}};
 }
 
 SimCommands::Reply SimCommands::Enabled(const std::vector<std::string>& args, const std::string&) {
