@@ -441,6 +441,7 @@ private:
         s_.rucksack = &Saved(nodes_.Group("rucksack", s_.map, "panel", false));
         for (const auto& entry : kRucksack) Row(entry, s_.rucksack, false);
         CarryRow("rucksack/carryObject", s_.rucksack, "carryTextR", "carryMaxTextR");
+        s_.wayHome = &nodes_.Button("ReturnToVillage", s_.map, "返回村庄");
     }
 
     void EventPanel() {

@@ -29,6 +29,7 @@ struct VillageScreen {
     host::Object* map = nullptr;      // the expedition view
     host::Object* player = nullptr;   // the walker's object on the map
     host::Object* rucksack = nullptr;
+    host::ui::Button* wayHome = nullptr;  // back to the village, until the map has its home place
     host::ui::Image* backdrop = nullptr;  // faded out and shrunk at departure
     host::ui::ScrollLog* log = nullptr;
     host::Object* eventPlane = nullptr;

@@ -20,6 +20,7 @@
 #include "game/Scripts/goods.h"
 #include "scene/Fields.h"
 #include "scene/ShownLike.h"
+#include "scene/WayHome.h"
 
 namespace scene {
 namespace {
@@ -116,6 +117,7 @@ public:
         Rucksack();
         b_.encounters = &screen_.root->AddBehaviour<EncountersEnemyManager>();
         for (auto& [button, handler] : handlers_) handler->encountersEnemyManager = b_.encounters;
+        WayBack();
         Clock();
         Events();
         Housekeeping();
@@ -292,6 +294,15 @@ private:
             events.CloseEventPlane();
         });
         b_.events = &events;
+    }
+
+    void WayBack() {
+        auto& way = screen_.wayHome->AddBehaviour<WayHome>();
+        way.departure = Node<host::ui::Button>(world_, "ClickGoOnAdventureButton")->GetBehaviour<SlectButtonClick>();
+        way.encountersEnemyManager = b_.encounters;
+        way.backdrop = screen_.backdrop;
+        way.villageColor = screen_.backdrop->color();
+        screen_.wayHome->AddListener([&way] { way.Return(); });
     }
 
     void Housekeeping() {
