@@ -4,6 +4,7 @@
 #include "game/Scripts/SlectButtonClick.h"
 #include "game/Scripts/goods.h"
 #include "scene/NodeBuilder.h"
+#include "scene/PriceTags.h"
 
 namespace scene {
 namespace {
@@ -313,7 +314,14 @@ private:
         InGroup(b, entry.group);
         s_.actions.emplace_back(&b, entry.op);
         if (entry.oneTime) s_.oneTimeButtons.push_back(&b);
+        if (const PriceSource* price = PriceOf(entry.id)) PriceTag(b, *price);
         return b;
+    }
+
+    // Under the caption: what the button costs, for a village with nothing built yet.
+    void PriceTag(host::ui::Button& button, const PriceSource& price) {
+        auto& label = nodes_.Label(button.id() + "/price", &button, PriceText(price), "price");
+        s_.priceTags.emplace_back(&label, &price);
     }
 
     template <std::size_t N>

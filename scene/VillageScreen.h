@@ -18,6 +18,7 @@ class Belongings;
 namespace scene {
 
 class NodeBuilder;
+struct PriceSource;
 
 struct VillageScreen {
     using ActionOp = void (SlectButtonClick::*)();
@@ -51,6 +52,9 @@ struct VillageScreen {
     // both are kept in saved games.
     std::vector<host::Object*> shownState;
     std::vector<host::ui::Button*> oneTimeButtons;
+    // The price labels of the builder's, craftsman's and trader's buttons, each with
+    // what its text is read from. Derived from the game's state: never saved.
+    std::vector<std::pair<host::ui::Text*, const PriceSource*>> priceTags;
 
     // Builds every node. Groups revealed later are hidden; the developer controls
     // are shown only in developer mode.

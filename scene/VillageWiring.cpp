@@ -19,6 +19,7 @@
 #include "game/Scripts/debug.h"
 #include "game/Scripts/goods.h"
 #include "scene/Fields.h"
+#include "scene/PriceTags.h"
 #include "scene/ShownLike.h"
 #include "scene/WayHome.h"
 
@@ -111,6 +112,7 @@ public:
         Log();
         Store();
         ActionHandlers();
+        PriceTags();
         Workers();
         if (!Cooldowns(error)) return false;
         Progress();
@@ -150,6 +152,12 @@ private:
             if (it != settings_.start.end()) store.*f.member = it->second;
         }
         b_.store = &store;
+    }
+
+    void PriceTags() {
+        auto& tags = screen_.root->AddBehaviour<scene::PriceTags>();
+        tags.goods = b_.store;
+        for (const auto& [label, price] : screen_.priceTags) tags.Follow(label, *price);
     }
 
     void ActionHandlers() {
