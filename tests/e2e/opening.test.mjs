@@ -1,7 +1,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  useGameSite, phoneContext, openGame, node, keepPressing, waitForLog, waitShown, saveScreenshot,
+  useGameSite, phoneContext, openGame, node, keepPressing, waitForLog, waitShown, waitForText, saveScreenshot,
 } from './harness.mjs';
 
 const FIRST_LINE = '一个衣衫褴褛的陌生女人跌撞进门，摔倒在墙角。';
@@ -49,6 +49,8 @@ test('the opening: fire, the stranger, gathering after her second line, a trap f
   await waitForLog(page, TRAP_BUILT);
   const state = JSON.parse(await page.evaluate(() => globalThis.emberwaste.game.exportSave())).values;
   assert.equal(state['goods.trap'], 1);
+  // The next trap costs more, and its button says so.
+  await waitForText(page, 'ClickTrapButton/price', '20木头');
 
   // The village keeps growing for a while; then every main block must fit the
   // phone's width without covering another.
@@ -81,6 +83,17 @@ test('the opening: fire, the stranger, gathering after her second line, a trap f
       .filter(({ rect }) => rect.width < 44 || rect.height < 44)
       .map(({ id }) => id));
   assert.deepEqual(small, []);
+  // Every shown price is drawn inside its button.
+  const outside = await page.$$eval('.n-button > .price', (prices) =>
+    prices
+      .filter((p) => p.checkVisibility())
+      .filter((p) => {
+        const r = p.getBoundingClientRect();
+        const b = p.parentElement.getBoundingClientRect();
+        return r.left < b.left || r.right > b.right || r.top < b.top || r.bottom > b.bottom;
+      })
+      .map((p) => p.dataset.id));
+  assert.deepEqual(outside, []);
   assert.deepEqual(page.errors, []);
   await context.close();
 });
