@@ -21,7 +21,7 @@ namespace {
 
 // What a state key is bound to.
 struct Slot {
-    std::variant<float*, int*, bool*, std::string*> target;
+    std::variant<float*, int*, bool*, std::string*, ui::Text*> target;
     Persist persist;
 };
 
@@ -100,6 +100,8 @@ void ApplyValue(const json& v, const Slot& slot) {
                 *target = static_cast<int>(v.get<std::int64_t>());
             else if constexpr (std::is_same_v<T, bool>)
                 *target = v.get<bool>();
+            else if constexpr (std::is_same_v<T, ui::Text>)
+                target->SetText(v.get_ref<const std::string&>());
             else
                 *target = v.get<std::string>();
         },
@@ -158,6 +160,10 @@ void SaveStore::RegisterString(const std::string& key, std::string* value, Persi
     values_[key] = std::make_shared<Value>(Value{{value, p}});
 }
 
+void SaveStore::RegisterText(const std::string& key, ui::Text* label, Persist p) {
+    values_[key] = std::make_shared<Value>(Value{{label, p}});
+}
+
 void SaveStore::RegisterShown(Object* object) {
     shown_[object->id()] = object;
 }
@@ -183,6 +189,8 @@ std::string SaveStore::Export() const {
                 if constexpr (std::is_same_v<T, float>) {
                     // Not representable in JSON: left out, so the value keeps its default.
                     if (std::isfinite(*target)) values[key] = FloatToJson(*target);
+                } else if constexpr (std::is_same_v<T, ui::Text>) {
+                    values[key] = target->text();
                 } else {
                     values[key] = *target;
                 }
@@ -320,6 +328,8 @@ std::optional<std::string> SaveStore::Get(const std::string& key) const {
                 return std::to_string(*target);
             else if constexpr (std::is_same_v<T, bool>)
                 return *target ? "true" : "false";
+            else if constexpr (std::is_same_v<T, ui::Text>)
+                return target->text();
             else
                 return *target;
         },
@@ -356,6 +366,8 @@ bool SaveStore::Set(const std::string& key, const std::string& value, std::strin
                     *target = false;
                 else
                     return fail("not true or false: " + value);
+            } else if constexpr (std::is_same_v<T, ui::Text>) {
+                target->SetText(value);
             } else {
                 *target = value;
             }
@@ -373,6 +385,8 @@ std::string SaveStore::StateJson() const {
                 using T = std::remove_pointer_t<decltype(target)>;
                 if constexpr (std::is_same_v<T, float>)
                     state[key] = FloatToJson(*target);
+                else if constexpr (std::is_same_v<T, ui::Text>)
+                    state[key] = target->text();
                 else
                     state[key] = *target;
             },

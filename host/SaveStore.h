@@ -16,6 +16,7 @@ namespace host {
 class Object;
 namespace ui {
 class Button;
+class Text;
 }
 
 // Where a save document lives: a file natively, browser storage on the page.
@@ -58,6 +59,9 @@ public:
     void RegisterInt(const std::string& key, int* value, Persist p = Persist::Yes);
     void RegisterBool(const std::string& key, bool* value, Persist p = Persist::Yes);
     void RegisterString(const std::string& key, std::string* value, Persist p = Persist::Yes);
+    // The text of a label, for labels whose text the game sets and never derives
+    // again; restored through SetText so that the renderer sees it.
+    void RegisterText(const std::string& key, ui::Text* label, Persist p = Persist::Yes);
     // The shown state (activeSelf) of an object, saved under its id.
     void RegisterShown(Object* object);
     // The interactable state of a button, saved under its id.

@@ -24,14 +24,6 @@ const Field<bool Unlock::*> kUnlockFlags[] = {
 };
 #undef FLAG
 
-// Labels whose text the game sets once and does not derive again: the titles the
-// fire leaves behind above level 10, and the open event's texts (which depend on
-// the roll and the stocks at the moment of the choice). The label's own text is
-// what gets saved, so a save made at any moment holds what is on screen.
-void RegisterLabelText(host::SaveStore& store, const std::string& key, host::ui::Text* label) {
-    store.RegisterString(key, const_cast<std::string*>(&label->text()));
-}
-
 void RegisterNumbers(host::SaveStore& store, const VillageBehaviours& b) {
     for (const auto& f : kGoodsNumbers) {
         const std::string name = f.name;
@@ -58,13 +50,17 @@ void RegisterVillage(host::SaveStore& store, const VillageBehaviours& b) {
     store.RegisterInt("CountdownTimerCheck.eventId", &clock.eventId);
     store.RegisterInt("CountdownTimerCheck.eventId14", &clock.eventId14);
     store.RegisterInt("CountdownTimerCheck.eventNumber", &clock.eventNumber);
-    RegisterLabelText(store, "CountdownTimerCheck.houseButtonText", clock.houseButtonText);
-    RegisterLabelText(store, "CountdownTimerCheck.fireButtonText", clock.fireButtonText);
-    RegisterLabelText(store, "CountdownTimerCheck.eventPlaneText", clock.eventPlaneText);
-    RegisterLabelText(store, "CountdownTimerCheck.eventDescriptiveText", clock.eventDescriptiveText);
-    RegisterLabelText(store, "CountdownTimerCheck.eventButton01Text", clock.eventButton01Text);
-    RegisterLabelText(store, "CountdownTimerCheck.eventButton02Text", clock.eventButton02Text);
-    RegisterLabelText(store, "SlectEventButtonClick.eventButton03Text", b.events->eventButton03Text);
+    // Labels whose text the game sets once and does not derive again: the titles the
+    // fire leaves behind above level 10, and the open event's texts (which depend on
+    // the roll and the stocks at the moment of the choice). The label's own text is
+    // what gets saved, so a save made at any moment holds what is on screen.
+    store.RegisterText("CountdownTimerCheck.houseButtonText", clock.houseButtonText);
+    store.RegisterText("CountdownTimerCheck.fireButtonText", clock.fireButtonText);
+    store.RegisterText("CountdownTimerCheck.eventPlaneText", clock.eventPlaneText);
+    store.RegisterText("CountdownTimerCheck.eventDescriptiveText", clock.eventDescriptiveText);
+    store.RegisterText("CountdownTimerCheck.eventButton01Text", clock.eventButton01Text);
+    store.RegisterText("CountdownTimerCheck.eventButton02Text", clock.eventButton02Text);
+    store.RegisterText("SlectEventButtonClick.eventButton03Text", b.events->eventButton03Text);
     store.RegisterInt("SlectEventButtonClick.random", &b.events->random);
 
     for (const auto& f : kUnlockFlags)

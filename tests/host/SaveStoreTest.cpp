@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "host/Crc32.h"
@@ -98,6 +100,30 @@ TEST(SaveStore, RoundTripsEveryTypeShownAndInteractable) {
     EXPECT_EQ(message, "");
     b.ExpectOdd();
     EXPECT_EQ(b.transient, 0) << "a key that is not persisted is not restored";
+}
+
+TEST(SaveStore, LabelTextRoundTripsAndReachesTheRenderer) {
+    struct Titled {
+        host::World world;
+        host::ui::Text& title = world.Create<host::ui::Text>("title");
+        Titled() {
+            world.saveStore().RegisterText("clock.title", &title);
+            world.saveStore().SetBackend(std::make_unique<MemorySaveBackend>());
+        }
+    };
+    Titled a;
+    a.title.SetText("燥热的小屋");
+    const std::string document = a.world.saveStore().Export();
+
+    Titled b;
+    b.world.TakeChanges();
+    ASSERT_TRUE(b.world.saveStore().Import(document));
+    EXPECT_EQ(b.title.text(), "燥热的小屋");
+    std::vector<host::Object*> changed = b.world.TakeChanges();
+    EXPECT_NE(std::find(changed.begin(), changed.end(), &b.title), changed.end());
+    EXPECT_EQ(b.world.saveStore().Get("clock.title"), "燥热的小屋");
+    ASSERT_TRUE(b.world.saveStore().Set("clock.title", "温暖的小屋"));
+    EXPECT_EQ(b.title.text(), "温暖的小屋");
 }
 
 TEST(SaveStore, WritesTheDocumentFormat) {
