@@ -131,4 +131,10 @@ private:
     friend class World;
 };
 
+// Shows or hides every object of a group, in order; empty slots are skipped.
+inline void SetActiveAll(const std::vector<Object*>& group, bool active) {
+    for (Object* o : group)
+        if (o) o->SetActive(active);
+}
+
 }  // namespace host

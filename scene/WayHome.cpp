@@ -7,10 +7,8 @@ namespace scene {
 
 void WayHome::Return() {
     if (!departure) return;
-    for (host::Object* o : departure->appearAdventureObjs)
-        if (o) o->SetActive(false);
-    for (host::Object* o : departure->adventureHideObjs)
-        if (o) o->SetActive(true);
+    host::SetActiveAll(departure->appearAdventureObjs, false);
+    host::SetActiveAll(departure->adventureHideObjs, true);
     if (encountersEnemyManager) encountersEnemyManager->isEncountersEnemy = false;
     if (backdrop) {
         backdrop->SetScale({1, 1, 1});

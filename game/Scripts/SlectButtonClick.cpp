@@ -55,10 +55,6 @@ void Show(host::Object* o, bool shown) {
     if (o) o->SetActive(shown);
 }
 
-void ShowAll(const std::vector<host::Object*>& group, bool shown) {
-    for (host::Object* o : group) Show(o, shown);
-}
-
 void Disable(host::ui::Button* button) {
     if (button) button->SetInteractable(false);
 }
@@ -383,12 +379,12 @@ void SlectButtonClick::ClickAdventureButton() {
 
 void SlectButtonClick::ClickRucksacksButton() {
     isRucksacksOpen = !isRucksacksOpen;
-    ShowAll(rucksacksObjs, isRucksacksOpen);
+    host::SetActiveAll(rucksacksObjs, isRucksacksOpen);
 }
 
 void SlectButtonClick::ClickHideButton() {
-    ShowAll(hideObjs, false);
-    ShowAll(displayObjs, true);
+    host::SetActiveAll(hideObjs, false);
+    host::SetActiveAll(displayObjs, true);
 }
 
 // Unlike the job row's plus button this does not ask for a free gatherer; the
@@ -403,8 +399,8 @@ void SlectButtonClick::ClickGoOnAdventureButton() {
         Say(kNoCuredMeat);
         return;
     }
-    ShowAll(appearAdventureObjs, true);
-    ShowAll(adventureHideObjs, false);
+    host::SetActiveAll(appearAdventureObjs, true);
+    host::SetActiveAll(adventureHideObjs, false);
     if (encountersEnemyManager) encountersEnemyManager->isEncountersEnemy = true;
     if (imageObject) imageObject->SetScale({0.01f, 0.01f, 0.01f});
     if (image) {

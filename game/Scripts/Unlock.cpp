@@ -8,11 +8,6 @@
 
 namespace {
 
-void ShowAll(const Unlock::Group& group) {
-    for (host::Object* o : group)
-        if (o) o->SetActive(true);
-}
-
 bool AnyPositive(std::initializer_list<float> values) {
     for (float v : values)
         if (v > 0) return true;
@@ -48,7 +43,7 @@ void Unlock::Update() {
 // Fires once: the group is shown, the flag set, and only then the message written.
 void Unlock::Reveal(bool& fired, bool condition, const Group& group, const char* message) {
     if (fired || !condition) return;
-    ShowAll(group);
+    host::SetActiveAll(group, true);
     fired = true;
     if (message && slectButtonClick) slectButtonClick->Say(message);
 }
@@ -141,13 +136,12 @@ void Unlock::sulfurListUnlock() {
 // store holds something to show in it.
 void Unlock::InventoryUnlock() {
     if (player && player->activeSelf()) {
-        for (host::Object* o : InventoryObjects)
-            if (o) o->SetActive(false);
+        host::SetActiveAll(InventoryObjects, false);
         return;
     }
     if (goods && AnyPositive({goods->meatNumber, goods->furNumber, goods->scaleNumber,
                               goods->sharpTeethNumber, goods->clothNumber}))
-        ShowAll(InventoryObjects);
+        host::SetActiveAll(InventoryObjects, true);
 }
 
 void Unlock::adventureUnlock() {
@@ -162,11 +156,11 @@ void Unlock::skillUnlock() {
 }
 
 void Unlock::woodUnlock() {
-    ShowAll(woodObjects);
+    host::SetActiveAll(woodObjects, true);
 }
 void Unlock::trapUnlock() {
-    ShowAll(trapObjects);
+    host::SetActiveAll(trapObjects, true);
 }
 void Unlock::houseUnlock() {
-    ShowAll(houseObjects);
+    host::SetActiveAll(houseObjects, true);
 }
