@@ -21,10 +21,17 @@ public:
     Shape shape() const { return shape_; }
     Object& gameObject() const { return *object_; }
 
-    bool enabled = true;
-    Vec2 offset{};
-    Vec2 size{};      // box: full width and height, in map units
-    float radius = 0; // circle
+    // A change of any of these is seen by the next trigger check.
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool on);
+    const Vec2& offset() const { return offset_; }
+    void SetOffset(Vec2 offset);
+    // Box: full width and height, in map units.
+    const Vec2& size() const { return size_; }
+    void SetSize(Vec2 size);
+    // Circle.
+    float radius() const { return radius_; }
+    void SetRadius(float radius);
 
     // Centre in the world (the object's world position plus the offset).
     Vec2 WorldCentre() const;
@@ -33,7 +40,13 @@ public:
 private:
     friend class Object;
     explicit Collider2D(Shape s) : shape_(s) {}
+    void Changed();
+
     Shape shape_;
+    bool enabled_ = true;
+    Vec2 offset_{};
+    Vec2 size_{};
+    float radius_ = 0;
     Object* object_ = nullptr;
     int index_ = -1;  // slot in the world's trigger system
     friend class TriggerSystem;

@@ -53,11 +53,23 @@ void TriggerSystem::Add(Collider2D* c) {
     c->index_ = static_cast<int>(colliders_.size());
     colliders_.push_back(c);
     states_.emplace_back();
+    MarkStale(c->index_);
     if (autoCellSize_) rebuild_ = true;
 }
 
 void TriggerSystem::MarkMoved(Object* o) {
     moved_.push_back(o);
+}
+
+void TriggerSystem::MarkChanged(Collider2D* c) {
+    if (c->index_ >= 0) MarkStale(c->index_);
+}
+
+void TriggerSystem::MarkStale(int index) {
+    State& st = states_[index];
+    if (st.stale) return;
+    st.stale = true;
+    stale_.push_back(index);
 }
 
 void TriggerSystem::SetCellSize(float side) {
@@ -73,7 +85,7 @@ void TriggerSystem::ChooseCellSize() {
     int n = 0;
     for (const Collider2D* c : colliders_) {
         double extent =
-            c->shape() == Collider2D::Shape::Circle ? 2.0 * c->radius : std::max(c->size.x, c->size.y);
+            c->shape() == Collider2D::Shape::Circle ? 2.0 * c->radius() : std::max(c->size().x, c->size().y);
         if (extent > 0 && std::isfinite(extent)) {
             sum += extent;
             ++n;
@@ -84,11 +96,11 @@ void TriggerSystem::ChooseCellSize() {
 
 TriggerSystem::Snapshot TriggerSystem::Take(const Collider2D& c) const {
     Snapshot s;
-    s.active = c.enabled && c.gameObject().activeInHierarchy();
+    s.active = c.enabled() && c.gameObject().activeInHierarchy();
     if (!s.active) return s;
     s.centre = c.WorldCentre();
-    s.size = c.size;
-    s.radius = c.radius;
+    s.size = c.size();
+    s.radius = c.radius();
     // Something that is nowhere cannot touch anything.
     if (!std::isfinite(s.centre.x) || !std::isfinite(s.centre.y)) s.active = false;
     return s;
@@ -164,6 +176,22 @@ void TriggerSystem::FindPartners(int index, std::vector<int>* out) {
     for (int other : large_) consider(other);
 }
 
+// Re-buckets one collider that may have changed; lists it as dirty when it did.
+void TriggerSystem::Refresh(int index) {
+    State& st = states_[index];
+    st.stale = false;
+    Snapshot now = Take(*colliders_[index]);
+    bool changed = now.active != st.last.active ||
+                   (now.active && (!Same(now.centre, st.last.centre) || !Same(now.size, st.last.size) ||
+                                   now.radius != st.last.radius));
+    if (!changed && !rebuild_) return;
+    dirty_.push_back(index);
+    st.last = now;
+    if (st.inGrid && now.active && !rebuild_ && CellsOf(now) == st.cells) return;
+    Remove(index);
+    if (now.active) Insert(index);
+}
+
 void TriggerSystem::Check() {
     if (rebuild_ && autoCellSize_) ChooseCellSize();
 
@@ -173,33 +201,22 @@ void TriggerSystem::Check() {
     while (!pending.empty()) {
         Object* o = pending.back();
         pending.pop_back();
-        for (const auto& collider : o->colliders()) states_[collider->index_].stale = true;
+        for (const auto& collider : o->colliders()) MarkStale(collider->index_);
         pending.insert(pending.end(), o->children().begin(), o->children().end());
     }
 
-    // Re-bucket what changed.
+    // Re-bucket what changed; after a change of cell size, everything.
     dirty_.clear();
-    for (int i = 0; i < static_cast<int>(colliders_.size()); ++i) {
-        const Collider2D& c = *colliders_[i];
-        State& st = states_[i];
-        bool fieldsChanged = c.enabled != st.enabled || !Same(c.offset, st.offset) ||
-                             !Same(c.size, st.size) || c.radius != st.radius;
-        if (!st.stale && !fieldsChanged && !rebuild_) continue;
-        st.stale = false;
-        st.enabled = c.enabled;
-        st.offset = c.offset;
-        st.size = c.size;
-        st.radius = c.radius;
-        Snapshot now = Take(c);
-        bool changed = now.active != st.last.active ||
-                       (now.active && (!Same(now.centre, st.last.centre) || !Same(now.size, st.last.size) ||
-                                       now.radius != st.last.radius));
-        if (!changed && !rebuild_) continue;
-        dirty_.push_back(i);
-        st.last = now;
-        if (st.inGrid && now.active && !rebuild_ && CellsOf(now) == st.cells) continue;
-        Remove(i);
-        if (now.active) Insert(i);
+    if (rebuild_) {
+        for (int i : stale_) states_[i].stale = false;
+        stale_.clear();
+        for (int i = 0; i < static_cast<int>(colliders_.size()); ++i) Refresh(i);
+    } else {
+        std::vector<int> stale;
+        stale.swap(stale_);
+        for (int i : stale) Refresh(i);
+        stale.clear();
+        stale_.swap(stale);  // keeps the capacity
     }
     rebuild_ = false;
 

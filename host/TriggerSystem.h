@@ -6,7 +6,8 @@
 // since the previous check (moved, resized, enabled or disabled, shown or hidden)
 // are re-bucketed and tested against their neighbours: a pair of unchanged
 // colliders cannot have started or stopped overlapping. Objects report moves and
-// visibility changes, so a still collider costs a few field comparisons a check. Contacts are collected
+// visibility changes and colliders report their own changes, so a check costs
+// what changed, not what exists: a still collider costs nothing. Contacts are collected
 // during the check and handed out after it, so a handler that moves or hides
 // things sees the check as a whole and its changes count at the next one.
 #include <cstdint>
@@ -25,6 +26,8 @@ public:
     void Add(Collider2D* c);
     // The object moved or was shown or hidden; looks again at the colliders under it.
     void MarkMoved(Object* o);
+    // The collider was enabled, disabled or resized; looks at it again.
+    void MarkChanged(Collider2D* c);
     // Reports every pair that overlaps now and did not at the previous check.
     void Check();
     std::size_t colliderCount() const { return colliders_.size(); }
@@ -49,11 +52,9 @@ private:
     };
     struct State {
         Snapshot last;
-        // The collider's own fields at the last check, cheap to compare every time.
-        bool enabled = false;
-        Vec2 offset{}, size{};
-        float radius = 0;
-        bool stale = true;  // its object or an ancestor moved, or was shown or hidden
+        // It, its object or an ancestor changed since the last check: it is listed
+        // in stale_ once.
+        bool stale = false;
         CellRange cells;
         bool inGrid = false;
         bool large = false;  // spans too many cells: kept in a list of its own
@@ -67,6 +68,8 @@ private:
     void Remove(int index);
     void FindPartners(int index, std::vector<int>* out);
     void ChooseCellSize();
+    void MarkStale(int index);
+    void Refresh(int index);
 
     static std::uint64_t CellKey(int x, int y);
 
@@ -79,7 +82,7 @@ private:
     bool rebuild_ = false;  // re-bucket and re-test everything at the next check
     std::uint32_t stamp_ = 0;
     std::size_t touching_ = 0;
-    std::vector<int> dirty_, found_;
+    std::vector<int> stale_, dirty_, found_;
     std::vector<Object*> moved_;
 };
 

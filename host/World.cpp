@@ -58,6 +58,8 @@ void World::OnHidden(Object* o) { scheduler_.EndRoutinesUnder(o); }
 
 void World::OnColliderAdded(Collider2D* c) { triggers_->Add(c); }
 
+void World::OnColliderChanged(Collider2D* c) { triggers_->MarkChanged(c); }
+
 void World::OnPlacementChanged(Object* o) { triggers_->MarkMoved(o); }
 
 std::vector<Object*> World::TakeChanges() {

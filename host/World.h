@@ -148,6 +148,7 @@ public:
     // need a fresh look at the next trigger check.
     void OnPlacementChanged(Object* o);
     void OnColliderAdded(Collider2D* c);
+    void OnColliderChanged(Collider2D* c);
 
 private:
     std::string MakeId(const std::string& name, Object* parent, const std::string& id);

@@ -120,8 +120,8 @@ TEST(TriggerSystem, EntersAgainOnlyAfterOverlapEnded) {
          [](Collider2D& w, host::Object&) {
              w.gameObject().SetPosition({0, 0, 0});
          }},
-        {"disabled", [](Collider2D& w, host::Object&) { w.enabled = false; },
-         [](Collider2D& w, host::Object&) { w.enabled = true; }},
+        {"disabled", [](Collider2D& w, host::Object&) { w.SetEnabled(false); },
+         [](Collider2D& w, host::Object&) { w.SetEnabled(true); }},
         {"hidden", [](Collider2D& w, host::Object&) { w.gameObject().SetActive(false); },
          [](Collider2D& w, host::Object&) { w.gameObject().SetActive(true); }},
         {"parent hidden", [](Collider2D&, host::Object& p) { p.SetActive(false); },
@@ -195,7 +195,7 @@ TEST(TriggerSystem, GridAgreesWithEveryPairTestedOnARandomWalk) {
         for (std::size_t i = 0; i < all.size(); ++i)
             for (std::size_t j = i + 1; j < all.size(); ++j) {
                 const Collider2D *a = all[i], *b = all[j];
-                bool on = a->enabled && b->enabled && a->gameObject().activeInHierarchy() &&
+                bool on = a->enabled() && b->enabled() && a->gameObject().activeInHierarchy() &&
                           b->gameObject().activeInHierarchy();
                 if (on && a->Overlaps(*b)) now.insert(key(a, b));
             }
@@ -209,12 +209,19 @@ TEST(TriggerSystem, GridAgreesWithEveryPairTestedOnARandomWalk) {
         Vec3 p = walker.gameObject().position();
         walker.gameObject().SetPosition({std::clamp(p.x + rng.Range(-0.5f, 0.6f), -2.0f, 16.0f),
                                          std::clamp(p.y + rng.Range(-0.5f, 0.6f), -2.0f, 16.0f), 0});
-        if (frame % 7 == 0) all[rng.Range(0, 196)]->enabled ^= true;
+        if (frame % 7 == 0) {
+            auto* c = all[rng.Range(0, 196)];
+            c->SetEnabled(!c->enabled());
+        }
         if (frame % 11 == 0) all[rng.Range(0, 196)]->gameObject().SetActive(rng.Range(0, 2) == 1);
         if (frame % 50 == 0)
             big.gameObject().SetPosition({rng.Range(-40.0f, 15.0f), rng.Range(-40.0f, 15.0f), 0});
         if (frame % 97 == 0) fog.SetPosition({rng.Range(-1.0f, 1.0f), rng.Range(-1.0f, 1.0f), 0});
-        if (frame % 13 == 0) all[rng.Range(0, 196)]->size.x = rng.Range(0.5f, 2.0f);
+        if (frame % 13 == 0) {
+            float width = rng.Range(0.5f, 2.0f);
+            auto* c = all[rng.Range(0, 196)];
+            c->SetSize({width, c->size().y});
+        }
         if (frame == 200) fog.SetActive(false);
         if (frame == 220) fog.SetActive(true);
 
