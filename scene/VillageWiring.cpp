@@ -117,7 +117,13 @@ public:
         if (!Cooldowns(error)) return false;
         Progress();
         Rucksack();
-        b_.encounters = &screen_.root->AddBehaviour<EncountersEnemyManager>();
+        // Only the departure's encounters switch is used until the map has its walker and
+        // fighters: the manager waits, unwired, on a holder that is never shown.
+        auto& encountersHolder =
+            world_.Create<host::Object>("encounters", screen_.root, "EncountersEnemyManager");
+        encountersHolder.style = "holder";
+        encountersHolder.SetActive(false);
+        b_.encounters = &encountersHolder.AddBehaviour<EncountersEnemyManager>();
         for (auto& [button, handler] : handlers_) handler->encountersEnemyManager = b_.encounters;
         WayBack();
         Clock();
