@@ -1,8 +1,51 @@
-// SKELETON: empty bodies so that the expedition classes link while they are written.
 #include "game/Scripts/enemy.h"
 
-void enemy::Start() {}
-void enemy::Update() {}
-void enemy::autoAttack() {}
-void enemy::AttackNear() {}
-host::Routine enemy::Strikes() { co_return; }
+#include "game/Scripts/FighterAnimator.h"
+#include "game/Scripts/Player/Player.h"
+#include "game/Scripts/Player01.h"
+#include "host/World.h"
+
+namespace {
+
+// A fight's strike interval, both ends included.
+constexpr float kShortestInterval = 0.7f;
+constexpr float kLongestInterval = 2.5f;
+
+}  // namespace
+
+void enemy::Start() {
+    if (!anim) anim = fighter::FindAnimator(gameObject());
+}
+
+void enemy::Update() {
+    if (currentHp <= 0) isAttack = false;
+    currentHpText->SetNumber(currentHp);
+    maxHpText->SetNumber(maxHp);
+}
+
+void enemy::autoAttack() {
+    attackCD = world().random().Range(kShortestInterval, kLongestInterval);
+    StartCoroutine(Strikes());
+}
+
+// The interval is read as each wait begins, so a lasso thrown during a wait only
+// lengthens the wait after the next strike.
+host::Routine enemy::Strikes() {
+    while (isAttack) {
+        co_await host::Wait(attackCD);
+        AttackNear();
+    }
+}
+
+void enemy::AttackNear() {
+    anim->Play(fighter::kAttack);
+    int roll = world().random().Range(0, 100);
+    if (player01->dodge > roll) {
+        player01->anim->Play(fighter::kDodge);
+        return;
+    }
+    // Armour does not soften a hit: it raises the walker's maximum instead.
+    player->currentHp -= attack;
+    player01->anim->Play(fighter::kHit);
+    player01->hitText->SetNumber(-attack);
+}

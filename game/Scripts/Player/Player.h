@@ -61,4 +61,12 @@ public:
     void Reset();
     // Recomputes the maximum HP from the best armour in the store, when isResetHp is set.
     void MaxHp();
+
+private:
+    void Move();
+    void ShowSupplies();
+    void KeepInBounds();
+    void ReturnHome();
+
+    bool boundFixedXLast = false;  // the last bound correction was of x
 };

@@ -1,0 +1,21 @@
+#pragma once
+// The fighters' pictures: the first animator on a fighter's own object or under it,
+// depth first, for the scenes that leave `anim` unset.
+#include "host/Object.h"
+#include "host/Ui.h"
+
+namespace fighter {
+
+inline host::ui::Animator* FindAnimator(host::Object& root) {
+    if (auto* own = dynamic_cast<host::ui::Animator*>(&root)) return own;
+    for (host::Object* child : root.children())
+        if (host::ui::Animator* found = FindAnimator(*child)) return found;
+    return nullptr;
+}
+
+// The three states that both fighters' animators know.
+inline constexpr const char* kAttack = "attack";
+inline constexpr const char* kHit = "hit";
+inline constexpr const char* kDodge = "dodge";
+
+}  // namespace fighter
