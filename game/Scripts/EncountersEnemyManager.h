@@ -86,4 +86,15 @@ private:
     void EncountersEnemyUpdate();
     // Empties what a death takes from the rucksack.
     void RemoveBelongings();
+
+    float DistanceFromOrigin() const;
+    void FillRoster(int zone);
+    // The end of a fight, in its three steps.
+    bool WalkerDies() const;
+    void HandOutLoot();
+    void Die();
+    void CloseFight();
+    // The loot of a tier (1 to 4): the panel and the rolled amounts, then the picks.
+    void Offer(int tier);
+    void Take(int tier);
 };

@@ -1,4 +1,5 @@
-// SKELETON: empty bodies so that the expedition classes link while they are written.
 #include "game/Scripts/LeaveButton.h"
 
-void LeaveButton::Leave() {}
+void LeaveButton::Leave() {
+    DeadPlane->SetActive(false);
+}
