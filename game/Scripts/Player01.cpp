@@ -47,7 +47,7 @@ bool TakeOne(float& supply) {
 }  // namespace
 
 void Player01::Start() {
-    if (!anim) anim = fighter::FindAnimator(gameObject());
+    fighter::Picture(anim, gameObject());
 }
 
 void Player01::Update() {
@@ -73,14 +73,15 @@ void Player01::Update() {
 
 void Player01::Attack() {
     enemy->isAttack = true;
-    anim->Play(fighter::kAttack);
+    fighter::Picture(anim, gameObject()).Play(fighter::kAttack);
+    host::ui::Animator& target = fighter::Picture(enemy->anim, enemy->gameObject());
     int roll = world().random().Range(0, 100);
     if (enemy->dodge > roll) {
-        enemy->anim->Play(fighter::kDodge);
+        target.Play(fighter::kDodge);
         return;
     }
     enemy->currentHp -= attack;
-    enemy->anim->Play(fighter::kHit);
+    target.Play(fighter::kHit);
     enemy->hitText->SetNumber(-attack);
 }
 
@@ -129,7 +130,7 @@ void Player01::Heal(float amount, float missingAbove, const char* shown) {
     if (player->maxHp - player->currentHp > missingAbove) {
         player->currentHp += amount;
         hitText->SetText(shown);
-        anim->Play(fighter::kHit);
+        fighter::Picture(anim, gameObject()).Play(fighter::kHit);
     } else {
         player->currentHp = player->maxHp;
     }
@@ -137,7 +138,7 @@ void Player01::Heal(float amount, float missingAbove, const char* shown) {
 
 void Player01::Lasso() {
     if (!TakeOne(belongings->lassoBelongings)) return;
-    enemy->anim->Play(fighter::kHit);
+    fighter::Picture(enemy->anim, enemy->gameObject()).Play(fighter::kHit);
     enemy->hitText->SetText("束缚");
     enemy->attackCD = kLassoInterval;
     StartCoroutine(LassoTimer());

@@ -33,7 +33,8 @@ struct Battle {
     host::ui::Animator& foeAnim = t.world.Create<host::ui::Animator>("anim", &foeObj, "enemy/anim");
     ::enemy& foe = foeObj.AddBehaviour<::enemy>();
 
-    Battle() {
+    explicit Battle(bool panelShown = true) {
+        attackPlane.SetActive(panelShown);
         walker.removeFog = &sightCircle;
         walker.maxHp = 45;
         walker.currentHp = 45;
@@ -101,6 +102,20 @@ TEST(enemy, FindsItsPictureUnlessTheSceneGaveOne) {
     t.world.StartScene();
     EXPECT_EQ(onItsPicture.anim, &own);
     EXPECT_EQ(withOne.anim, &child);
+}
+
+TEST(enemy, StrikesInTheMomentThePanelFirstOpensFindThePictures) {
+    Battle b(false);
+    b.attackPlane.SetActive(true);  // as a fight's set-up does, with no frame since
+    ASSERT_FALSE(b.foe.started());
+    b.Roll(50);
+    b.fighter.BoxingAttack();
+    EXPECT_EQ(b.fighterAnim.state(), "attack");
+    EXPECT_EQ(b.foeAnim.state(), "hit");
+    b.Roll(50);
+    b.foe.AttackNear();
+    EXPECT_EQ(b.foeAnim.state(), "attack");
+    EXPECT_EQ(b.fighterAnim.state(), "hit");
 }
 
 TEST(enemy, TheIntervalIsDrawnFromPointSevenToTwoPointFiveSeconds) {
