@@ -1,4 +1,8 @@
-// SKELETON: empty bodies so that the expedition classes link while they are written.
 #include "game/StopMove.h"
 
-void StopMove::Update() {}
+#include "game/Scripts/Player/Player.h"
+
+// The walker's target is where it stands: it neither moves nor uses anything.
+void StopMove::Update() {
+    player->target = player->gameObject().worldPosition();
+}

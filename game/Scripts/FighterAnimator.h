@@ -13,6 +13,14 @@ inline host::ui::Animator* FindAnimator(host::Object& root) {
     return nullptr;
 }
 
+// A fighter's picture: the one the scene gave, or else the first found under its
+// object. Start looks it up; a strike in the moment the battle panel first opens
+// comes before the fighters' Start and looks it up itself.
+inline host::ui::Animator& Picture(host::ui::Animator*& anim, host::Object& object) {
+    if (!anim) anim = FindAnimator(object);
+    return *anim;
+}
+
 // The three states that both fighters' animators know.
 inline constexpr const char* kAttack = "attack";
 inline constexpr const char* kHit = "hit";

@@ -44,5 +44,7 @@ public:
     void Lasso();
 
 private:
+    void Strike(float baseDamage);
+    void Heal(float amount, float missingAbove, const char* shown);
     host::Routine LassoTimer();
 };

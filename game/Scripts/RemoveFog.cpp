@@ -1,4 +1,9 @@
-// SKELETON: empty bodies so that the expedition classes link while they are written.
 #include "game/Scripts/RemoveFog.h"
 
-void RemoveFog::OnTriggerEnter2D(host::Collider2D& /*other*/) {}
+#include "host/Collider2D.h"
+#include "host/Object.h"
+
+// Nothing shows a fog tile again.
+void RemoveFog::OnTriggerEnter2D(host::Collider2D& other) {
+    if (other.gameObject().tag == "fog") other.gameObject().SetActive(false);
+}

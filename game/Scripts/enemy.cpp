@@ -14,7 +14,7 @@ constexpr float kLongestInterval = 2.5f;
 }  // namespace
 
 void enemy::Start() {
-    if (!anim) anim = fighter::FindAnimator(gameObject());
+    fighter::Picture(anim, gameObject());
 }
 
 void enemy::Update() {
@@ -38,14 +38,15 @@ host::Routine enemy::Strikes() {
 }
 
 void enemy::AttackNear() {
-    anim->Play(fighter::kAttack);
+    fighter::Picture(anim, gameObject()).Play(fighter::kAttack);
+    host::ui::Animator& target = fighter::Picture(player01->anim, player01->gameObject());
     int roll = world().random().Range(0, 100);
     if (player01->dodge > roll) {
-        player01->anim->Play(fighter::kDodge);
+        target.Play(fighter::kDodge);
         return;
     }
     // Armour does not soften a hit: it raises the walker's maximum instead.
     player->currentHp -= attack;
-    player01->anim->Play(fighter::kHit);
+    target.Play(fighter::kHit);
     player01->hitText->SetNumber(-attack);
 }
