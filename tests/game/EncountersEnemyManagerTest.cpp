@@ -284,7 +284,10 @@ TEST(EncountersEnemyManager, FightClosesAtTheFirstUpdateAfterTheEnemyFalls) {
     f.Frames(1);
     f.boxingCooldown.StartCooldown();
     f.shotgunCooldown.StartCooldown();
-    f.foe.currentHp = 2 - 5;  // a 5-damage strike at 2 HP
+    f.foe.currentHp = 2;
+    f.Script({99});  // the rat does not dodge the iron sword's 5
+    f.fighter.IronSwordAttack();
+    ASSERT_EQ(f.foe.currentHp, -3);
 
     f.Frames(1);
     EXPECT_FALSE(f.attackPlane->activeSelf());
