@@ -94,7 +94,7 @@ TEST(place, StartWritesTheLabelsAndFindsItsSpriteAndTriggerArea) {
     p.descriptionText = "倒塌的加油站";
     p.eventText = "风里有汽油味";
     p.goodsDescriptionText = "角落里堆着东西";
-    // A circle first: the trigger area is the box.
+    // A circle besides the box: the trigger area is the box.
     p.gameObject().AddCollider(host::Collider2D::Circle(3));
     m.Frame();
 
@@ -103,8 +103,7 @@ TEST(place, StartWritesTheLabelsAndFindsItsSpriteAndTriggerArea) {
     EXPECT_EQ(p.eventTextLabel->text(), "风里有汽油味");
     EXPECT_EQ(p.goodsDescriptionTextLabel->text(), "角落里堆着东西");
     EXPECT_EQ(p.mapSprite, m.world.Find("place/p/sprite"));
-    ASSERT_NE(p.triggerArea, nullptr);
-    EXPECT_EQ(p.triggerArea->shape(), host::Collider2D::Shape::Box);
+    EXPECT_EQ(p.triggerArea, p.gameObject().colliders().front().get());
 }
 
 TEST(place, HomeIsLeftToTheWalker) {
