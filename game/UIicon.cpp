@@ -1,5 +1,21 @@
-// SKELETON: empty bodies so that the expedition classes link while they are written.
 #include "game/UIicon.h"
 
-void UIicon::Start() {}
-void UIicon::Update() {}
+#include "game/Scripts/place.h"
+
+namespace {
+
+constexpr float kUsedAlpha = 0.1f;
+constexpr float kFreshAlpha = 1;
+
+}  // namespace
+
+void UIicon::Start() {
+    mapSprite = dynamic_cast<host::ui::Sprite*>(&gameObject());
+}
+
+void UIicon::Update() {
+    if (!mapSprite) return;
+    host::Color color = mapSprite->color();
+    color.a = place->isOpenThis ? kUsedAlpha : kFreshAlpha;
+    mapSprite->SetColor(color);
+}

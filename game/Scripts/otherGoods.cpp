@@ -1,4 +1,17 @@
-// SKELETON: empty bodies so that the expedition classes link while they are written.
 #include "game/Scripts/otherGoods.h"
 
-void otherGoods::Update() {}
+#include "game/Scripts/place.h"
+
+void otherGoods::Update() {
+    // Bound on the first frame only: a listener a frame would close the panel many
+    // times over with one press.
+    if (!closeBound_) {
+        closeBound_ = true;
+        place->button03->AddListener([p = place] { p->LevelGoodsPlane(); });
+    }
+    if (place->goodsEventTextLabel) place->goodsEventTextLabel->SetText(place->eventText);
+    if (isGoodsOpen && place->isOpenThis && a == 0) {
+        place->GoodsPlaneOpen();
+        a = 1;
+    }
+}

@@ -11,4 +11,7 @@ public:
     int a = 0;  // private in spirit: 1 once the panel was opened; public for saves
 
     void Update() override;
+
+private:
+    bool closeBound_ = false;  // button03 runs the place's LevelGoodsPlane
 };

@@ -97,5 +97,22 @@ public:
     void ChangeTransparency(float newAlpha);
 
 private:
+    // Each part of the per-frame work, in its order.
+    void UpdateTorchCaption();
+    void UpdateAvailability();
+    void TakeWhileLootShown();
+    void GiveWayToReplacement();
+    void SetAvailable(bool enabled, float alpha);
+    // Whether the torch condition of the first button is met now.
+    bool HasTorch() const;
+    // The fight's set-up in the battle panel, with this place's enemy.
+    void SetUpFight(::EncountersEnemyManager& manager);
+    // Opens the loot panel; the plain opening gives slot 3's extra names too.
+    void OpenLootPanel(bool slot3Extras);
+    // Binds StartEvent to a continue button the first time the place is entered.
+    void BindContinue(host::ui::Button& button, bool& bound);
+
     int a = 0;  // not read
+    bool additionalGoodsButtonBound_ = false;
+    bool goodsPlaneButtonBound_ = false;
 };
