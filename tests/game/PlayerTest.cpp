@@ -459,7 +459,15 @@ TEST(Player, OnlyTheHomePlaceBringsTheWalkerHome) {
         SCOPED_TRACE(o.what);
         WalkerMap m;
         m.home.tag = o.tag;
-        m.home.GetBehaviour<place>()->isHome = o.isHome;
+        place& other = *m.home.GetBehaviour<place>();
+        other.isHome = o.isHome;
+        // An ordinary place writes its panel's labels every frame.
+        other.button01TextLabel = m.t.Label("button01TextLabel");
+        other.button02TextLabel = m.t.Label("button02TextLabel");
+        other.descriptionTextLabel = m.t.Label("descriptionTextLabel");
+        other.eventTextLabel = m.t.Label("eventTextLabel");
+        other.goodsDescriptionTextLabel = m.t.Label("goodsDescriptionTextLabel");
+        other.eventPlane = m.t.Group("eventPlane");
         m.rucksack.woodBelongings = 5;
         m.TapAt(0, -1);
         m.Frames(120);
