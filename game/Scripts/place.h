@@ -112,7 +112,7 @@ private:
     // Binds StartEvent to a continue button the first time the place is entered.
     void BindContinue(host::ui::Button& button, bool& bound);
 
-    int a = 0;  // not read
+    [[maybe_unused]] int a = 0;  // not read
     bool additionalGoodsButtonBound_ = false;
     bool goodsPlaneButtonBound_ = false;
 };
