@@ -223,10 +223,14 @@ constexpr const Item* ByStore(float goods::*store) {
 // The item whose stem is `stem`, for stems the code itself names: a stem the
 // catalogue lacks does not compile where this is evaluated at compile time.
 void NoSuchItem();  // never defined: reached only by a stem the catalogue lacks
+consteval std::size_t IndexOf(std::string_view stem) {
+    for (std::size_t i = 0; i < std::size(kItems); ++i)
+        if (stem == kItems[i].stem) return i;
+    NoSuchItem();
+    return 0;
+}
 consteval const Item& Get(std::string_view stem) {
-    const Item* item = ByStem(stem);
-    if (!item) NoSuchItem();
-    return *item;
+    return kItems[IndexOf(stem)];
 }
 
 // What the packing list moves between the store and the rucksack, in the order
