@@ -4,7 +4,8 @@
 // the names the game's texts give it, its kind, what a death and a return home
 // do with what is carried, and the labels and rows that show it in the village
 // lists, the overview and the rucksack panel. Every per-item list of the game
-// derives from this table: an item's pairings are written here and nowhere else.
+// derives from this table: an item's pairings are written here and nowhere else
+// (the screens keep only the order of their lists).
 #include <array>
 #include <string_view>
 

@@ -248,10 +248,16 @@ private:
         return list;
     }
 
+    // A node made a moment ago, by id: a button's caption.
+    host::ui::Text* Caption(const std::string& id) const {
+        auto it = h_.made.find(id);
+        return it == h_.made.end() ? nullptr : dynamic_cast<host::ui::Text*>(it->second);
+    }
+
     host::ui::Button& Choice(const char* id, const char* labelId, host::ui::Text** label) {
         auto& button = nodes_.Button(id, h_.eventPlane, "", "button", labelId);
         Saved(button);
-        *label = h_.made.count(labelId) ? dynamic_cast<host::ui::Text*>(h_.made[labelId]) : nullptr;
+        *label = Caption(labelId);
         return button;
     }
 
@@ -264,8 +270,8 @@ private:
     void TabBar() {
         auto& tabs = nodes_.Group("tabs", h_.village, "tabs");
         for (std::size_t i = 0; i < std::size(kTabs); ++i) Action(kTabs[i], &tabs, "tab", kTabLabels[i]);
-        h_.houseButtonText = dynamic_cast<host::ui::Text*>(h_.made["houseButtonText"]);
-        h_.hamletsButtonText = dynamic_cast<host::ui::Text*>(h_.made["hamletsButtonText"]);
+        h_.houseButtonText = Caption("houseButtonText");
+        h_.hamletsButtonText = Caption("hamletsButtonText");
     }
 
     void RoomPanel() {
@@ -273,7 +279,7 @@ private:
         h_.fireButton =
             &Action({"ClickFireButton", "点火", &SlectButtonClick::ClickFireButton, nullptr, false},
                     h_.roomListObj, "button", "fireButtonText");
-        h_.fireButtonText = dynamic_cast<host::ui::Text*>(h_.made["fireButtonText"]);
+        h_.fireButtonText = Caption("fireButtonText");
         for (const auto& entry : kRoomActions) Action(entry, h_.roomListObj);
         ActionList("buildList", h_.roomListObj, kBuildings);
         ActionList("craftList", h_.roomListObj, kCrafts);

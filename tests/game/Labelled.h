@@ -2,6 +2,8 @@
 // Gives the game classes every label and row the scene gives them: the scene's
 // references are there by contract, so a class under test needs them all. A test
 // that reads one of them sets its own afterwards.
+#include <type_traits>
+
 #include "game/Scripts/Items.h"
 #include "tests/game/TestWorld.h"
 
