@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "host/Crc32.h"
@@ -364,4 +365,98 @@ TEST(SaveStore, FailedWriteIsReported) {
     SavedState s;
     s.backend->failWrites = true;
     EXPECT_FALSE(s.store.Save());
+}
+
+namespace {
+
+// A walker's position beside a count, as the expedition saves them.
+struct SavedPosition {
+    host::World world;
+    host::Vec3 at{};
+    int steps = 0;
+    SaveStore& store = world.saveStore();
+    SavedPosition() {
+        store.Register("Player.position", &at);
+        store.RegisterInt("Player.steps", &steps);
+    }
+};
+
+}  // namespace
+
+TEST(SaveStore, PositionIsSavedAsThreeNumbersAndReadBackExactly) {
+    SavedPosition a;
+    a.at = {0.1f, -3, 0.70000005f};
+    json d = json::parse(a.store.Export());
+    EXPECT_EQ(d["values"]["Player.position"].dump(), "[0.1,-3.0,0.70000005]");
+
+    SavedPosition b;
+    ASSERT_TRUE(b.store.Import(a.store.Export()));
+    EXPECT_EQ(b.at, a.at);
+    EXPECT_EQ(b.store.Get("Player.position"), "0.1 -3 0.70000005");
+    EXPECT_EQ(b.store.StateJson(), "{\"Player.position\":[0.1,-3.0,0.70000005],\"Player.steps\":0}");
+}
+
+TEST(SaveStore, PositionThatJsonCannotHoldIsLeftOutOfTheSave) {
+    SavedPosition a;
+    a.at = {1, std::numeric_limits<float>::infinity(), 2};
+    EXPECT_FALSE(json::parse(a.store.Export())["values"].contains("Player.position"));
+    EXPECT_EQ(a.store.StateJson(), "{\"Player.position\":null,\"Player.steps\":0}");
+
+    SavedPosition b;
+    b.at = {4, 5, 6};
+    ASSERT_TRUE(b.store.Import(a.store.Export()));
+    EXPECT_EQ(b.at, (host::Vec3{4, 5, 6})) << "a value left out keeps what it had";
+}
+
+TEST(SaveStore, BrokenPositionRefusesTheWholeSave) {
+    struct Case {
+        const char* what;
+        json saved;
+        std::string why;
+    };
+    const Case cases[] = {
+        {"a number", 3, "位置类型不对：Player.position"},
+        {"two numbers", {1, 2}, "位置类型不对：Player.position"},
+        {"four numbers", {1, 2, 3, 4}, "位置类型不对：Player.position"},
+        {"an object", {{"x", 1}, {"y", 2}, {"z", 3}}, "位置类型不对：Player.position"},
+        {"a text among them", {1, "2", 3}, "数值类型不对：Player.position"},
+        {"beyond a float", {1, 2, 1e300}, "数值超出范围：Player.position"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SavedPosition a;
+        json d = json::parse(a.store.Export());
+        d["values"]["Player.position"] = c.saved;
+        d["values"]["Player.steps"] = 9;
+        SavedPosition b;
+        b.at = {7, 8, 9};
+        std::string error;
+        EXPECT_FALSE(b.store.Import(Signed(d), &error));
+        EXPECT_EQ(error, c.why);
+        EXPECT_EQ(b.at, (host::Vec3{7, 8, 9}));
+        EXPECT_EQ(b.steps, 0) << "nothing of a refused save is applied";
+    }
+}
+
+TEST(SaveStore, SetParsesAPositionAsThreeNumbers) {
+    struct Case {
+        const char* value;
+        bool ok;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"1 2.5 -3", true, "1 2.5 -3"}, {"0 0 1e3", true, "0 0 1000"}, {"1 2", false, "7 8 9"},
+        {"1 2 3 4", false, "7 8 9"},    {"1  2 3", false, "7 8 9"},    {" 1 2 3", false, "7 8 9"},
+        {"1 2 3 ", false, "7 8 9"},     {"a b c", false, "7 8 9"},     {"nan 0 0", false, "7 8 9"},
+        {"0 1e39 0", false, "7 8 9"},   {"", false, "7 8 9"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("'") + c.value + "'");
+        SavedPosition s;
+        s.at = {7, 8, 9};
+        std::string error;
+        EXPECT_EQ(s.store.Set("Player.position", c.value, &error), c.ok);
+        EXPECT_EQ(error.empty(), c.ok);
+        EXPECT_EQ(s.store.Get("Player.position"), c.after);
+    }
 }
