@@ -3,8 +3,10 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 #include "game/Scripts/ChatPanel.h"
+#include "game/Scripts/Items.h"
 #include "game/Scripts/goods.h"
 #include "host/Ui.h"
 #include "host/World.h"
@@ -13,61 +15,12 @@ namespace {
 
 using Label = host::ui::Text* ::goods::*;
 
-// Every label the store writes.
-const Label kLabels[] = {
-    &goods::woodPeopleNumberText,
-    &goods::baconPeopleNumberText,
-    &goods::minerPeopleNumberText,
-    &goods::hunterPeopleNumberText,
-    &goods::blacksmithPeopleNumberText,
-    &goods::steelPeopleNumberText,
-    &goods::leatherPeopleNumberText,
-    &goods::trapPeopleNumberText,
-    &goods::ordnancePeopleNumberText,
+// The labels of the store that are not an item's.
+const Label kJobLabels[] = {
+    &goods::woodPeopleNumberText,    &goods::baconPeopleNumberText,      &goods::minerPeopleNumberText,
+    &goods::hunterPeopleNumberText,  &goods::blacksmithPeopleNumberText, &goods::steelPeopleNumberText,
+    &goods::leatherPeopleNumberText, &goods::trapPeopleNumberText,       &goods::ordnancePeopleNumberText,
     &goods::sulfurPeopleNumberText,
-    &goods::woodText,
-    &goods::furText,
-    &goods::meatText,
-    &goods::scaleText,
-    &goods::sharpTeethText,
-    &goods::clothText,
-    &goods::leatherText,
-    &goods::coalText,
-    &goods::cutterText,
-    &goods::steelText,
-    &goods::baconText,
-    &goods::baitText,
-    &goods::bulletText,
-    &goods::sulfurText,
-    &goods::torchText,
-    &goods::drugText,
-    &goods::alloyText,
-    &goods::amuletText,
-    &goods::currencyText,
-    &goods::boneSpearText,
-    &goods::leatherArmorText,
-    &goods::armorText,
-    &goods::steelArmorText,
-    &goods::ironSwordText,
-    &goods::steelSwordText,
-    &goods::alloyArmorText,
-    &goods::alloySpearText,
-    &goods::steelArmorgunText,
-    &goods::shotGunText,
-    &goods::machineGunText,
-    &goods::chopperText,
-    &goods::lassoText,
-    &goods::woodSpeedText,
-    &goods::furSpeedText,
-    &goods::meatSpeedText,
-    &goods::leatherSpeedText,
-    &goods::coalSpeedText,
-    &goods::cutterSpeedText,
-    &goods::steelSpeedText,
-    &goods::baconSpeedText,
-    &goods::baitSpeedText,
-    &goods::bulletSpeedText,
-    &goods::sulfurSpeedText,
 };
 
 struct Village {
@@ -76,8 +29,13 @@ struct Village {
     ::goods& store = world.Create<host::Object>("goods", &root).AddBehaviour<::goods>();
 
     Village() {
+        // Every label the store writes: the items' from the catalogue, and the jobs'.
+        std::vector<Label> labels(std::begin(kJobLabels), std::end(kJobLabels));
+        for (const items::Item& item : items::kItems)
+            for (const auto& label : {item.storeText, item.rateText})
+                if (label) labels.push_back(label.field);
         int n = 0;
-        for (Label label : kLabels)
+        for (Label label : labels)
             store.*label = &world.Create<host::ui::Text>("label" + std::to_string(n++), &root);
         // A grown village: every job staffed, fractional cured meat.
         store.peopleNumber = 40;

@@ -6,10 +6,13 @@
 #include <cstdlib>
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <variant>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "host/Crc32.h"
 #include "host/FloatText.h"
+#include "host/Math.h"
 #include "host/Object.h"
 #include "host/Ui.h"
 
@@ -19,24 +22,13 @@ using json = nlohmann::json;
 
 namespace {
 
-// What a state key is bound to.
-struct Slot {
-    std::variant<float*, int*, bool*, std::string*, ui::Text*> target;
-    Persist persist;
-};
-
-}  // namespace
-
-struct SaveStore::Value : Slot {};
-
-namespace {
-
 constexpr const char* kGameName = "emberwaste";
 constexpr int kVersion = 1;
 constexpr std::size_t kMaxDocumentBytes = 4u << 20;
 constexpr std::size_t kMaxStringBytes = 64u << 10;
-// A save nests two levels deep. Far deeper nesting is hostile: copying or writing
-// such a document recurses once per level and would overflow the stack.
+// A save nests three levels deep (a position's array in the values). Far deeper
+// nesting is hostile: copying or writing such a document recurses once per level
+// and would overflow the stack.
 constexpr int kMaxNesting = 32;
 
 // Game strings are ours, but a stray invalid byte must not stop a save.
@@ -56,57 +48,9 @@ std::uint32_t ChecksumOf(json document) {
     return Crc32(Dump(document));
 }
 
-// Why a document cannot be used, in words for the player; empty when it can.
+// Why a document or a typed-in value cannot be used, in words for whoever gave it;
+// empty when it can.
 using Problem = std::string;
-
-Problem CheckValue(const json& v, const Slot& slot) {
-    return std::visit(
-        [&](auto* target) -> Problem {
-            using T = std::remove_pointer_t<decltype(target)>;
-            if constexpr (std::is_same_v<T, float>) {
-                if (!v.is_number()) return "数值类型不对";
-                double d = v.get<double>();
-                if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max())
-                    return "数值超出范围";
-            } else if constexpr (std::is_same_v<T, int>) {
-                if (v.is_number_unsigned()) {
-                    if (v.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<int>::max()))
-                        return "整数超出范围";
-                } else if (v.is_number_integer()) {
-                    std::int64_t n = v.get<std::int64_t>();
-                    if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max())
-                        return "整数超出范围";
-                } else {
-                    return "整数类型不对";
-                }
-            } else if constexpr (std::is_same_v<T, bool>) {
-                if (!v.is_boolean()) return "开关类型不对";
-            } else {
-                if (!v.is_string()) return "文字类型不对";
-                if (v.get_ref<const std::string&>().size() > kMaxStringBytes) return "文字过长";
-            }
-            return {};
-        },
-        slot.target);
-}
-
-void ApplyValue(const json& v, const Slot& slot) {
-    std::visit(
-        [&](auto* target) {
-            using T = std::remove_pointer_t<decltype(target)>;
-            if constexpr (std::is_same_v<T, float>)
-                *target = static_cast<float>(v.get<double>());
-            else if constexpr (std::is_same_v<T, int>)
-                *target = static_cast<int>(v.get<std::int64_t>());
-            else if constexpr (std::is_same_v<T, bool>)
-                *target = v.get<bool>();
-            else if constexpr (std::is_same_v<T, ui::Text>)
-                target->SetText(v.get_ref<const std::string&>());
-            else
-                *target = v.get<std::string>();
-        },
-        slot.target);
-}
 
 bool NestsTooDeep(std::string_view text) {
     int depth = 0;
@@ -140,29 +84,193 @@ bool IsNumberText(const std::string& s, bool allowFraction) {
     return true;
 }
 
+// A finite float written out in full ("2.5", "-3", "1e3"), or nothing.
+std::optional<float> ParseFloat(const std::string& text) {
+    char* end = nullptr;
+    float f = IsNumberText(text, true) ? std::strtof(text.c_str(), &end) : 0;
+    if (!end || *end != '\0' || !std::isfinite(f)) return std::nullopt;
+    return f;
+}
+
+// How one stored type is written to a save and read back (Check first, then Read,
+// so that a document is checked whole before anything is applied), shown by Get
+// and typed in through Set. Write gives null for a value JSON cannot hold: a save
+// leaves it out, so that it keeps its default.
+template <class T>
+struct Codec;
+
+template <>
+struct Codec<float> {
+    static json Write(float v) { return FloatToJson(v); }
+    static Problem Check(const json& saved) {
+        if (!saved.is_number()) return "数值类型不对";
+        double d = saved.get<double>();
+        if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) return "数值超出范围";
+        return {};
+    }
+    static void Read(const json& saved, float& v) { v = static_cast<float>(saved.get<double>()); }
+    static std::string Show(float v) { return FloatText(v); }
+    static Problem Parse(const std::string& text, float& v) {
+        std::optional<float> f = ParseFloat(text);
+        if (!f) return "not a number: " + text;
+        v = *f;
+        return {};
+    }
+};
+
+template <>
+struct Codec<int> {
+    static json Write(int v) { return v; }
+    static Problem Check(const json& saved) {
+        if (saved.is_number_unsigned()) {
+            if (saved.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<int>::max()))
+                return "整数超出范围";
+        } else if (saved.is_number_integer()) {
+            std::int64_t n = saved.get<std::int64_t>();
+            if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max())
+                return "整数超出范围";
+        } else {
+            return "整数类型不对";
+        }
+        return {};
+    }
+    static void Read(const json& saved, int& v) { v = static_cast<int>(saved.get<std::int64_t>()); }
+    static std::string Show(int v) { return std::to_string(v); }
+    static Problem Parse(const std::string& text, int& v) {
+        char* end = nullptr;
+        errno = 0;
+        long long n = IsNumberText(text, false) ? std::strtoll(text.c_str(), &end, 10) : 0;
+        if (!end || *end != '\0' || errno == ERANGE || n < std::numeric_limits<int>::min() ||
+            n > std::numeric_limits<int>::max())
+            return "not a whole number: " + text;
+        v = static_cast<int>(n);
+        return {};
+    }
+};
+
+template <>
+struct Codec<bool> {
+    static json Write(bool v) { return v; }
+    static Problem Check(const json& saved) { return saved.is_boolean() ? "" : "开关类型不对"; }
+    static void Read(const json& saved, bool& v) { v = saved.get<bool>(); }
+    static std::string Show(bool v) { return v ? "true" : "false"; }
+    static Problem Parse(const std::string& text, bool& v) {
+        if (text == "true" || text == "1") {
+            v = true;
+        } else if (text == "false" || text == "0") {
+            v = false;
+        } else {
+            return "not true or false: " + text;
+        }
+        return {};
+    }
+};
+
+template <>
+struct Codec<std::string> {
+    static json Write(const std::string& v) { return v; }
+    static Problem Check(const json& saved) {
+        if (!saved.is_string()) return "文字类型不对";
+        if (saved.get_ref<const std::string&>().size() > kMaxStringBytes) return "文字过长";
+        return {};
+    }
+    static void Read(const json& saved, std::string& v) { v = saved.get<std::string>(); }
+    static std::string Show(const std::string& v) { return v; }
+    static Problem Parse(const std::string& text, std::string& v) {
+        v = text;
+        return {};
+    }
+};
+
+// A label's text is a string that reaches the label through SetText.
+template <>
+struct Codec<ui::Text> {
+    static json Write(const ui::Text& label) { return label.text(); }
+    static Problem Check(const json& saved) { return Codec<std::string>::Check(saved); }
+    static void Read(const json& saved, ui::Text& label) {
+        label.SetText(saved.get_ref<const std::string&>());
+    }
+    static std::string Show(const ui::Text& label) { return label.text(); }
+    static Problem Parse(const std::string& text, ui::Text& label) {
+        label.SetText(text);
+        return {};
+    }
+};
+
+// A position: [x, y, z] in a save, "x y z" (each as the default float text) by key.
+template <>
+struct Codec<Vec3> {
+    static json Write(const Vec3& p) {
+        if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) return nullptr;
+        return json::array({FloatToJson(p.x), FloatToJson(p.y), FloatToJson(p.z)});
+    }
+    static Problem Check(const json& saved) {
+        if (!saved.is_array() || saved.size() != 3) return "位置类型不对";
+        for (const json& coordinate : saved)
+            if (Problem p = Codec<float>::Check(coordinate); !p.empty()) return p;
+        return {};
+    }
+    static void Read(const json& saved, Vec3& p) {
+        Codec<float>::Read(saved[0], p.x);
+        Codec<float>::Read(saved[1], p.y);
+        Codec<float>::Read(saved[2], p.z);
+    }
+    static std::string Show(const Vec3& p) {
+        return FloatText(p.x) + " " + FloatText(p.y) + " " + FloatText(p.z);
+    }
+    static Problem Parse(const std::string& text, Vec3& p) {
+        const std::size_t first = text.find(' ');
+        const std::size_t second = first == std::string::npos ? first : text.find(' ', first + 1);
+        std::optional<float> x, y, z;
+        if (second != std::string::npos) {
+            x = ParseFloat(text.substr(0, first));
+            y = ParseFloat(text.substr(first + 1, second - first - 1));
+            z = ParseFloat(text.substr(second + 1));
+        }
+        if (!x || !y || !z) return "not a position (x y z): " + text;
+        p = {*x, *y, *z};
+        return {};
+    }
+};
+
 }  // namespace
+
+struct SaveStore::Value {
+    explicit Value(Persist p) : persist(p) {}
+    virtual ~Value() = default;
+    virtual json Write() const = 0;
+    virtual Problem Check(const json& saved) const = 0;
+    virtual void Read(const json& saved) = 0;
+    virtual std::string Show() const = 0;
+    virtual Problem Parse(const std::string& text) = 0;
+    const Persist persist;
+};
+
+template <class T>
+struct SaveStore::Bound final : SaveStore::Value {
+    Bound(T* t, Persist p) : Value(p), target(t) {}
+    json Write() const override { return Codec<T>::Write(*target); }
+    Problem Check(const json& saved) const override { return Codec<T>::Check(saved); }
+    void Read(const json& saved) override { Codec<T>::Read(saved, *target); }
+    std::string Show() const override { return Codec<T>::Show(*target); }
+    Problem Parse(const std::string& text) override { return Codec<T>::Parse(text, *target); }
+    T* const target;
+};
 
 // Registration ----------------------------------------------------------------
 
-void SaveStore::RegisterFloat(const std::string& key, float* value, Persist p) {
-    values_[key] = std::make_shared<Value>(Value{{value, p}});
+template <class T>
+void SaveStore::Register(const std::string& key, T* value, Persist p) {
+    values_[key] = std::make_shared<Bound<T>>(value, p);
 }
 
-void SaveStore::RegisterInt(const std::string& key, int* value, Persist p) {
-    values_[key] = std::make_shared<Value>(Value{{value, p}});
-}
-
-void SaveStore::RegisterBool(const std::string& key, bool* value, Persist p) {
-    values_[key] = std::make_shared<Value>(Value{{value, p}});
-}
-
-void SaveStore::RegisterString(const std::string& key, std::string* value, Persist p) {
-    values_[key] = std::make_shared<Value>(Value{{value, p}});
-}
-
-void SaveStore::RegisterText(const std::string& key, ui::Text* label, Persist p) {
-    values_[key] = std::make_shared<Value>(Value{{label, p}});
-}
+// The registrable types: one line for each codec.
+template void SaveStore::Register(const std::string&, float*, Persist);
+template void SaveStore::Register(const std::string&, int*, Persist);
+template void SaveStore::Register(const std::string&, bool*, Persist);
+template void SaveStore::Register(const std::string&, std::string*, Persist);
+template void SaveStore::Register(const std::string&, ui::Text*, Persist);
+template void SaveStore::Register(const std::string&, Vec3*, Persist);
 
 void SaveStore::RegisterShown(Object* object) {
     shown_[object->id()] = object;
@@ -182,20 +290,7 @@ std::string SaveStore::Export() const {
     json values = json::object();
     for (const auto& [key, slot] : values_) {
         if (slot->persist == Persist::No) continue;
-        // Named in the capture: clang 14 (the wasm toolchain) cannot capture a structured binding.
-        std::visit(
-            [&, &key = key](auto* target) {
-                using T = std::remove_pointer_t<decltype(target)>;
-                if constexpr (std::is_same_v<T, float>) {
-                    // Not representable in JSON: left out, so the value keeps its default.
-                    if (std::isfinite(*target)) values[key] = FloatToJson(*target);
-                } else if constexpr (std::is_same_v<T, ui::Text>) {
-                    values[key] = target->text();
-                } else {
-                    values[key] = *target;
-                }
-            },
-            slot->target);
+        if (json saved = slot->Write(); !saved.is_null()) values[key] = std::move(saved);
     }
     json shown = json::object();
     for (const auto& [id, object] : shown_) shown[id] = object->activeSelf();
@@ -239,14 +334,16 @@ Problem Validate(const json& document, const Values& values, const Shown& shown,
         for (const auto& [key, v] : it->items()) {
             auto slot = values.find(key);
             if (slot == values.end() || slot->second->persist == Persist::No) continue;
-            if (Problem p = CheckValue(v, *slot->second); !p.empty()) return p + "：" + key;
+            if (Problem p = slot->second->Check(v); !p.empty()) return p + "：" + key;
         }
     }
     auto checkSwitches = [&](const char* member, auto& registered) -> Problem {
         auto it = document.find(member);
         if (it == document.end()) return {};
-        for (const auto& [id, v] : it->items())
-            if (registered.count(id) && !v.is_boolean()) return "开关类型不对：" + id;
+        for (const auto& [id, v] : it->items()) {
+            if (!registered.count(id)) continue;
+            if (Problem p = Codec<bool>::Check(v); !p.empty()) return p + "：" + id;
+        }
         return {};
     };
     if (Problem p = checkSwitches("shown", shown); !p.empty()) return p;
@@ -270,7 +367,7 @@ bool SaveStore::Import(const std::string& document, std::string* error) {
     if (auto it = parsed.find("values"); it != parsed.end()) {
         for (const auto& [key, v] : it->items()) {
             auto slot = values_.find(key);
-            if (slot != values_.end() && slot->second->persist == Persist::Yes) ApplyValue(v, *slot->second);
+            if (slot != values_.end() && slot->second->persist == Persist::Yes) slot->second->Read(v);
         }
     }
     if (auto it = parsed.find("shown"); it != parsed.end()) {
@@ -319,79 +416,19 @@ std::vector<std::string> SaveStore::Keys() const {
 std::optional<std::string> SaveStore::Get(const std::string& key) const {
     auto it = values_.find(key);
     if (it == values_.end()) return std::nullopt;
-    return std::visit(
-        [](auto* target) -> std::string {
-            using T = std::remove_pointer_t<decltype(target)>;
-            if constexpr (std::is_same_v<T, float>)
-                return FloatText(*target);
-            else if constexpr (std::is_same_v<T, int>)
-                return std::to_string(*target);
-            else if constexpr (std::is_same_v<T, bool>)
-                return *target ? "true" : "false";
-            else if constexpr (std::is_same_v<T, ui::Text>)
-                return target->text();
-            else
-                return *target;
-        },
-        it->second->target);
+    return it->second->Show();
 }
 
 bool SaveStore::Set(const std::string& key, const std::string& value, std::string* error) {
-    auto fail = [&](const std::string& why) {
-        if (error) *error = why;
-        return false;
-    };
     auto it = values_.find(key);
-    if (it == values_.end()) return fail("unknown key: " + key);
-    return std::visit(
-        [&](auto* target) -> bool {
-            using T = std::remove_pointer_t<decltype(target)>;
-            if constexpr (std::is_same_v<T, float>) {
-                char* end = nullptr;
-                float f = IsNumberText(value, true) ? std::strtof(value.c_str(), &end) : 0;
-                if (!end || *end != '\0' || !std::isfinite(f)) return fail("not a number: " + value);
-                *target = f;
-            } else if constexpr (std::is_same_v<T, int>) {
-                char* end = nullptr;
-                errno = 0;
-                long long n = IsNumberText(value, false) ? std::strtoll(value.c_str(), &end, 10) : 0;
-                if (!end || *end != '\0' || errno == ERANGE || n < std::numeric_limits<int>::min() ||
-                    n > std::numeric_limits<int>::max())
-                    return fail("not a whole number: " + value);
-                *target = static_cast<int>(n);
-            } else if constexpr (std::is_same_v<T, bool>) {
-                if (value == "true" || value == "1")
-                    *target = true;
-                else if (value == "false" || value == "0")
-                    *target = false;
-                else
-                    return fail("not true or false: " + value);
-            } else if constexpr (std::is_same_v<T, ui::Text>) {
-                target->SetText(value);
-            } else {
-                *target = value;
-            }
-            if (error) error->clear();
-            return true;
-        },
-        it->second->target);
+    Problem why = it == values_.end() ? "unknown key: " + key : it->second->Parse(value);
+    if (error) *error = why;
+    return why.empty();
 }
 
 std::string SaveStore::StateJson() const {
     json state = json::object();
-    for (const auto& [key, slot] : values_) {
-        std::visit(
-            [&, &key = key](auto* target) {
-                using T = std::remove_pointer_t<decltype(target)>;
-                if constexpr (std::is_same_v<T, float>)
-                    state[key] = FloatToJson(*target);
-                else if constexpr (std::is_same_v<T, ui::Text>)
-                    state[key] = target->text();
-                else
-                    state[key] = *target;
-            },
-            slot->target);
-    }
+    for (const auto& [key, slot] : values_) state[key] = slot->Write();
     return Dump(state);
 }
 

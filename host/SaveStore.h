@@ -17,7 +17,7 @@ class Object;
 namespace ui {
 class Button;
 class Text;
-}
+}  // namespace ui
 
 // Where a save document lives: a file natively, browser storage on the page.
 class SaveBackend {
@@ -55,13 +55,29 @@ enum class Persist { Yes, No };  // No: readable by key, but not written to save
 
 class SaveStore {
 public:
-    void RegisterFloat(const std::string& key, float* value, Persist p = Persist::Yes);
-    void RegisterInt(const std::string& key, int* value, Persist p = Persist::Yes);
-    void RegisterBool(const std::string& key, bool* value, Persist p = Persist::Yes);
-    void RegisterString(const std::string& key, std::string* value, Persist p = Persist::Yes);
-    // The text of a label, for labels whose text the game sets and never derives
-    // again; restored through SetText so that the renderer sees it.
-    void RegisterText(const std::string& key, ui::Text* label, Persist p = Persist::Yes);
+    // Binds a state key to a long-lived value. The store keeps floats, ints, bools,
+    // strings, label texts (a ui::Text, restored through SetText so that the
+    // renderer sees it) and positions (a Vec3, saved as [x, y, z]). Each type has
+    // one codec in SaveStore.cpp; a new type is a codec and one line of the list of
+    // registrable types there.
+    template <class T>
+    void Register(const std::string& key, T* value, Persist p = Persist::Yes);
+    void RegisterFloat(const std::string& key, float* value, Persist p = Persist::Yes) {
+        Register(key, value, p);
+    }
+    void RegisterInt(const std::string& key, int* value, Persist p = Persist::Yes) {
+        Register(key, value, p);
+    }
+    void RegisterBool(const std::string& key, bool* value, Persist p = Persist::Yes) {
+        Register(key, value, p);
+    }
+    void RegisterString(const std::string& key, std::string* value, Persist p = Persist::Yes) {
+        Register(key, value, p);
+    }
+    // The text of a label, for labels whose text the game sets and never derives again.
+    void RegisterText(const std::string& key, ui::Text* label, Persist p = Persist::Yes) {
+        Register(key, label, p);
+    }
     // The shown state (activeSelf) of an object, saved under its id.
     void RegisterShown(Object* object);
     // The interactable state of a button, saved under its id.
@@ -93,7 +109,10 @@ public:
     std::string StateJson() const;
 
 private:
+    // A registered value behind its type's codec.
     struct Value;
+    template <class T>
+    struct Bound;
     std::map<std::string, std::shared_ptr<Value>> values_;
     std::map<std::string, Object*> shown_;
     std::map<std::string, ui::Button*> interactable_;

@@ -8,7 +8,8 @@
 
 namespace host {
 
-World::World() : textMetrics_(std::make_unique<TextMetrics>()), triggers_(std::make_unique<TriggerSystem>()) {}
+World::World()
+    : textMetrics_(std::make_unique<TextMetrics>()), triggers_(std::make_unique<TriggerSystem>()) {}
 
 World::~World() = default;
 
@@ -42,6 +43,7 @@ Object* World::Find(const std::string& id) const {
 }
 
 void World::Register(Behaviour* b) {
+    registered_.push_back(b);
     if (b->updates_) updaters_.push_back(b);
     if (b->fixedUpdates_) fixedUpdaters_.push_back(b);
     unstarted_.push_back(b);
@@ -54,13 +56,21 @@ void World::MarkChanged(Object* o) {
     changes_.push_back(o);
 }
 
-void World::OnHidden(Object* o) { scheduler_.EndRoutinesUnder(o); }
+void World::OnHidden(Object* o) {
+    scheduler_.EndRoutinesUnder(o);
+}
 
-void World::OnColliderAdded(Collider2D* c) { triggers_->Add(c); }
+void World::OnColliderAdded(Collider2D* c) {
+    triggers_->Add(c);
+}
 
-void World::OnColliderChanged(Collider2D* c) { triggers_->MarkChanged(c); }
+void World::OnColliderChanged(Collider2D* c) {
+    triggers_->MarkChanged(c);
+}
 
-void World::OnPlacementChanged(Object* o) { triggers_->MarkMoved(o); }
+void World::OnPlacementChanged(Object* o) {
+    triggers_->MarkMoved(o);
+}
 
 std::vector<Object*> World::TakeChanges() {
     std::vector<Object*> out;

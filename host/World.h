@@ -103,6 +103,8 @@ public:
         return dynamic_cast<T*>(Find(id));
     }
     const std::vector<Object*>& objects() const { return order_; }
+    // Every behaviour, in the order it was registered: the order of every frame.
+    const std::vector<Behaviour*>& behaviours() const { return registered_; }
 
     // Runs Start of every behaviour whose object is active, at the current time.
     // The scene calls it once after building (and after loading a save).
@@ -161,6 +163,7 @@ private:
     std::vector<Object*> order_;
     std::unordered_map<std::string, Object*> byId_;
     std::unordered_map<std::string, int> lastNumber_;  // of each repeated id, by MakeId
+    std::vector<Behaviour*> registered_;
     // In registration order: those with an Update, those with a FixedUpdate.
     std::vector<Behaviour*> updaters_;
     std::vector<Behaviour*> fixedUpdaters_;

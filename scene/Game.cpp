@@ -2,28 +2,37 @@
 
 #include <cstdio>
 
-#include "scene/SavedState.h"
+#include "scene/FrameOrder.h"
 #include "scene/Settings.h"
-#include "scene/VillageScreen.h"
-#include "scene/VillageWiring.h"
+#include "scene/Wiring.h"
+#include "scene/battle/BattleSave.h"
+#include "scene/map/MapSave.h"
+#include "scene/village/VillageSave.h"
 
 namespace scene {
 namespace {
 
-class VillageGame : public Game {
+class WholeGame : public Game {
 public:
-    explicit VillageGame(bool developerMode) : developerMode_(developerMode) {}
+    explicit WholeGame(bool developerMode) : developerMode_(developerMode) {}
 
     bool Build(GameOptions& options, std::string* error) {
-        Settings settings;
-        if (!ParseSettings(options.settingsJson, &settings, error)) return false;
+        if (!ParseSettings(options.settingsJson, &settings_, error)) return false;
         world_.random().Seed(options.seed);
         if (options.textMetrics) world_.SetTextMetrics(std::move(options.textMetrics));
         world_.saveStore().SetBackend(options.saveBackend ? std::move(options.saveBackend)
                                                           : std::make_unique<host::MemorySaveBackend>());
-        screen_ = VillageScreen::Build(world_, developerMode_);
-        if (!WireVillage(world_, screen_, settings, &behaviours_, error)) return false;
-        RegisterSavedState(world_.saveStore(), screen_, behaviours_);
+        screens_ = BuildScreens(world_, developerMode_);
+        Wiring wiring(world_, settings_, screens_);
+        AttachInFrameOrder(wiring);
+        if (!wiring.ok()) {
+            if (error) *error = wiring.error();
+            return false;
+        }
+        host::SaveStore& store = world_.saveStore();
+        RegisterVillageSave(store, screens_.village, wiring.b);
+        RegisterMapSave(store, screens_.map, wiring.b);
+        RegisterBattleSave(store, screens_.battle, wiring.b);
         return true;
     }
 
@@ -50,31 +59,47 @@ public:
     host::World& world() override { return world_; }
     bool developerMode() const override { return developerMode_; }
     const std::vector<host::Object*>* Group(const std::string& name) const override {
-        auto it = screen_.groups.find(name);
-        return it == screen_.groups.end() ? nullptr : &it->second;
+        const auto& groups = screens_.village.groups;
+        auto it = groups.find(name);
+        return it == groups.end() ? nullptr : &it->second;
     }
 
 private:
     // The backdrop's look is not saved: on an expedition it is faded out and shrunk,
     // as the departure left it.
     void RestoreBackdrop() {
-        if (!screen_.map->activeSelf()) return;
-        screen_.backdrop->SetScale({0.01f, 0.01f, 0.01f});
-        host::Color c = screen_.backdrop->color();
+        if (!screens_.map.map->activeSelf()) return;
+        host::ui::Image* backdrop = screens_.village.backdrop;
+        backdrop->SetScale({0.01f, 0.01f, 0.01f});
+        host::Color c = backdrop->color();
         c.a = 0;
-        screen_.backdrop->SetColor(c);
+        backdrop->SetColor(c);
     }
 
     host::World world_;
     bool developerMode_;
-    VillageScreen screen_;
-    VillageBehaviours behaviours_;
+    Settings settings_;
+    Screens screens_;
 };
 
 }  // namespace
 
+// The root's children are drawn in the order they are made: the village, the
+// log, the map, then the panels over them.
+Screens BuildScreens(host::World& world, bool developerMode) {
+    Screens s;
+    NodeIndex rootOnly;
+    s.root = &NodeBuilder(world, rootOnly).Group("game", nullptr, "game");
+    s.village = BuildVillage(world, s.root);
+    s.map = BuildMap(world, s.root);
+    BuildEventPanel(world, s.root, s.village);
+    s.battle = BuildBattle(world, s.root);
+    BuildDeveloperControls(world, s.root, developerMode, s.village);
+    return s;
+}
+
 std::unique_ptr<Game> Game::Create(GameOptions options, std::string* error) {
-    auto game = std::make_unique<VillageGame>(options.developerMode);
+    auto game = std::make_unique<WholeGame>(options.developerMode);
     if (!game->Build(options, error)) return nullptr;
     return game;
 }

@@ -22,8 +22,9 @@ struct GameOptions {
 
 class Game {
 public:
-    // Builds the scene. Returns null and sets *error (naming the file, the item and
-    // the field) when the content cannot be used.
+    // Builds the scene. Returns null and sets *error when the content cannot be
+    // used (naming the file, the item and the field) or when the wiring misses a
+    // node (naming its id).
     static std::unique_ptr<Game> Create(GameOptions options, std::string* error);
     virtual ~Game() = default;
 
@@ -42,6 +43,10 @@ public:
     // by its field name; null when there is no such group.
     virtual const std::vector<host::Object*>* Group(const std::string& /*name*/) const { return nullptr; }
 };
+
+// The whole game's nodes, screen by screen, in the order on screen.
+struct Screens;
+Screens BuildScreens(host::World& world, bool developerMode);
 
 // Reads a whole file; false when it cannot be read.
 bool ReadTextFile(const std::string& path, std::string* text);

@@ -1,6 +1,9 @@
 #pragma once
 // Small helpers that make the UI nodes of the scene with an id and a style hint
-// for the renderer. The order of creation is the order on screen.
+// for the renderer. The order of creation is the order on screen. Every node made
+// is also kept in an index by id, which the builder hands over with the rest of
+// its handles.
+#include <map>
 #include <string>
 
 #include "host/Ui.h"
@@ -8,9 +11,12 @@
 
 namespace scene {
 
+// Every node a screen's builder made, by id.
+using NodeIndex = std::map<std::string, host::Object*>;
+
 class NodeBuilder {
 public:
-    explicit NodeBuilder(host::World& world) : world_(world) {}
+    NodeBuilder(host::World& world, NodeIndex& made) : world_(world), made_(made) {}
 
     host::Object& Group(const std::string& id, host::Object* parent, const std::string& style,
                         bool shown = true);
@@ -20,11 +26,21 @@ public:
     // "<id>/label" when none is given.
     host::ui::Button& Button(const std::string& id, host::Object* parent, const std::string& caption,
                              const std::string& style = "button", const std::string& labelId = "");
+    host::ui::Image& Image(const std::string& id, host::Object* parent, const std::string& style);
+    host::ui::ScrollLog& Log(const std::string& id, host::Object* parent, const std::string& style);
 
-    host::World& world() const { return world_; }
+    // A row: its caption, then its count label and its rate label where it has them.
+    host::Object& Row(const std::string& id, host::Object* parent, const char* caption, const char* count,
+                      const char* rate = nullptr, bool shown = true);
+    // "负重 load / limit".
+    host::Object& LoadRow(const std::string& id, host::Object* parent, const char* load, const char* limit);
 
 private:
+    template <class T>
+    T& Make(const std::string& id, host::Object* parent, const std::string& style);
+
     host::World& world_;
+    NodeIndex& made_;
 };
 
 }  // namespace scene

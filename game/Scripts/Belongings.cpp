@@ -2,21 +2,15 @@
 
 #include <algorithm>
 
+#include "game/Scripts/Items.h"
 #include "game/Scripts/goods.h"
 #include "host/FloatText.h"
 
 namespace {
 
-void Show(host::ui::Text* label, float value) {
-    if (label) label->SetNumber(value);
-}
-
-void ShowFloor(host::ui::Text* label, float value) {
-    if (label) label->SetNumber(host::FloorToFloat(value));
-}
-
-void ShowText(host::ui::Text* label, const char* text) {
-    if (label) label->SetText(text);
+// Water and cured meat are counted in whole units on the labels.
+void ShowCount(host::ui::Text* label, const items::Item& item, float count) {
+    label->SetNumber(item.usedInFractions ? host::FloorToFloat(count) : count);
 }
 
 // Cured meat moves by tens at most with the bulk buttons.
@@ -27,134 +21,134 @@ constexpr float kBulkBacon = 10;
 // One unit from the store into the rucksack. The load is tested before the unit is
 // added, so the last unit may take it past the limit; weightless items are refused
 // at the limit too.
-void Belongings::Pack(float ::goods::*store, float Belongings::*carried) {
-    if (!goods || !(goods->*store > 0) || !(carry < carryMax)) return;
-    this->*carried += 1;
-    goods->*store -= 1;
+void Belongings::Pack(const items::Item& item) {
+    if (!(goods->*item.store > 0) || !(carry < carryMax)) return;
+    this->*item.carried += 1;
+    goods->*item.store -= 1;
     // Kept current at once so that several presses within one frame cannot slip
     // past the limit on a stale load.
     carry = ComputeCarry();
 }
 
-void Belongings::Unpack(float ::goods::*store, float Belongings::*carried) {
-    if (!goods || !(this->*carried > 0)) return;
-    this->*carried -= 1;
-    goods->*store += 1;
+void Belongings::Unpack(const items::Item& item) {
+    if (!(this->*item.carried > 0)) return;
+    this->*item.carried -= 1;
+    goods->*item.store += 1;
     carry = ComputeCarry();
 }
 
 void Belongings::AddBaconBelongingsNumber() {
-    Pack(&::goods::baconNumber, &Belongings::baconBelongings);
+    Pack(items::Get("bacon"));
 }
 void Belongings::AddTorchBelongingsNumber() {
-    Pack(&::goods::torchNumber, &Belongings::torchBelongings);
+    Pack(items::Get("torch"));
 }
 void Belongings::AddAmuletBelongingsNumber() {
-    Pack(&::goods::amuletNumber, &Belongings::amuletBelongings);
+    Pack(items::Get("amulet"));
 }
 void Belongings::AddBoneSpearBelongingsNumber() {
-    Pack(&::goods::boneSpear, &Belongings::boneSpearBelongings);
+    Pack(items::Get("boneSpear"));
 }
 void Belongings::AddLeatherArmorBelongingsNumber() {
-    Pack(&::goods::leatherArmor, &Belongings::leatherArmorBelongings);
+    Pack(items::Get("leatherArmor"));
 }
 void Belongings::AddIronSwordBelongingsNumber() {
-    Pack(&::goods::ironSword, &Belongings::ironSwordBelongings);
+    Pack(items::Get("ironSword"));
 }
 void Belongings::AddArmorBelongingsNumber() {
-    Pack(&::goods::armor, &Belongings::armorBelongings);
+    Pack(items::Get("armor"));
 }
 void Belongings::AddSteelSwordBelongingsNumber() {
-    Pack(&::goods::steelSword, &Belongings::steelSwordBelongings);
+    Pack(items::Get("steelSword"));
 }
 void Belongings::AddSteelArmorBelongingsNumber() {
-    Pack(&::goods::steelArmor, &Belongings::steelArmorBelongings);
+    Pack(items::Get("steelArmor"));
 }
 void Belongings::AddAlloySpearBelongingsNumber() {
-    Pack(&::goods::alloySpear, &Belongings::alloySpearBelongings);
+    Pack(items::Get("alloySpear"));
 }
 void Belongings::AddAlloyArmorBelongingsNumber() {
-    Pack(&::goods::alloyArmor, &Belongings::alloyArmorBelongings);
+    Pack(items::Get("alloyArmor"));
 }
 void Belongings::AddShotGunBelongingsNumber() {
-    Pack(&::goods::shotGun, &Belongings::shotGunBelongings);
+    Pack(items::Get("shotGun"));
 }
 void Belongings::AddBulletBelongingsNumber() {
-    Pack(&::goods::bulletNumber, &Belongings::bulletBelongings);
+    Pack(items::Get("bullet"));
 }
 void Belongings::AddSteelArmorgunBelongingsNumber() {
-    Pack(&::goods::steelArmorgun, &Belongings::steelArmorgunBelongings);
+    Pack(items::Get("steelArmorgun"));
 }
 void Belongings::AddMachineGunBelongingsNumber() {
-    Pack(&::goods::machineGun, &Belongings::machineGunBelongings);
+    Pack(items::Get("machineGun"));
 }
 void Belongings::AddDrugBelongingsNumber() {
-    Pack(&::goods::drugNumber, &Belongings::drugBelongings);
+    Pack(items::Get("drug"));
 }
 void Belongings::AddChopperBelongingsNumber() {
-    Pack(&::goods::chopper, &Belongings::chopperBelongings);
+    Pack(items::Get("chopper"));
 }
 void Belongings::AddLassoBelongingsNumber() {
-    Pack(&::goods::lasso, &Belongings::lassoBelongings);
+    Pack(items::Get("lasso"));
 }
 
 void Belongings::ReduceBaconBelongingsNumber() {
-    Unpack(&::goods::baconNumber, &Belongings::baconBelongings);
+    Unpack(items::Get("bacon"));
 }
 void Belongings::ReduceTorchBelongingsNumber() {
-    Unpack(&::goods::torchNumber, &Belongings::torchBelongings);
+    Unpack(items::Get("torch"));
 }
 void Belongings::ReduceAmuletBelongingsNumber() {
-    Unpack(&::goods::amuletNumber, &Belongings::amuletBelongings);
+    Unpack(items::Get("amulet"));
 }
 void Belongings::ReduceBoneSpearBelongingsNumber() {
-    Unpack(&::goods::boneSpear, &Belongings::boneSpearBelongings);
+    Unpack(items::Get("boneSpear"));
 }
 void Belongings::ReduceLeatherArmorBelongingsNumber() {
-    Unpack(&::goods::leatherArmor, &Belongings::leatherArmorBelongings);
+    Unpack(items::Get("leatherArmor"));
 }
 void Belongings::ReduceIronSwordBelongingsNumber() {
-    Unpack(&::goods::ironSword, &Belongings::ironSwordBelongings);
+    Unpack(items::Get("ironSword"));
 }
 void Belongings::ReduceArmorBelongingsNumber() {
-    Unpack(&::goods::armor, &Belongings::armorBelongings);
+    Unpack(items::Get("armor"));
 }
 void Belongings::ReduceSteelSwordBelongingsNumber() {
-    Unpack(&::goods::steelSword, &Belongings::steelSwordBelongings);
+    Unpack(items::Get("steelSword"));
 }
 void Belongings::ReduceSteelArmorBelongingsNumber() {
-    Unpack(&::goods::steelArmor, &Belongings::steelArmorBelongings);
+    Unpack(items::Get("steelArmor"));
 }
 void Belongings::ReduceAlloySpearBelongingsNumber() {
-    Unpack(&::goods::alloySpear, &Belongings::alloySpearBelongings);
+    Unpack(items::Get("alloySpear"));
 }
 void Belongings::ReduceAlloyArmorBelongingsNumber() {
-    Unpack(&::goods::alloyArmor, &Belongings::alloyArmorBelongings);
+    Unpack(items::Get("alloyArmor"));
 }
 void Belongings::ReduceShotGunBelongingsNumber() {
-    Unpack(&::goods::shotGun, &Belongings::shotGunBelongings);
+    Unpack(items::Get("shotGun"));
 }
 void Belongings::ReduceBulletBelongingsNumber() {
-    Unpack(&::goods::bulletNumber, &Belongings::bulletBelongings);
+    Unpack(items::Get("bullet"));
 }
 void Belongings::ReduceSteelArmorgunBelongingsNumber() {
-    Unpack(&::goods::steelArmorgun, &Belongings::steelArmorgunBelongings);
+    Unpack(items::Get("steelArmorgun"));
 }
 void Belongings::ReduceMachineGunBelongingsNumber() {
-    Unpack(&::goods::machineGun, &Belongings::machineGunBelongings);
+    Unpack(items::Get("machineGun"));
 }
 void Belongings::ReduceDrugBelongingsNumber() {
-    Unpack(&::goods::drugNumber, &Belongings::drugBelongings);
+    Unpack(items::Get("drug"));
 }
 void Belongings::ReduceChopperBelongingsNumber() {
-    Unpack(&::goods::chopper, &Belongings::chopperBelongings);
+    Unpack(items::Get("chopper"));
 }
 void Belongings::ReduceLassoBelongingsNumber() {
-    Unpack(&::goods::lasso, &Belongings::lassoBelongings);
+    Unpack(items::Get("lasso"));
 }
 
 void Belongings::AddBaconBelongingsNumberPlus() {
-    if (!goods || !(goods->baconNumber > 0) || !(carry < carryMax)) return;
+    if (!(goods->baconNumber > 0) || !(carry < carryMax)) return;
     float moved = std::min({kBulkBacon, carryMax - carry, goods->baconNumber});
     baconBelongings += moved;
     goods->baconNumber -= moved;
@@ -162,7 +156,6 @@ void Belongings::AddBaconBelongingsNumberPlus() {
 }
 
 void Belongings::ReduceBaconBelongingsNumberPlus() {
-    if (!goods) return;
     float moved = baconBelongings >= kBulkBacon ? kBulkBacon : baconBelongings;
     baconBelongings -= moved;
     goods->baconNumber += moved;
@@ -170,10 +163,12 @@ void Belongings::ReduceBaconBelongingsNumberPlus() {
 }
 
 float Belongings::ComputeCarry() const {
-    return baconBelongings + torchBelongings + amuletBelongings + boneSpearBelongings +
-           leatherArmorBelongings + ironSwordBelongings + armorBelongings + steelSwordBelongings +
-           steelArmorBelongings + alloySpearBelongings + alloyArmorBelongings + shotGunBelongings +
-           0.1f * bulletBelongings + steelArmorgunBelongings + machineGunBelongings + drugBelongings;
+    float load = 0;
+    for (const items::Packed& packed : items::kPacked) {
+        // Summed in the formula's order, so that fractions round as it says.
+        load += packed.weight * this->*packed.item->carried;
+    }
+    return load;
 }
 
 void Belongings::Update() {
@@ -185,66 +180,26 @@ void Belongings::Update() {
     NameCurrentArmor();
 }
 
+// The armour rows of the packing list show what is packed too: they would
+// otherwise read 0 whatever is packed.
 void Belongings::WritePackingLabels() {
-    ShowFloor(watherBelongingsText, watherBelongings);
-    ShowFloor(baconBelongingsText, baconBelongings);
-    Show(torchBelongingsText, torchBelongings);
-    Show(amuletBelongingsText, amuletBelongings);
-    Show(boneSpearBelongingsText, boneSpearBelongings);
-    Show(ironSwordBelongingsText, ironSwordBelongings);
-    Show(steelSwordBelongingsText, steelSwordBelongings);
-    Show(alloySpearBelongingsText, alloySpearBelongings);
-    Show(shotGunBelongingsText, shotGunBelongings);
-    Show(bulletBelongingsText, bulletBelongings);
-    Show(machineGunBelongingsText, machineGunBelongings);
-    Show(drugBelongingsText, drugBelongings);
-    Show(chopperBelongingsBelongingsText, chopperBelongings);
-    Show(lassoBelongingsText, lassoBelongings);
-    // The armour rows of the packing list would otherwise read 0 whatever is packed.
-    Show(leatherArmorBelongingsText, leatherArmorBelongings);
-    Show(armorBelongingsText, armorBelongings);
-    Show(steelArmorBelongingsText, steelArmorBelongings);
-    Show(alloyArmorBelongingsText, alloyArmorBelongings);
-    Show(steelArmorgunBelongingsText, steelArmorgunBelongings);
-    ShowFloor(carryText, carry);
-    Show(carryMaxText, carryMax);
+    for (const items::Item& item : items::kItems)
+        if (item.packText) ShowCount(this->*item.packText.field, item, this->*item.carried);
+    carryText->SetNumber(host::FloorToFloat(carry));
+    carryMaxText->SetNumber(carryMax);
 }
 
 void Belongings::WriteRucksackLabels() {
-    ShowFloor(baconBelongingsTextR, baconBelongings);
-    Show(torchBelongingsTextR, torchBelongings);
-    Show(amuletBelongingsTextR, amuletBelongings);
-    Show(boneSpearBelongingsTextR, boneSpearBelongings);
-    Show(ironSwordBelongingsTextR, ironSwordBelongings);
-    Show(steelSwordBelongingsTextR, steelSwordBelongings);
-    Show(alloySpearBelongingsTextR, alloySpearBelongings);
-    Show(shotGunBelongingsTextR, shotGunBelongings);
-    Show(bulletBelongingsTextR, bulletBelongings);
-    Show(machineGunBelongingsTextR, machineGunBelongings);
-    Show(drugBelongingsTextR, drugBelongings);
-    Show(alloyBelongingsTextR, alloyBelongings);
-    Show(furBelongingsTextR, furBelongings);
-    Show(meatBelongingsTextR, meatBelongings);
-    Show(scaleBelongingsTextR, scaleBelongings);
-    Show(sharpTeethBelongingsTextR, sharpTeethBelongings);
-    Show(clothBelongingsTextR, clothBelongings);
-    Show(leatherBelongingsTextR, leatherBelongings);
-    Show(coalBelongingsTextR, coalBelongings);
-    Show(cutterBelongingsTextR, cutterBelongings);
-    Show(steelBelongingsTextR, steelBelongings);
-    Show(sulfurBelongingsTextR, sulfurBelongings);
-    Show(currencyNumberTextR, currencylongings);
-    Show(chopperBelongingsBelongingsTextR, chopperBelongings);
-    Show(lassoBelongingsTextR, lassoBelongings);
-    Show(carryTextR, host::RoundOneDecimal(carry));
-    Show(carryMaxTextR, carryMax);
-    Show(dataCoreBelongingsTextR, dataCoreBelongings);
+    for (const items::Item& item : items::kItems)
+        if (item.rucksackText && item.rucksackTextByRucksack)
+            ShowCount(this->*item.rucksackText.field, item, this->*item.carried);
+    carryTextR->SetNumber(host::RoundOneDecimal(carry));
+    carryMaxTextR->SetNumber(carryMax);
 }
 
 // One step per frame at most, so a player with every pack climbs 10, 20, 40, 70.
 // Only a count of exactly one raises the limit.
 void Belongings::RaiseCapacity() {
-    if (!goods) return;
     if (goods->smallBackpack == 1.0f && carryMax < 20) {
         carryMax = 20;
     } else if (goods->mediumBackpack == 1.0f && carryMax < 40) {
@@ -259,7 +214,6 @@ void Belongings::RaiseCapacity() {
 // The rucksack holds as much water as the village's containers allow, and is filled
 // once after every reset by the walker.
 void Belongings::KeepWater() {
-    if (!goods) return;
     if (goods->watherNumber < 11) goods->watherNumber = 10;
     watherMaxBelongings = goods->watherNumber;
     if (!watherEvent) {
@@ -268,20 +222,11 @@ void Belongings::KeepWater() {
     }
 }
 
-// Armour packed into the rucksack has left the store and no longer counts.
+// Armour packed into the rucksack has left the store and no longer counts. The
+// catalogue lists armour from worst to best.
 void Belongings::NameCurrentArmor() {
-    if (!goods) return;
-    if (goods->steelArmorgun > 0) {
-        ShowText(CurrentArmorText, "防弹衣");
-    } else if (goods->alloyArmor > 0) {
-        ShowText(CurrentArmorText, "合金甲");
-    } else if (goods->steelArmor > 0) {
-        ShowText(CurrentArmorText, "钢甲");
-    } else if (goods->armor > 0) {
-        ShowText(CurrentArmorText, "铁甲");
-    } else if (goods->leatherArmor > 0) {
-        ShowText(CurrentArmorText, "皮甲");
-    } else {
-        ShowText(CurrentArmorText, "无");
-    }
+    const char* best = "无";
+    for (const items::Item& item : items::kItems)
+        if (item.kind == items::Kind::Armour && goods->*item.store > 0) best = item.names[0];
+    CurrentArmorText->SetText(best);
 }

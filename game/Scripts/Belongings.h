@@ -5,6 +5,9 @@
 #include "host/Ui.h"
 
 class goods;
+namespace items {
+struct Item;
+}
 
 class Belongings : public host::Behaviour {
 public:
@@ -157,8 +160,8 @@ public:
     float ComputeCarry() const;
 
 private:
-    void Pack(float ::goods::*store, float Belongings::*carried);
-    void Unpack(float ::goods::*store, float Belongings::*carried);
+    void Pack(const items::Item& item);
+    void Unpack(const items::Item& item);
     void WritePackingLabels();
     void WriteRucksackLabels();
     void RaiseCapacity();

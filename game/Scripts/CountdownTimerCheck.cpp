@@ -2,6 +2,7 @@
 
 #include "game/Scripts/SlectButtonClick.h"
 #include "game/Scripts/Unlock.h"
+#include "game/Scripts/VillageEvents.h"
 #include "game/Scripts/goods.h"
 #include "host/World.h"
 
@@ -71,51 +72,7 @@ constexpr ArrivalGroup kArrivalGroups[] = {
 // --- Random events ----------------------------------------------------------
 
 constexpr int kEventWaitMin = 100, kEventWaitEnd = 180;  // whole seconds, end excluded
-constexpr int kEventKinds = 18;
 constexpr int kSpecialPickEvery = 3;
-constexpr int kTraveller = 0;
-constexpr int kAlienGirl = 14;
-
-struct EventText {
-    const char* title;
-    const char* description;
-    const char* firstChoice;
-    const char* secondChoice;
-};
-constexpr EventText kEvents[] = {
-    {"路过的旅人", "一个路过的老旅人要求提供一间豪华的住房和提供无微不至的奢华服务。", "当然可以",
-     "这是个骗子"},
-    {"巨大脚印", "村外有巨大的脚印延伸至森林深处，我们是否应该去调查?", "开启调查", "这太危险了"},
-    {"奇怪的声音", "地下室经常传来窸窸窣窣的声音。", "调查", "不用管它"},
-    {"野狼接近", "最近有村民在夜里听到野狼的嚎叫声，感觉它们非常接近村庄。", "准备防御", "临时撤离"},
-    {"神秘植物", "在村后的森林里，你发现了一种从未见过的巨大扭曲植物。", "进行研究", "烧毁"},
-    {"孩童失踪", "村庄中的一个小孩没有返回家中。", "组织搜索", "等待"},
-    {"不明疾病传播", "村里开始流行一种不明原因的疾病，多人病倒。", "进行治疗", "静观其变"},
-    {"外地商人来访", "一位外地商人来到村中，希望进行贸易。", "听取介绍", "拒绝接触"},
-    {"小河污染", "你发现村边的小河水质变得异常浑浊，有污染迹象。", "组织解决", "暂时观望"},
-    {"神秘的陌生人", "一个神秘的陌生人出现在村子里，行为举止异常，引起了村民们的注意。", "主动接近",
-     "直接驱离"},
-    {"古老的文物", "在村子附近的田野里发现了一些奇怪的器物，似乎是古代文明的遗物。", "开启研究", "直接拆解"},
-    {"难民涌入", "一群来自东南方向的难民因为生存环境恶劣而涌入村子，寻求庇护。", "给予庇护", "拒绝接纳"},
-    {"遗迹", "一支探险队深入废土，发现了一个古老的遗迹，据说隐藏着重要的秘密和宝藏。", "探索", "暂时搁置"},
-    {"宝藏猎人", "两个宝藏猎人寻求资金支持，需要2000瓶盖，用作探险，他们承诺会有更多回报。", "进行投资",
-     "都是骗子"},
-};
-constexpr int kDistinctEvents = sizeof(kEvents) / sizeof(kEvents[0]);
-constexpr EventText kGirlEvent = {"异形少女",
-                                  "守卫们抓住了一个小偷，有证据证明近期的所有食物失窃事件都是她干的，而且还是"
-                                  "个异形怪物，守卫们提议将其处死。",
-                                  "原谅她", "直接处死"};
-// Id 14 once the girl has been met, and ids 15 to 17.
-constexpr EventText kPantryNoises = {"窸窸窣窣", "储藏食物的储物间传来窸窸窣窣的响声。", "调查", "不予理会"};
-
-void SetText(host::ui::Text* label, const char* text) {
-    if (label) label->SetText(text);
-}
-
-bool Shown(const host::Object* o) {
-    return o && o->activeSelf();
-}
 
 }  // namespace
 
@@ -124,7 +81,7 @@ void CountdownTimerCheck::Start() {
 }
 
 void CountdownTimerCheck::FixedUpdate() {
-    if (slectButtonClick && slectButtonClick->fireCount >= 1 && !isStart) {
+    if (slectButtonClick->fireCount >= 1 && !isStart) {
         StartRoutines();
         isStart = true;
     }
@@ -132,19 +89,15 @@ void CountdownTimerCheck::FixedUpdate() {
 }
 
 void CountdownTimerCheck::RefreshTitles() {
-    if (slectButtonClick) {
-        const int fire = slectButtonClick->fireCount;
-        if (fire == 0) {
-            SetText(houseButtonText, kColdHut);
-            SetText(fireButtonText, kLightFire);
-        } else if (fire >= 1 && fire <= 10) {
-            SetText(houseButtonText, fire <= 5 ? kWarmHut : kHotHut);
-            SetText(fireButtonText, kAddWood);
-        }
+    const int fire = slectButtonClick->fireCount;
+    if (fire == 0) {
+        houseButtonText->SetText(kColdHut);
+        fireButtonText->SetText(kLightFire);
+    } else if (fire >= 1 && fire <= 10) {
+        houseButtonText->SetText(fire <= 5 ? kWarmHut : kHotHut);
+        fireButtonText->SetText(kAddWood);
     }
-    if (goods) {
-        if (const char* title = SettlementTitle(goods->peopleNumber)) SetText(hamletsButtonText, title);
-    }
+    if (const char* title = SettlementTitle(goods->peopleNumber)) hamletsButtonText->SetText(title);
 }
 
 void CountdownTimerCheck::StartRoutines() {
@@ -155,7 +108,7 @@ void CountdownTimerCheck::StartRoutines() {
 }
 
 void CountdownTimerCheck::Say(const char* text) {
-    if (slectButtonClick) slectButtonClick->Say(text);
+    slectButtonClick->Say(text);
 }
 
 host::Routine CountdownTimerCheck::FireCooling() {
@@ -167,10 +120,9 @@ host::Routine CountdownTimerCheck::FireCooling() {
 }
 
 void CountdownTimerCheck::CoolFire() {
-    if (!slectButtonClick) return;
     int& fire = slectButtonClick->fireCount;
     if (fire >= 1) --fire;
-    if (fire == 0 && goods && goods->woodPeopleNumber > kGatherersWhoRelight) {
+    if (fire == 0 && goods->woodPeopleNumber > kGatherersWhoRelight) {
         Say(kWorkerRelights);
         fire = 1;
     }
@@ -216,7 +168,7 @@ void CountdownTimerCheck::StrangerStep() {
             break;
         case kTradingPostStep:
             // She speaks of the mine only once there is somewhere to buy a compass.
-            if (!goods || goods->tradeStack <= 0) return;
+            if (goods->tradeStack <= 0) return;
             Say(kStory6);
             if (unlock) unlock->houseUnlock();
             break;
@@ -228,9 +180,9 @@ void CountdownTimerCheck::StrangerStep() {
 
 host::Routine CountdownTimerCheck::Arrivals() {
     for (;;) {
-        freePlaces_ = goods ? goods->peopleMaxNumber - goods->peopleNumber : 0;
+        freePlaces_ = goods->peopleMaxNumber - goods->peopleNumber;
         co_await host::Wait(world().random().Range(kArrivalWaitMin, kArrivalWaitEnd));
-        if (goods && goods->frameHouse > 0) Arrive(freePlaces_);
+        if (goods->frameHouse > 0) Arrive(freePlaces_);
     }
 }
 
@@ -253,30 +205,27 @@ host::Routine CountdownTimerCheck::RandomEvents() {
 }
 
 bool CountdownTimerCheck::MayRaiseEvent() const {
-    // An unanswered event or a fight in progress holds back the next event.
-    return !Shown(eventObj) && !Shown(attackObj) && goods && goods->frameHouse > 0;
+    // An unanswered event or a fight in progress holds back the next event. A
+    // village without fights has no battle panel to wait for.
+    const bool fighting = attackObj && attackObj->activeSelf();
+    return !eventObj->activeSelf() && !fighting && goods->frameHouse > 0;
 }
 
 void CountdownTimerCheck::RaiseEvent() {
-    if (eventObj) eventObj->SetActive(true);
+    eventObj->SetActive(true);
 
     ++eventNumber;
     if (eventNumber >= kSpecialPickEvery) {
         eventNumber = 0;
-        eventId = world().random().Range(0, 2) == 0 ? kTraveller : kAlienGirl;
+        eventId = world().random().Range(0, 2) == 0 ? village::kTraveller : village::kAlienGirl;
     } else {
-        eventId = world().random().Range(0, kEventKinds);
+        eventId = world().random().Range(0, village::kEventIds);
     }
+    if (eventId == village::kAlienGirl) ++eventId14;
 
-    const EventText* text = &kPantryNoises;
-    if (eventId == kAlienGirl) {
-        if (eventId14 == 0) text = &kGirlEvent;
-        ++eventId14;
-    } else if (eventId >= 0 && eventId < kDistinctEvents) {
-        text = &kEvents[eventId];
-    }
-    SetText(eventPlaneText, text->title);
-    SetText(eventDescriptiveText, text->description);
-    SetText(eventButton01Text, text->firstChoice);
-    SetText(eventButton02Text, text->secondChoice);
+    const village::VillageEvent& event = *village::FindVillageEvent(eventId, eventId14);
+    eventPlaneText->SetText(event.title);
+    eventDescriptiveText->SetText(event.description);
+    eventButton01Text->SetText(event.firstChoice);
+    eventButton02Text->SetText(event.secondChoice);
 }

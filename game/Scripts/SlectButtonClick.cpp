@@ -51,14 +51,6 @@ constexpr const char* kTrapFinds[2] = {
     "沿着血迹寻找，找到了已经一动不动的猎物。",
 };
 
-void Show(host::Object* o, bool shown) {
-    if (o) o->SetActive(shown);
-}
-
-void Disable(host::ui::Button* button) {
-    if (button) button->SetInteractable(false);
-}
-
 // "N木头，M毛皮。": every cost, also those that are covered.
 std::string ShortageMessage(const char* opening, const std::vector<village::Cost>& costs) {
     std::string text = opening;
@@ -173,7 +165,7 @@ void SlectButtonClick::BuildRepeatable(const village::Repeatable& what) {
         Say(ShortageMessage(village::kWoodShortage, {{&::goods::woodNumber, cost, "木头"}}));
     }
     if (goods->*what.count > what.closesAbove) {
-        Disable(button);
+        button->SetInteractable(false);
         Say(what.limitReached);
     }
 }
@@ -188,7 +180,7 @@ void SlectButtonClick::Make(const village::Recipe& what) {
     for (const village::Cost& c : what.costs) goods->*c.stock -= c.amount;
     (goods->*what.add)(1);
     Say(what.success);
-    if (what.once) Disable(button);
+    if (what.once) button->SetInteractable(false);
     if (what.water > 0) {
         goods->watherNumber += what.water;
         if (belongings) {
@@ -285,7 +277,7 @@ void SlectButtonClick::Buy(const village::Purchase& what) {
     else
         goods->*what.gain += what.amount;
     Say(what.success);
-    if (what.once) Disable(button);
+    if (what.once) button->SetInteractable(false);
 }
 
 void SlectButtonClick::Sell(const village::Sale& what) {
@@ -358,10 +350,10 @@ void SlectButtonClick::SellShotGunButton() {
 // --- Panels and departure -----------------------------------------------------
 
 void SlectButtonClick::ShowTab(const host::Object* tab) {
-    Show(roomListObj, roomListObj == tab);
-    Show(peopleListObj, peopleListObj == tab);
-    Show(tradingObj, tradingObj == tab);
-    Show(adventureObj, adventureObj == tab);
+    roomListObj->SetActive(roomListObj == tab);
+    peopleListObj->SetActive(peopleListObj == tab);
+    tradingObj->SetActive(tradingObj == tab);
+    adventureObj->SetActive(adventureObj == tab);
 }
 
 void SlectButtonClick::ClickRoomButton() {

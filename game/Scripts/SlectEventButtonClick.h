@@ -8,7 +8,11 @@ class CountdownTimerCheck;
 class goods;
 class SlectButtonClick;
 class Belongings;
+namespace village {
 struct EventOutcome;
+struct VillageEvent;
+enum class MapPlace;
+}  // namespace village
 
 class SlectEventButtonClick : public host::Behaviour {
 public:
@@ -32,20 +36,26 @@ public:
     void CloseEventPlane();
 
 private:
-    void ResolveFirstChoice(int id);
-    // False for the events whose second choice only closes the panel.
-    bool ResolveSecondChoice(int id);
-    void Answer(const EventOutcome& outcome);
-    void Say(const char* text);
-    bool IsPantryNoise(int id) const;
+    // The raised event, or null for an id that no event has.
+    const village::VillageEvent* RaisedEvent() const;
+    void ResolveFirstChoice(const village::VillageEvent& event);
+    void ResolveSecondChoice(const village::VillageEvent& event);
+    host::Object* Place(village::MapPlace place) const;
 
-    void Traveller();
-    void Wolves();
-    void Plague();
-    void Refugees();
-    void TreasureHunters();
-    void PantryNoises();
-    void ChildLeftAlone();
-    void PlagueIgnored();
-    void RiverIgnored();
+    // Makes the outcome's own stock changes, then shows it.
+    void Take(const village::VillageEvent& event, const village::EventOutcome& outcome);
+    void Answer(const village::VillageEvent& event, const village::EventOutcome& outcome);
+
+    void ByRoll(const village::VillageEvent& event);
+    void Reveal(const village::VillageEvent& event);
+    void Traveller(const village::VillageEvent& event);
+    void Wolves(const village::VillageEvent& event);
+    void Plague(const village::VillageEvent& event);
+    void Refugees(const village::VillageEvent& event);
+    void TreasureHunters(const village::VillageEvent& event);
+    void GirlForgiven(const village::VillageEvent& event);
+    void ChildLeftAlone(const village::VillageEvent& event);
+    void PlagueIgnored(const village::VillageEvent& event);
+    void RiverIgnored(const village::VillageEvent& event);
+    void GirlExecuted(const village::VillageEvent& event);
 };

@@ -64,194 +64,305 @@ struct Sale {
 
 // --- Construction -----------------------------------------------------------
 
-inline const Repeatable kTrap{&goods::trap,
-                              &goods::trapNumberAdd,
-                              10,
-                              10,
-                              9,
-                              "陷阱越多，获得的肉类与毛皮越多。",
-                              "<color=#FFEE66>陷阱已经到达最大数量，建造更多也没有什么用了。"};
-inline const Repeatable kFrameHouse{&goods::frameHouse,
-                                    &goods::frameHouseNumberAdd,
-                                    100,
-                                    25,
-                                    19,
-                                    "工人们在森林里搭起一座木屋。",
-                                    "<color=#FFEE66>这里已经足够繁荣了，承载不了更多的人口。"};
+inline const Repeatable kTrap{
+    .count = &goods::trap,
+    .add = &goods::trapNumberAdd,
+    .baseWood = 10,
+    .woodPerBuilt = 10,
+    .closesAbove = 9,
+    .success = "陷阱越多，获得的肉类与毛皮越多。",
+    .limitReached = "<color=#FFEE66>陷阱已经到达最大数量，建造更多也没有什么用了。"};
+inline const Repeatable kFrameHouse{
+    .count = &goods::frameHouse,
+    .add = &goods::frameHouseNumberAdd,
+    .baseWood = 100,
+    .woodPerBuilt = 25,
+    .closesAbove = 19,
+    .success = "工人们在森林里搭起一座木屋。",
+    .limitReached = "<color=#FFEE66>这里已经足够繁荣了，承载不了更多的人口。"};
 
-inline const Recipe kSmallHandcart{{{&goods::woodNumber, 30, "木头"}},
-                                   &goods::smallHandcartNumberAdd,
-                                   "小推车可以从森林运来更多的木头。",
-                                   kWoodShortage,
-                                   true};
-inline const Recipe kHunterHouse{{{&goods::woodNumber, 200, "木头"}, {&goods::furNumber, 10, "毛皮"}},
-                                 &goods::hunterHouseNumberAdd,
-                                 "猎人小屋建成，一位资深老猎人正在教授村民如何狩猎。",
-                                 kResourceShortage,
-                                 true};
-inline const Recipe kTradeStack{{{&goods::woodNumber, 400, "木头"}, {&goods::furNumber, 100, "毛皮"}},
-                                &goods::tradeStackNumberAdd,
-                                "贸易站的建成可以让村民与其他人进行交易。",
-                                kResourceShortage,
-                                true};
-inline const Recipe kTannery{{{&goods::woodNumber, 400, "木头"}, {&goods::furNumber, 50, "毛皮"}},
-                             &goods::tanneryNumberAdd,
-                             "有了制革坊村民们可以将毛皮制作成皮革了。",
-                             kResourceShortage,
-                             true};
-inline const Recipe kBaconHouse{{{&goods::woodNumber, 400, "木头"}, {&goods::meatNumber, 50, "肉"}},
-                                &goods::baconHouseNumberAdd,
-                                "村民们可以将鲜肉制作成熏肉，防止鲜肉腐坏。",
-                                kResourceShortage,
-                                true};
-inline const Recipe kToolHouse{{{&goods::woodNumber, 400, "木头"},
-                                {&goods::leatherNumber, 50, "皮革"},
-                                {&goods::scaleNumber, 10, "鳞片"}},
-                               &goods::toolHouseNumberAdd,
-                               "有了工具房可以制作各种工具和简易的武器装备。",
-                               kResourceShortage,
-                               true};
-inline const Recipe kStellHouse{
-    {{&goods::woodNumber, 1500, "木头"}, {&goods::cutterNumber, 100, "铁"}, {&goods::coalNumber, 100, "煤"}},
-    &goods::stellHouseNumberAdd,
-    "炼钢炉可以将粗铁精炼，制作出强度更高的金属。",
-    kResourceShortage,
-    true};
-inline const Recipe kOrdnanceHouse{{{&goods::woodNumber, 3000, "木头"},
-                                    {&goods::steelNumber, 100, "钢"},
-                                    {&goods::sulfurNumber, 50, "硫磺"}},
-                                   &goods::ordnanceHouseNumberAdd,
-                                   "军械厂可以制作出枪械与子弹。",
-                                   kResourceShortage,
-                                   true};
+inline const Recipe kSmallHandcart{.costs = {{.stock = &goods::woodNumber, .amount = 30, .name = "木头"}},
+                                   .add = &goods::smallHandcartNumberAdd,
+                                   .success = "小推车可以从森林运来更多的木头。",
+                                   .shortage = kWoodShortage,
+                                   .once = true};
+inline const Recipe kHunterHouse{.costs = {{.stock = &goods::woodNumber, .amount = 200, .name = "木头"},
+                                           {.stock = &goods::furNumber, .amount = 10, .name = "毛皮"}},
+                                 .add = &goods::hunterHouseNumberAdd,
+                                 .success = "猎人小屋建成，一位资深老猎人正在教授村民如何狩猎。",
+                                 .shortage = kResourceShortage,
+                                 .once = true};
+inline const Recipe kTradeStack{.costs = {{.stock = &goods::woodNumber, .amount = 400, .name = "木头"},
+                                          {.stock = &goods::furNumber, .amount = 100, .name = "毛皮"}},
+                                .add = &goods::tradeStackNumberAdd,
+                                .success = "贸易站的建成可以让村民与其他人进行交易。",
+                                .shortage = kResourceShortage,
+                                .once = true};
+inline const Recipe kTannery{.costs = {{.stock = &goods::woodNumber, .amount = 400, .name = "木头"},
+                                       {.stock = &goods::furNumber, .amount = 50, .name = "毛皮"}},
+                             .add = &goods::tanneryNumberAdd,
+                             .success = "有了制革坊村民们可以将毛皮制作成皮革了。",
+                             .shortage = kResourceShortage,
+                             .once = true};
+inline const Recipe kBaconHouse{.costs = {{.stock = &goods::woodNumber, .amount = 400, .name = "木头"},
+                                          {.stock = &goods::meatNumber, .amount = 50, .name = "肉"}},
+                                .add = &goods::baconHouseNumberAdd,
+                                .success = "村民们可以将鲜肉制作成熏肉，防止鲜肉腐坏。",
+                                .shortage = kResourceShortage,
+                                .once = true};
+inline const Recipe kToolHouse{.costs = {{.stock = &goods::woodNumber, .amount = 400, .name = "木头"},
+                                         {.stock = &goods::leatherNumber, .amount = 50, .name = "皮革"},
+                                         {.stock = &goods::scaleNumber, .amount = 10, .name = "鳞片"}},
+                               .add = &goods::toolHouseNumberAdd,
+                               .success = "有了工具房可以制作各种工具和简易的武器装备。",
+                               .shortage = kResourceShortage,
+                               .once = true};
+inline const Recipe kStellHouse{.costs = {{.stock = &goods::woodNumber, .amount = 1500, .name = "木头"},
+                                          {.stock = &goods::cutterNumber, .amount = 100, .name = "铁"},
+                                          {.stock = &goods::coalNumber, .amount = 100, .name = "煤"}},
+                                .add = &goods::stellHouseNumberAdd,
+                                .success = "炼钢炉可以将粗铁精炼，制作出强度更高的金属。",
+                                .shortage = kResourceShortage,
+                                .once = true};
+inline const Recipe kOrdnanceHouse{.costs = {{.stock = &goods::woodNumber, .amount = 3000, .name = "木头"},
+                                             {.stock = &goods::steelNumber, .amount = 100, .name = "钢"},
+                                             {.stock = &goods::sulfurNumber, .amount = 50, .name = "硫磺"}},
+                                   .add = &goods::ordnanceHouseNumberAdd,
+                                   .success = "军械厂可以制作出枪械与子弹。",
+                                   .shortage = kResourceShortage,
+                                   .once = true};
 
 // --- Crafting ---------------------------------------------------------------
 
-inline const Recipe kTorch{{{&goods::woodNumber, 1, "木头"}, {&goods::clothNumber, 1, "布料"}},
-                           &goods::torchNumberAdd,
-                           "制作了一个火把。",
-                           kResourceShortage,
-                           false};
-inline const Recipe kSmallKettle{{{&goods::leatherNumber, 50, "皮革"}},
-                                 &goods::smallKettleNumberAdd,
-                                 "制作了一个水壶。",
-                                 kResourceShortage,
-                                 true,
-                                 10};
-inline const Recipe kMediumKettle{{{&goods::leatherNumber, 100, "皮革"}, {&goods::cutterNumber, 20, "铁"}},
-                                  &goods::mediumKettleNumberAdd,
-                                  "制作了一个水桶。",
-                                  kResourceShortage,
-                                  true,
-                                  20};
-inline const Recipe kBigKettle{{{&goods::cutterNumber, 100, "铁"}, {&goods::steelNumber, 50, "钢"}},
-                               &goods::bigKettleNumberAdd,
-                               "制作了一个水箱。",
-                               kResourceShortage,
-                               true,
-                               20};
-inline const Recipe kBoneSpear{{{&goods::woodNumber, 100, "木头"}, {&goods::sharpTeethNumber, 5, "利齿"}},
-                               &goods::boneSpearNumberAdd,
-                               "制作了一个骨矛。",
-                               kResourceShortage,
-                               false};
-inline const Recipe kSmallBackpack{{{&goods::leatherNumber, 200, "皮革"}},
-                                   &goods::smallBackpackNumberAdd,
-                                   "制作了一个背包。",
-                                   kResourceShortage,
-                                   true};
-inline const Recipe kMediumBackpack{{{&goods::woodNumber, 500, "木头"}, {&goods::cutterNumber, 100, "铁"}},
-                                    &goods::mediumBackpackNumberAdd,
-                                    "制作了一个货车。",
-                                    kResourceShortage,
-                                    true};
-inline const Recipe kBigBackpack{
-    {{&goods::woodNumber, 1500, "木头"}, {&goods::cutterNumber, 100, "铁"}, {&goods::steelNumber, 100, "钢"}},
-    &goods::bigBackpackNumberAdd,
-    "制作了一个大货车。",
-    kResourceShortage,
-    true};
-inline const Recipe kLeatherArmor{{{&goods::leatherNumber, 200, "皮革"}, {&goods::scaleNumber, 20, "鳞片"}},
-                                  &goods::leatherArmorNumberAdd,
-                                  "制作了一个皮甲。",
-                                  kResourceShortage,
-                                  true};
-inline const Recipe kArmor{{{&goods::leatherNumber, 200, "皮革"}, {&goods::cutterNumber, 100, "铁"}},
-                           &goods::armorNumberAdd,
-                           "制作了一个铁甲。",
-                           kResourceShortage,
-                           true};
-inline const Recipe kSteelArmor{{{&goods::leatherNumber, 200, "皮革"}, {&goods::steelNumber, 100, "钢"}},
-                                &goods::steelArmorNumberAdd,
-                                "制作了一个钢甲。",
-                                kResourceShortage,
-                                true};
-inline const Recipe kIronSword{{{&goods::woodNumber, 200, "木头"},
-                                {&goods::leatherNumber, 50, "皮革"},
-                                {&goods::cutterNumber, 20, "铁"}},
-                               &goods::ironSwordNumberAdd,
-                               "制作了一个铁剑。",
-                               kResourceShortage,
-                               false};
-inline const Recipe kSteelSword{{{&goods::woodNumber, 500, "木头"},
-                                 {&goods::leatherNumber, 100, "皮革"},
-                                 {&goods::steelNumber, 20, "钢"}},
-                                &goods::steelSwordNumberAdd,
-                                "制作了一个钢剑。",
-                                kResourceShortage,
-                                false};
-inline const Recipe kShotGun{{{&goods::woodNumber, 1000, "木头"},
-                              {&goods::leatherNumber, 300, "皮革"},
-                              {&goods::steelNumber, 100, "钢"}},
-                             &goods::shootGunNumberAdd,
-                             "制作了一个猎枪。",
-                             kResourceShortage,
-                             false};
+inline const Recipe kTorch{.costs = {{.stock = &goods::woodNumber, .amount = 1, .name = "木头"},
+                                     {.stock = &goods::clothNumber, .amount = 1, .name = "布料"}},
+                           .add = &goods::torchNumberAdd,
+                           .success = "制作了一个火把。",
+                           .shortage = kResourceShortage,
+                           .once = false};
+inline const Recipe kSmallKettle{.costs = {{.stock = &goods::leatherNumber, .amount = 50, .name = "皮革"}},
+                                 .add = &goods::smallKettleNumberAdd,
+                                 .success = "制作了一个水壶。",
+                                 .shortage = kResourceShortage,
+                                 .once = true,
+                                 .water = 10};
+inline const Recipe kMediumKettle{.costs = {{.stock = &goods::leatherNumber, .amount = 100, .name = "皮革"},
+                                            {.stock = &goods::cutterNumber, .amount = 20, .name = "铁"}},
+                                  .add = &goods::mediumKettleNumberAdd,
+                                  .success = "制作了一个水桶。",
+                                  .shortage = kResourceShortage,
+                                  .once = true,
+                                  .water = 20};
+inline const Recipe kBigKettle{.costs = {{.stock = &goods::cutterNumber, .amount = 100, .name = "铁"},
+                                         {.stock = &goods::steelNumber, .amount = 50, .name = "钢"}},
+                               .add = &goods::bigKettleNumberAdd,
+                               .success = "制作了一个水箱。",
+                               .shortage = kResourceShortage,
+                               .once = true,
+                               .water = 20};
+inline const Recipe kBoneSpear{.costs = {{.stock = &goods::woodNumber, .amount = 100, .name = "木头"},
+                                         {.stock = &goods::sharpTeethNumber, .amount = 5, .name = "利齿"}},
+                               .add = &goods::boneSpearNumberAdd,
+                               .success = "制作了一个骨矛。",
+                               .shortage = kResourceShortage,
+                               .once = false};
+inline const Recipe kSmallBackpack{.costs = {{.stock = &goods::leatherNumber, .amount = 200, .name = "皮革"}},
+                                   .add = &goods::smallBackpackNumberAdd,
+                                   .success = "制作了一个背包。",
+                                   .shortage = kResourceShortage,
+                                   .once = true};
+inline const Recipe kMediumBackpack{.costs = {{.stock = &goods::woodNumber, .amount = 500, .name = "木头"},
+                                              {.stock = &goods::cutterNumber, .amount = 100, .name = "铁"}},
+                                    .add = &goods::mediumBackpackNumberAdd,
+                                    .success = "制作了一个货车。",
+                                    .shortage = kResourceShortage,
+                                    .once = true};
+inline const Recipe kBigBackpack{.costs = {{.stock = &goods::woodNumber, .amount = 1500, .name = "木头"},
+                                           {.stock = &goods::cutterNumber, .amount = 100, .name = "铁"},
+                                           {.stock = &goods::steelNumber, .amount = 100, .name = "钢"}},
+                                 .add = &goods::bigBackpackNumberAdd,
+                                 .success = "制作了一个大货车。",
+                                 .shortage = kResourceShortage,
+                                 .once = true};
+inline const Recipe kLeatherArmor{.costs = {{.stock = &goods::leatherNumber, .amount = 200, .name = "皮革"},
+                                            {.stock = &goods::scaleNumber, .amount = 20, .name = "鳞片"}},
+                                  .add = &goods::leatherArmorNumberAdd,
+                                  .success = "制作了一个皮甲。",
+                                  .shortage = kResourceShortage,
+                                  .once = true};
+inline const Recipe kArmor{.costs = {{.stock = &goods::leatherNumber, .amount = 200, .name = "皮革"},
+                                     {.stock = &goods::cutterNumber, .amount = 100, .name = "铁"}},
+                           .add = &goods::armorNumberAdd,
+                           .success = "制作了一个铁甲。",
+                           .shortage = kResourceShortage,
+                           .once = true};
+inline const Recipe kSteelArmor{.costs = {{.stock = &goods::leatherNumber, .amount = 200, .name = "皮革"},
+                                          {.stock = &goods::steelNumber, .amount = 100, .name = "钢"}},
+                                .add = &goods::steelArmorNumberAdd,
+                                .success = "制作了一个钢甲。",
+                                .shortage = kResourceShortage,
+                                .once = true};
+inline const Recipe kIronSword{.costs = {{.stock = &goods::woodNumber, .amount = 200, .name = "木头"},
+                                         {.stock = &goods::leatherNumber, .amount = 50, .name = "皮革"},
+                                         {.stock = &goods::cutterNumber, .amount = 20, .name = "铁"}},
+                               .add = &goods::ironSwordNumberAdd,
+                               .success = "制作了一个铁剑。",
+                               .shortage = kResourceShortage,
+                               .once = false};
+inline const Recipe kSteelSword{.costs = {{.stock = &goods::woodNumber, .amount = 500, .name = "木头"},
+                                          {.stock = &goods::leatherNumber, .amount = 100, .name = "皮革"},
+                                          {.stock = &goods::steelNumber, .amount = 20, .name = "钢"}},
+                                .add = &goods::steelSwordNumberAdd,
+                                .success = "制作了一个钢剑。",
+                                .shortage = kResourceShortage,
+                                .once = false};
+inline const Recipe kShotGun{.costs = {{.stock = &goods::woodNumber, .amount = 1000, .name = "木头"},
+                                       {.stock = &goods::leatherNumber, .amount = 300, .name = "皮革"},
+                                       {.stock = &goods::steelNumber, .amount = 100, .name = "钢"}},
+                             .add = &goods::shootGunNumberAdd,
+                             .success = "制作了一个猎枪。",
+                             .shortage = kResourceShortage,
+                             .once = false};
 
 // --- Trading post -----------------------------------------------------------
 
 inline constexpr const char* kCaps = "瓶盖";
 inline constexpr const char* kAlloy = "合金";
 
-inline const Purchase kBuyScale{
-    &goods::currencyNumber, 1000, kCaps, &goods::scaleNumber, &goods::scaleNumberAdd, 10,
-    "购买了10个鳞片。",     false};
-inline const Purchase kBuySharpTeeth{
-    &goods::currencyNumber, 1000, kCaps, &goods::sharpTeethNumber, &goods::sharpTeethNumberAdd, 10,
-    "购买了10个利齿。",     false};
-inline const Purchase kBuyCompass{
-    &goods::currencyNumber, 200, kCaps, &goods::compass, &goods::compassNumberAdd, 1,
-    "购买了1个罗盘。",      true};
-inline const Purchase kBuyBacon{&goods::currencyNumber, 200,  kCaps, &goods::baconNumber, nullptr, 1,
-                                "购买了1个腊肉。",      false};
-inline const Purchase kBuyDrug{&goods::currencyNumber, 500, kCaps,           &goods::drugNumber,
-                               &goods::drugNumberAdd,  1,   "购买了1个药。", false};
-inline const Purchase kBuyLasso{&goods::currencyNumber, 500,  kCaps, &goods::lasso, &goods::lassoNumberAdd, 1,
-                                "购买了1个套索。",      false};
-inline const Purchase kBuyCutter{&goods::currencyNumber, 400,  kCaps, &goods::cutterNumber, nullptr, 1,
-                                 "购买了1个铁锭。",      false};
-inline const Purchase kBuySteel{&goods::currencyNumber, 800,  kCaps, &goods::steelNumber, nullptr, 1,
-                                "购买了1个钢锭。",      false};
-inline const Purchase kBuySulfur{&goods::currencyNumber, 800,  kCaps, &goods::sulfurNumber, nullptr, 1,
-                                 "购买了1个硫磺。",      false};
-inline const Purchase kBuyChopper{&goods::currencyNumber, 10000, kCaps, &goods::chopper, nullptr, 1,
-                                  "购买了1个砍刀。",      false};
-inline const Purchase kBuyAlloy{&goods::currencyNumber, 900,  kCaps, &goods::alloyNumber, nullptr, 1,
-                                "购买了1个合金锭。",    false};
-inline const Purchase kBuyAlloySpear{&goods::alloyNumber,   20,   kAlloy, &goods::alloySpear, nullptr, 1,
-                                     "购买了1个合金长枪。", false};
-inline const Purchase kBuyAlloyArmor{&goods::alloyNumber,   60,  kAlloy, &goods::alloyArmor, nullptr, 1,
-                                     "购买了1个合金装甲。", true};
+inline const Purchase kBuyScale{.pay = &goods::currencyNumber,
+                                .price = 1000,
+                                .currency = kCaps,
+                                .gain = &goods::scaleNumber,
+                                .gainThroughStore = &goods::scaleNumberAdd,
+                                .amount = 10,
+                                .success = "购买了10个鳞片。",
+                                .once = false};
+inline const Purchase kBuySharpTeeth{.pay = &goods::currencyNumber,
+                                     .price = 1000,
+                                     .currency = kCaps,
+                                     .gain = &goods::sharpTeethNumber,
+                                     .gainThroughStore = &goods::sharpTeethNumberAdd,
+                                     .amount = 10,
+                                     .success = "购买了10个利齿。",
+                                     .once = false};
+inline const Purchase kBuyCompass{.pay = &goods::currencyNumber,
+                                  .price = 200,
+                                  .currency = kCaps,
+                                  .gain = &goods::compass,
+                                  .gainThroughStore = &goods::compassNumberAdd,
+                                  .amount = 1,
+                                  .success = "购买了1个罗盘。",
+                                  .once = true};
+inline const Purchase kBuyBacon{.pay = &goods::currencyNumber,
+                                .price = 200,
+                                .currency = kCaps,
+                                .gain = &goods::baconNumber,
+                                .gainThroughStore = nullptr,
+                                .amount = 1,
+                                .success = "购买了1个腊肉。",
+                                .once = false};
+inline const Purchase kBuyDrug{.pay = &goods::currencyNumber,
+                               .price = 500,
+                               .currency = kCaps,
+                               .gain = &goods::drugNumber,
+                               .gainThroughStore = &goods::drugNumberAdd,
+                               .amount = 1,
+                               .success = "购买了1个药。",
+                               .once = false};
+inline const Purchase kBuyLasso{.pay = &goods::currencyNumber,
+                                .price = 500,
+                                .currency = kCaps,
+                                .gain = &goods::lasso,
+                                .gainThroughStore = &goods::lassoNumberAdd,
+                                .amount = 1,
+                                .success = "购买了1个套索。",
+                                .once = false};
+inline const Purchase kBuyCutter{.pay = &goods::currencyNumber,
+                                 .price = 400,
+                                 .currency = kCaps,
+                                 .gain = &goods::cutterNumber,
+                                 .gainThroughStore = nullptr,
+                                 .amount = 1,
+                                 .success = "购买了1个铁锭。",
+                                 .once = false};
+inline const Purchase kBuySteel{.pay = &goods::currencyNumber,
+                                .price = 800,
+                                .currency = kCaps,
+                                .gain = &goods::steelNumber,
+                                .gainThroughStore = nullptr,
+                                .amount = 1,
+                                .success = "购买了1个钢锭。",
+                                .once = false};
+inline const Purchase kBuySulfur{.pay = &goods::currencyNumber,
+                                 .price = 800,
+                                 .currency = kCaps,
+                                 .gain = &goods::sulfurNumber,
+                                 .gainThroughStore = nullptr,
+                                 .amount = 1,
+                                 .success = "购买了1个硫磺。",
+                                 .once = false};
+inline const Purchase kBuyChopper{.pay = &goods::currencyNumber,
+                                  .price = 10000,
+                                  .currency = kCaps,
+                                  .gain = &goods::chopper,
+                                  .gainThroughStore = nullptr,
+                                  .amount = 1,
+                                  .success = "购买了1个砍刀。",
+                                  .once = false};
+inline const Purchase kBuyAlloy{.pay = &goods::currencyNumber,
+                                .price = 900,
+                                .currency = kCaps,
+                                .gain = &goods::alloyNumber,
+                                .gainThroughStore = nullptr,
+                                .amount = 1,
+                                .success = "购买了1个合金锭。",
+                                .once = false};
+inline const Purchase kBuyAlloySpear{.pay = &goods::alloyNumber,
+                                     .price = 20,
+                                     .currency = kAlloy,
+                                     .gain = &goods::alloySpear,
+                                     .gainThroughStore = nullptr,
+                                     .amount = 1,
+                                     .success = "购买了1个合金长枪。",
+                                     .once = false};
+inline const Purchase kBuyAlloyArmor{.pay = &goods::alloyNumber,
+                                     .price = 60,
+                                     .currency = kAlloy,
+                                     .gain = &goods::alloyArmor,
+                                     .gainThroughStore = nullptr,
+                                     .amount = 1,
+                                     .success = "购买了1个合金装甲。",
+                                     .once = true};
 
-inline const Sale kSellLeather{
-    &goods::leatherNumber, 50, true, 200, "卖掉了50个皮革，获得", "<color=#FF5858>库存不足，需要50个皮革。"};
-inline const Sale kSellBacon{
-    &goods::baconNumber, 50, true, 400, "卖掉了50个熏肉，获得", "<color=#FF5858>库存不足，需要50个熏肉。"};
-inline const Sale kSellIronSword{
-    &goods::ironSword, 1, false, 500, "卖掉了1个铁剑，获得", "<color=#FF5858>库存不足，需要1个铁剑。"};
-inline const Sale kSellSteelSword{
-    &goods::steelSword, 1, false, 700, "卖掉了1个钢剑，获得", "<color=#FF5858>库存不足，需要1个钢剑。"};
-inline const Sale kSellShotGun{
-    &goods::shotGun, 1, false, 1000, "卖掉了1个猎枪，获得", "<color=#FF5858>库存不足，需要1个猎枪。"};
+inline const Sale kSellLeather{.stock = &goods::leatherNumber,
+                               .amount = 50,
+                               .needsWholeAmount = true,
+                               .caps = 200,
+                               .successOpening = "卖掉了50个皮革，获得",
+                               .shortage = "<color=#FF5858>库存不足，需要50个皮革。"};
+inline const Sale kSellBacon{.stock = &goods::baconNumber,
+                             .amount = 50,
+                             .needsWholeAmount = true,
+                             .caps = 400,
+                             .successOpening = "卖掉了50个熏肉，获得",
+                             .shortage = "<color=#FF5858>库存不足，需要50个熏肉。"};
+inline const Sale kSellIronSword{.stock = &goods::ironSword,
+                                 .amount = 1,
+                                 .needsWholeAmount = false,
+                                 .caps = 500,
+                                 .successOpening = "卖掉了1个铁剑，获得",
+                                 .shortage = "<color=#FF5858>库存不足，需要1个铁剑。"};
+inline const Sale kSellSteelSword{.stock = &goods::steelSword,
+                                  .amount = 1,
+                                  .needsWholeAmount = false,
+                                  .caps = 700,
+                                  .successOpening = "卖掉了1个钢剑，获得",
+                                  .shortage = "<color=#FF5858>库存不足，需要1个钢剑。"};
+inline const Sale kSellShotGun{.stock = &goods::shotGun,
+                               .amount = 1,
+                               .needsWholeAmount = false,
+                               .caps = 1000,
+                               .successOpening = "卖掉了1个猎枪，获得",
+                               .shortage = "<color=#FF5858>库存不足，需要1个猎枪。"};
 
 }  // namespace village

@@ -1,5 +1,6 @@
 #include "game/Scripts/goods.h"
 
+#include "game/Scripts/Items.h"
 #include "host/FloatText.h"
 
 namespace {
@@ -10,13 +11,7 @@ const host::Color kSteady{0, 0, 0, 1};
 
 constexpr host::ui::NumberFormat kRate{"(", "/5s)"};
 
-// Labels may be missing (tests, trimmed scenes): a missing one is simply not written.
-void Show(host::ui::Text* label, float value) {
-    if (label) label->SetNumber(value);
-}
-
 void ShowRate(host::ui::Text* label, float rate) {
-    if (!label) return;
     label->SetNumber(rate, kRate);
     label->SetColor(rate > 0 ? kRising : rate < 0 ? kFalling : kSteady);
 }
@@ -109,90 +104,62 @@ void goods::Update() {
 }
 
 void goods::ResourceUpdate() {
+    for (const items::Item& item : items::kItems) {
+        if (!item.storeText) continue;
+        const float count = this->*item.store;
+        // Cured meat is eaten in fractions on the road; the village shows whole pieces.
+        (this->*item.storeText.field)->SetNumber(item.usedInFractions ? host::FloorToFloat(count) : count);
+    }
     // Rates are what a tick makes when every job can work; stalled jobs are not shown.
-    Show(woodText, woodNumber);
     ShowRate(woodSpeedText, woodPeopleNumber - 5 * baconPeopleNumber);
-    Show(furText, furNumber);
     ShowRate(furSpeedText, hunterPeopleNumber - 2 * leatherPeopleNumber);
-    Show(meatText, meatNumber);
     ShowRate(meatSpeedText, hunterPeopleNumber - 5 * baconPeopleNumber - trapPeopleNumber);
-    Show(scaleText, scaleNumber);
-    Show(sharpTeethText, sharpTeethNumber);
-    Show(clothText, clothNumber);
-    Show(lassoText, lasso);
-    Show(leatherText, leatherNumber);
     ShowRate(leatherSpeedText, leatherPeopleNumber);
-    Show(coalText, coalNumber);
     ShowRate(coalSpeedText, minerPeopleNumber - steelPeopleNumber);
-    Show(cutterText, cutterNumber);
     ShowRate(cutterSpeedText, blacksmithPeopleNumber - steelPeopleNumber);
-    Show(steelText, steelNumber);
     ShowRate(steelSpeedText, steelPeopleNumber - ordnancePeopleNumber);
-    Show(baitText, baitNumber);
     ShowRate(baitSpeedText, trapPeopleNumber);
-    // Cured meat is eaten in fractions on the road; the village shows whole pieces.
-    Show(baconText, host::FloorToFloat(baconNumber));
     ShowRate(baconSpeedText,
              baconPeopleNumber - minerPeopleNumber - blacksmithPeopleNumber - sulfurPeopleNumber);
-    Show(sulfurText, sulfurNumber);
     ShowRate(sulfurSpeedText, sulfurPeopleNumber - ordnancePeopleNumber);
-    Show(bulletText, bulletNumber);
     ShowRate(bulletSpeedText, ordnancePeopleNumber);
 
-    Show(woodPeopleNumberText, woodPeopleNumber);
-    Show(baconPeopleNumberText, baconPeopleNumber);
-    Show(minerPeopleNumberText, minerPeopleNumber);
-    Show(hunterPeopleNumberText, hunterPeopleNumber);
-    Show(blacksmithPeopleNumberText, blacksmithPeopleNumber);
-    Show(steelPeopleNumberText, steelPeopleNumber);
-    Show(leatherPeopleNumberText, leatherPeopleNumber);
-    Show(trapPeopleNumberText, trapPeopleNumber);
-    Show(ordnancePeopleNumberText, ordnancePeopleNumber);
-    Show(sulfurPeopleNumberText, sulfurPeopleNumber);
-
-    Show(boneSpearText, boneSpear);
-    Show(leatherArmorText, leatherArmor);
-    Show(armorText, armor);
-    Show(steelArmorText, steelArmor);
-    Show(ironSwordText, ironSword);
-    Show(steelSwordText, steelSword);
-    Show(alloyArmorText, alloyArmor);
-    Show(alloySpearText, alloySpear);
-    Show(steelArmorgunText, steelArmorgun);
-    Show(shotGunText, shotGun);
-    Show(machineGunText, machineGun);
-    Show(currencyText, currencyNumber);
-    Show(drugText, drugNumber);
-    Show(alloyText, alloyNumber);
-    Show(chopperText, chopper);
-    Show(amuletText, amuletNumber);
-    Show(torchText, torchNumber);
+    woodPeopleNumberText->SetNumber(woodPeopleNumber);
+    baconPeopleNumberText->SetNumber(baconPeopleNumber);
+    minerPeopleNumberText->SetNumber(minerPeopleNumber);
+    hunterPeopleNumberText->SetNumber(hunterPeopleNumber);
+    blacksmithPeopleNumberText->SetNumber(blacksmithPeopleNumber);
+    steelPeopleNumberText->SetNumber(steelPeopleNumber);
+    leatherPeopleNumberText->SetNumber(leatherPeopleNumber);
+    trapPeopleNumberText->SetNumber(trapPeopleNumber);
+    ordnancePeopleNumberText->SetNumber(ordnancePeopleNumber);
+    sulfurPeopleNumberText->SetNumber(sulfurPeopleNumber);
 }
 
 // Setters whose label shows the new value at once.
 void goods::scaleNumberAdd(float number) {
-    Show(scaleText, scaleNumber += number);
+    scaleText->SetNumber(scaleNumber += number);
 }
 void goods::sharpTeethNumberAdd(float number) {
-    Show(sharpTeethText, sharpTeethNumber += number);
+    sharpTeethText->SetNumber(sharpTeethNumber += number);
 }
 void goods::clothNumberAdd(float number) {
-    Show(clothText, clothNumber += number);
+    clothText->SetNumber(clothNumber += number);
 }
 void goods::torchNumberAdd(float number) {
-    Show(torchText, torchNumber += number);
+    torchText->SetNumber(torchNumber += number);
 }
 void goods::drugNumberAdd(float number) {
-    Show(drugText, drugNumber += number);
+    drugText->SetNumber(drugNumber += number);
 }
 void goods::alloyNumberAdd(float number) {
-    Show(alloyText, alloyNumber += number);
+    alloyText->SetNumber(alloyNumber += number);
 }
 void goods::amuletNumberAdd(float number) {
-    Show(amuletText, amuletNumber += number);
+    amuletText->SetNumber(amuletNumber += number);
 }
 void goods::currencyNumberAdd(float number) {
-    Show(currencyText, currencyNumber += number);
+    currencyText->SetNumber(currencyNumber += number);
 }
 
 // Setters whose label follows on the next frame.

@@ -4,15 +4,19 @@
 
 #include "game/Scripts/Belongings.h"
 #include "game/Scripts/goods.h"
-#include "tests/game/TestWorld.h"
+#include "tests/game/Labelled.h"
 
 namespace {
 
 // The rucksack on its own, with a store that takes no part in the frame.
 struct Pack {
+    TestWorld labels;
     ::goods store;
     Belongings rucksack;
-    Pack() { rucksack.goods = &store; }
+    Pack() {
+        rucksack.goods = &store;
+        GiveLabels(labels, rucksack);
+    }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) rucksack.Update();
     }
@@ -295,7 +299,8 @@ TEST(Belongings, ArmourRowsOfThePackingListShowWhatIsPacked) {
         &Belongings::leatherArmorBelongingsText, &Belongings::armorBelongingsText,
         &Belongings::steelArmorBelongingsText, &Belongings::alloyArmorBelongingsText,
         &Belongings::steelArmorgunBelongingsText};
-    for (std::size_t i = 0; i < std::size(labels); ++i) r.*labels[i] = tw.Label("armour " + std::to_string(i));
+    for (std::size_t i = 0; i < std::size(labels); ++i)
+        r.*labels[i] = tw.Label("armour " + std::to_string(i));
     p.store.leatherArmor = 1;
     p.store.steelArmorgun = 1;
     r.AddLeatherArmorBelongingsNumber();

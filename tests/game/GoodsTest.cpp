@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/Scripts/goods.h"
-#include "tests/game/TestWorld.h"
+#include "tests/game/Labelled.h"
 
 namespace {
 
@@ -195,6 +195,7 @@ TEST(goods, JobsSeeWhatEarlierJobsOfTheSameTickLeft) {
 struct Village {
     TestWorld tw;
     ::goods& store = tw.Attach<::goods>("goods");
+    Village() { GiveLabels(tw, store); }
     host::ui::Text* Wire(host::ui::Text* ::goods::*label, const std::string& name) {
         return store.*label = tw.Label(name);
     }
@@ -342,9 +343,9 @@ TEST(goods, StockLabelsShowExactValuesExceptCuredMeatWhichIsFloored) {
     EXPECT_EQ(v.store.coalNumber, 2);
 }
 
-TEST(goods, EveryLabelIsWrittenAndMissingOnesAreSkipped) {
+TEST(goods, EveryLabelIsWritten) {
     Village v;
-    // Only a few wired: the rest stay null and must not be touched.
+    // A stock, a job and a weapon, each on a label of its own.
     host::ui::Text* torch = v.Wire(&goods::torchText, "torchText");
     host::ui::Text* sulfurWorkers = v.Wire(&goods::sulfurPeopleNumberText, "sulfurPeopleNumberText");
     host::ui::Text* gun = v.Wire(&goods::machineGunText, "machineGunText");

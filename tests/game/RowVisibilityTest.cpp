@@ -8,7 +8,7 @@
 #include "game/Scripts/GoodsUnlockSetActive.h"
 #include "game/Scripts/Overview.h"
 #include "game/Scripts/goods.h"
-#include "tests/game/TestWorld.h"
+#include "tests/game/Labelled.h"
 
 namespace {
 
@@ -44,6 +44,7 @@ struct OverviewScene {
     Overview& overview = tw.Attach<Overview>("Overview");
 
     OverviewScene() {
+        GiveLabels(tw, store);
         overview.goods = &store;
         overview.peopleObject = tw.Group("peopleObject");
         overview.trapBaitObject = tw.Group("trapBaitObject");
@@ -114,6 +115,8 @@ struct Lists {
         village.goods = &store;
         village.belongings = &rucksack;
         panel.belongings = &rucksack;
+        GiveRows(tw, village);
+        GiveRows(tw, panel);
     }
     host::Object* Row(host::Object* BelongingsUnlockSetActive::*row) {
         return village.*row = tw.Group("village " + std::to_string(rows++));
@@ -172,10 +175,9 @@ TEST(BelongingsUnlockSetActive, SellingTheLastLeavesTheRowShown) {
     EXPECT_TRUE(row->activeSelf());
 }
 
-TEST(BelongingsUnlockSetActive, UnsetRowsAndReferencesArePassedOver) {
+TEST(BelongingsUnlockSetActive, MarkRowsFollowTheRucksackAlone) {
     Lists l;
     host::Object* row = l.Row(&BelongingsUnlockSetActive::shanBiObject);
-    l.village.goods = nullptr;
     l.rucksack.shanBi = 1;
     l.village.Update();
     EXPECT_TRUE(row->activeSelf());

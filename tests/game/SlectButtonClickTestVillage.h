@@ -8,7 +8,7 @@
 #include "game/Scripts/ChatPanel.h"
 #include "game/Scripts/SlectButtonClick.h"
 #include "game/Scripts/goods.h"
-#include "tests/game/TestWorld.h"
+#include "tests/game/Labelled.h"
 
 struct TestVillage {
     TestWorld tw;
@@ -23,6 +23,8 @@ struct TestVillage {
     TestVillage() {
         chat.leftBubbleTemplate = chat.scrollRect = chat.scrollbar = chat.content = &log;
         rucksack.goods = &store;
+        GiveLabels(tw, store);
+        GiveLabels(tw, rucksack);
         handler.chatPanel = &chat;
         handler.goods = &store;
         handler.belongings = &rucksack;

@@ -9,7 +9,7 @@
 #include "game/Scripts/SlectButtonClick.h"
 #include "game/Scripts/SlectEventButtonClick.h"
 #include "game/Scripts/goods.h"
-#include "tests/game/TestWorld.h"
+#include "tests/game/Labelled.h"
 
 namespace {
 
@@ -69,6 +69,7 @@ struct EventPanel {
 
     EventPanel() {
         chat.leftBubbleTemplate = chat.scrollRect = chat.scrollbar = chat.content = &log;
+        GiveLabels(tw, store);
         fire.chatPanel = &chat;
         clock.eventObj = panel;
         handler.countdownTimerCheck = &clock;

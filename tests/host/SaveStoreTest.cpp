@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "host/Crc32.h"
@@ -79,6 +79,11 @@ json ValidDocument() {
     SavedState s;
     s.SetOdd();
     return json::parse(s.store.Export());
+}
+
+// What the player is told about a save that cannot be used, for each reason.
+std::string Told(const std::string& why) {
+    return "存档无法读取（" + why + "），已另存一份备份，游戏从头开始。";
 }
 
 }  // namespace
@@ -167,49 +172,72 @@ TEST(SaveStore, BrokenSavesChangeNothingAndAreKeptAside) {
         edit(d);
         return Signed(d);
     };
+    // JSON has no infinity; the nearest a document comes is a number beyond a double,
+    // which the parser refuses.
+    std::string infinite = Signed(ValidDocument());
+    const std::string wood = "\"goods.woodNumber\":0.1";
+    infinite.replace(infinite.find(wood), wood.size(), "\"goods.woodNumber\":1e999");
     struct Case {
         const char* what;
         std::string text;
+        std::string why;
     };
     const Case cases[] = {
-        {"truncated", valid.substr(0, valid.size() / 2)},
-        {"not JSON", "存档"},
-        {"empty", ""},
-        {"an array", "[1,2]"},
-        {"other game", edited([](json& d) { d["game"] = "darkroom"; })},
-        {"no game", edited([](json& d) { d.erase("game"); })},
-        {"newer version", edited([](json& d) { d["version"] = 2; })},
-        {"version as text", edited([](json& d) { d["version"] = "1"; })},
-        {"fractional version", edited([](json& d) { d["version"] = 1.5; })},
+        {"truncated", valid.substr(0, valid.size() / 2), "不是有效的存档"},
+        {"not JSON", "存档", "不是有效的存档"},
+        {"empty", "", "不是有效的存档"},
+        {"an array", "[1,2]", "不是有效的存档"},
+        {"other game", edited([](json& d) { d["game"] = "darkroom"; }), "不是本游戏的存档"},
+        {"no game", edited([](json& d) { d.erase("game"); }), "不是本游戏的存档"},
+        {"newer version", edited([](json& d) { d["version"] = 2; }), "存档来自更新的版本"},
+        {"older version", edited([](json& d) { d["version"] = 0; }), "存档版本不明"},
+        {"version as text", edited([](json& d) { d["version"] = "1"; }), "存档版本不明"},
+        {"fractional version", edited([](json& d) { d["version"] = 1.5; }), "存档版本不明"},
         {"bad checksum",
          [&] {
              json d = ValidDocument();
              d["values"]["goods.count"] = 5;
              return d.dump();
-         }()},
+         }(),
+         "存档校验不符，可能已经损坏"},
         {"no checksum",
          [&] {
              json d = ValidDocument();
              d.erase("crc32");
              return d.dump();
-         }()},
-        {"float as text", edited([](json& d) { d["values"]["goods.woodNumber"] = "NaN"; })},
-        {"float null", edited([](json& d) { d["values"]["goods.woodNumber"] = nullptr; })},
-        {"float beyond float", edited([](json& d) { d["values"]["goods.woodNumber"] = 1e300; })},
-        {"int as float", edited([](json& d) { d["values"]["goods.count"] = 1.5; })},
-        {"int too big", edited([](json& d) { d["values"]["goods.count"] = 2147483648LL; })},
-        {"int too small", edited([](json& d) { d["values"]["goods.count"] = -2147483649LL; })},
-        {"bool as number", edited([](json& d) { d["values"]["Unlock.isTradeStack"] = 1; })},
-        {"string as number", edited([](json& d) { d["values"]["place.name"] = 3; })},
-        {"huge string", edited([](json& d) { d["values"]["place.name"] = std::string(64 * 1024 + 1, 'a'); })},
-        {"shown as text", edited([](json& d) { d["shown"]["group"] = "false"; })},
-        {"interactable as number", edited([](json& d) { d["interactable"]["button"] = 0; })},
-        {"values not an object", edited([](json& d) { d["values"] = json::array(); })},
-        {"shown not an object", edited([](json& d) { d["shown"] = 1; })},
-        {"interactable not an object", edited([](json& d) { d["interactable"] = "x"; })},
-        {"huge document", edited([](json& d) { d["padding"] = std::string(4 * 1024 * 1024, ' '); })},
-        {"deeply nested", "{\"game\":\"emberwaste\",\"version\":1,\"crc32\":1,\"x\":" +
-                              std::string(1000000, '[') + std::string(1000000, ']') + "}"},
+         }(),
+         "存档校验不符，可能已经损坏"},
+        {"float as text", edited([](json& d) { d["values"]["goods.woodNumber"] = "NaN"; }),
+         "数值类型不对：goods.woodNumber"},
+        {"float null", edited([](json& d) { d["values"]["goods.woodNumber"] = nullptr; }),
+         "数值类型不对：goods.woodNumber"},
+        {"float infinite", infinite, "不是有效的存档"},
+        {"float beyond float", edited([](json& d) { d["values"]["goods.woodNumber"] = 1e300; }),
+         "数值超出范围：goods.woodNumber"},
+        {"int as float", edited([](json& d) { d["values"]["goods.count"] = 1.5; }),
+         "整数类型不对：goods.count"},
+        {"int too big", edited([](json& d) { d["values"]["goods.count"] = 2147483648LL; }),
+         "整数超出范围：goods.count"},
+        {"int too small", edited([](json& d) { d["values"]["goods.count"] = -2147483649LL; }),
+         "整数超出范围：goods.count"},
+        {"bool as number", edited([](json& d) { d["values"]["Unlock.isTradeStack"] = 1; }),
+         "开关类型不对：Unlock.isTradeStack"},
+        {"string as number", edited([](json& d) { d["values"]["place.name"] = 3; }),
+         "文字类型不对：place.name"},
+        {"huge string", edited([](json& d) { d["values"]["place.name"] = std::string(64 * 1024 + 1, 'a'); }),
+         "文字过长：place.name"},
+        {"shown as text", edited([](json& d) { d["shown"]["group"] = "false"; }), "开关类型不对：group"},
+        {"interactable as number", edited([](json& d) { d["interactable"]["button"] = 0; }),
+         "开关类型不对：button"},
+        {"values not an object", edited([](json& d) { d["values"] = json::array(); }), "存档结构有误"},
+        {"shown not an object", edited([](json& d) { d["shown"] = 1; }), "存档结构有误"},
+        {"interactable not an object", edited([](json& d) { d["interactable"] = "x"; }), "存档结构有误"},
+        {"huge document", edited([](json& d) { d["padding"] = std::string(4 * 1024 * 1024, ' '); }),
+         "存档过大"},
+        {"deeply nested",
+         "{\"game\":\"emberwaste\",\"version\":1,\"crc32\":1,\"x\":" + std::string(1000000, '[') +
+             std::string(1000000, ']') + "}",
+         "存档结构有误"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -218,7 +246,7 @@ TEST(SaveStore, BrokenSavesChangeNothingAndAreKeptAside) {
         std::string message;
         EXPECT_EQ(s.store.Load(&message), SaveStore::LoadResult::Broken);
         s.ExpectDefaults();
-        EXPECT_FALSE(message.empty());
+        EXPECT_EQ(message, Told(c.why));
         ASSERT_EQ(s.backend->keptAside.size(), 1u);
         EXPECT_EQ(s.backend->keptAside[0], c.text);
         EXPECT_EQ(s.backend->document, c.text) << "the broken save itself is left for the player to recover";
@@ -337,4 +365,98 @@ TEST(SaveStore, FailedWriteIsReported) {
     SavedState s;
     s.backend->failWrites = true;
     EXPECT_FALSE(s.store.Save());
+}
+
+namespace {
+
+// A walker's position beside a count, as the expedition saves them.
+struct SavedPosition {
+    host::World world;
+    host::Vec3 at{};
+    int steps = 0;
+    SaveStore& store = world.saveStore();
+    SavedPosition() {
+        store.Register("Player.position", &at);
+        store.RegisterInt("Player.steps", &steps);
+    }
+};
+
+}  // namespace
+
+TEST(SaveStore, PositionIsSavedAsThreeNumbersAndReadBackExactly) {
+    SavedPosition a;
+    a.at = {0.1f, -3, 0.70000005f};
+    json d = json::parse(a.store.Export());
+    EXPECT_EQ(d["values"]["Player.position"].dump(), "[0.1,-3.0,0.70000005]");
+
+    SavedPosition b;
+    ASSERT_TRUE(b.store.Import(a.store.Export()));
+    EXPECT_EQ(b.at, a.at);
+    EXPECT_EQ(b.store.Get("Player.position"), "0.1 -3 0.70000005");
+    EXPECT_EQ(b.store.StateJson(), "{\"Player.position\":[0.1,-3.0,0.70000005],\"Player.steps\":0}");
+}
+
+TEST(SaveStore, PositionThatJsonCannotHoldIsLeftOutOfTheSave) {
+    SavedPosition a;
+    a.at = {1, std::numeric_limits<float>::infinity(), 2};
+    EXPECT_FALSE(json::parse(a.store.Export())["values"].contains("Player.position"));
+    EXPECT_EQ(a.store.StateJson(), "{\"Player.position\":null,\"Player.steps\":0}");
+
+    SavedPosition b;
+    b.at = {4, 5, 6};
+    ASSERT_TRUE(b.store.Import(a.store.Export()));
+    EXPECT_EQ(b.at, (host::Vec3{4, 5, 6})) << "a value left out keeps what it had";
+}
+
+TEST(SaveStore, BrokenPositionRefusesTheWholeSave) {
+    struct Case {
+        const char* what;
+        json saved;
+        std::string why;
+    };
+    const Case cases[] = {
+        {"a number", 3, "位置类型不对：Player.position"},
+        {"two numbers", {1, 2}, "位置类型不对：Player.position"},
+        {"four numbers", {1, 2, 3, 4}, "位置类型不对：Player.position"},
+        {"an object", {{"x", 1}, {"y", 2}, {"z", 3}}, "位置类型不对：Player.position"},
+        {"a text among them", {1, "2", 3}, "数值类型不对：Player.position"},
+        {"beyond a float", {1, 2, 1e300}, "数值超出范围：Player.position"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SavedPosition a;
+        json d = json::parse(a.store.Export());
+        d["values"]["Player.position"] = c.saved;
+        d["values"]["Player.steps"] = 9;
+        SavedPosition b;
+        b.at = {7, 8, 9};
+        std::string error;
+        EXPECT_FALSE(b.store.Import(Signed(d), &error));
+        EXPECT_EQ(error, c.why);
+        EXPECT_EQ(b.at, (host::Vec3{7, 8, 9}));
+        EXPECT_EQ(b.steps, 0) << "nothing of a refused save is applied";
+    }
+}
+
+TEST(SaveStore, SetParsesAPositionAsThreeNumbers) {
+    struct Case {
+        const char* value;
+        bool ok;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"1 2.5 -3", true, "1 2.5 -3"}, {"0 0 1e3", true, "0 0 1000"}, {"1 2", false, "7 8 9"},
+        {"1 2 3 4", false, "7 8 9"},    {"1  2 3", false, "7 8 9"},    {" 1 2 3", false, "7 8 9"},
+        {"1 2 3 ", false, "7 8 9"},     {"a b c", false, "7 8 9"},     {"nan 0 0", false, "7 8 9"},
+        {"0 1e39 0", false, "7 8 9"},   {"", false, "7 8 9"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("'") + c.value + "'");
+        SavedPosition s;
+        s.at = {7, 8, 9};
+        std::string error;
+        EXPECT_EQ(s.store.Set("Player.position", c.value, &error), c.ok);
+        EXPECT_EQ(error.empty(), c.ok);
+        EXPECT_EQ(s.store.Get("Player.position"), c.after);
+    }
 }

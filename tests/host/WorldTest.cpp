@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "host/Collider2D.h"
+#include "host/Ui.h"
 #include "host/World.h"
 
 namespace {
@@ -208,4 +212,91 @@ TEST(World, CopiesOfOneTemplateAreNumberedInOrderAroundTakenIds) {
     EXPECT_EQ(std::vector<std::string>(ids.begin(), ids.begin() + 3),
               (std::vector<std::string>{"map/tile", "map/tile#2", "map/tile#4"}));
     EXPECT_EQ(ids.back(), "map/tile#2004");
+}
+
+namespace {
+
+// Writes into the journal what each step of a frame does to it, and in every step
+// changes something that only a later step of the same frame can see.
+struct FrameOrderProbe : host::Behaviour {
+    std::vector<std::string>* journal = nullptr;
+    host::Object* late = nullptr;  // hidden until the fixed step shows it
+
+    std::string Pointer() const { return world().input().GetMouseButtonDown() ? "down" : "up"; }
+    void Start() override {
+        StartCoroutine(OneWait());
+        InvokeRepeating([this] { Repeat(); }, 0.03, 100);
+    }
+    void FixedUpdate() override {
+        journal->push_back("FixedUpdate at frame " + std::to_string(std::lround(world().time() * 60)) +
+                           ", pointer " + Pointer());
+        late->SetActive(true);
+    }
+    void Update() override { journal->push_back("Update, pointer " + Pointer()); }
+    host::Routine OneWait() {
+        co_await host::Wait(0.03);
+        journal->push_back("routine");
+    }
+    // Moves its object onto the site: only a trigger check after it sees the contact.
+    void Repeat() {
+        journal->push_back("repeating call");
+        gameObject().SetPosition({0, 0, 0});
+    }
+};
+
+struct Late : host::Behaviour {
+    std::vector<std::string>* journal = nullptr;
+    void Start() override { journal->push_back("late Start"); }
+    void Update() override { journal->push_back("late Update"); }
+};
+
+// Entering the site writes a label: a UI change that must reach this frame's changes.
+struct Site : host::Behaviour {
+    std::vector<std::string>* journal = nullptr;
+    host::ui::Text* label = nullptr;
+    void OnTriggerEnter2D(host::Collider2D&) override {
+        journal->push_back("trigger");
+        label->SetText("entered");
+    }
+};
+
+}  // namespace
+
+TEST(World, OneFrameRunsTimeFixedStepsInputStartUpdateRoutinesTriggersInThatOrder) {
+    host::World world;
+    std::vector<std::string> journal;
+    host::Object& walker = world.Create<host::Object>("walker");
+    walker.SetPosition({10, 0, 0});
+    walker.AddCollider(host::Collider2D::Circle(0.5f));
+    FrameOrderProbe& probe = walker.AddBehaviour<FrameOrderProbe>();
+    host::Object& late = world.Create<host::Object>("late");
+    late.SetActive(false);
+    late.AddBehaviour<Late>().journal = &journal;
+    probe.journal = &journal;
+    probe.late = &late;
+    host::Object& site = world.Create<host::Object>("site");
+    site.AddCollider(host::Collider2D::Box({1, 1}));
+    Site& entered = site.AddBehaviour<Site>();
+    entered.journal = &journal;
+    entered.label = &world.Create<host::ui::Text>("label");
+    world.StartScene();
+
+    // The first frame holds no fixed step and no due wait; the second holds one
+    // fixed step (at 0.02 s), the end of the routine's wait and the repeating call
+    // (at 0.03 s), and a press.
+    world.Frame();
+    world.TakeChanges();
+    journal.clear();
+    world.input().QueuePress({1, 1});
+    world.Frame();
+
+    EXPECT_EQ(journal, (std::vector<std::string>{
+                           "FixedUpdate at frame 2, pointer up",  // time first; input comes after
+                           "late Start",                          // shown by the fixed step
+                           "Update, pointer down", "late Update", "routine", "repeating call",
+                           "trigger",  // sees where the repeating call put the walker
+                       }));
+    std::vector<host::Object*> changed = world.TakeChanges();
+    EXPECT_NE(std::find(changed.begin(), changed.end(), entered.label), changed.end())
+        << "a change made by a trigger is handed over with its own frame";
 }

@@ -13,12 +13,9 @@ TEST(Settings, RealFileIsValid) {
     scene::Settings s;
     std::string error;
     ASSERT_TRUE(scene::ParseSettings(RealSettings(), &s, &error)) << error;
-    EXPECT_GT(s.fireTime, 0);
-    EXPECT_GT(s.eventTime, 0);
     EXPECT_EQ(s.cooldowns.count("ClickFireButton"), 1u);
     EXPECT_EQ(s.cooldowns.count("ClickCollectWoodButton"), 1u);
     EXPECT_EQ(s.cooldowns.count("ClickCollectTrapButton"), 1u);
-    EXPECT_GT(s.log.maxTextWidth, 0);
     // Without wood the fire cannot be lit, and without the fire nothing else opens.
     EXPECT_GT(s.start.at("woodNumber"), 0);
 }

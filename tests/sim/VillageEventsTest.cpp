@@ -3,7 +3,9 @@
 // game raises (close a panel as soon as it opens, or leave it open).
 #include <gtest/gtest.h>
 
+#include <map>
 #include <sstream>
+#include <string>
 
 #include "scene/Game.h"
 #include "tools/sim/SimCommands.h"
@@ -164,6 +166,22 @@ TEST(EventChoices, IgnoredRiverTakesTwoFromEachJobAboveTwo) {
     EXPECT_EQ(g.Ask("shown CloseEventPlane"), "true");
     g.Do("press CloseEventPlane");
     EXPECT_FALSE(g.PanelOpen());
+}
+
+TEST(EventChoices, EachEventRevealsOnlyItsOwnPlace) {
+    // The cave where the child was found, the spot on the relic's map, the ruins
+    // behind the steel gate; no other event leads anywhere.
+    const std::map<int, std::string> reveals = {{5, "map01"}, {10, "map02"}, {12, "map03"}};
+    for (int id = 0; id <= 17; ++id) {
+        SCOPED_TRACE("event " + std::to_string(id));
+        LiveGame g(10);
+        OpenEvent(g, id);
+        g.Do("press ClickEventButton01");
+        for (const char* place : {"map01", "map02", "map03"}) {
+            const bool own = reveals.count(id) && reveals.at(id) == place;
+            EXPECT_EQ(g.Ask(std::string("shown ") + place), own ? "true" : "false") << place;
+        }
+    }
 }
 
 }  // namespace

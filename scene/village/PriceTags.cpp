@@ -1,7 +1,8 @@
-#include "scene/PriceTags.h"
+#include "scene/village/PriceTags.h"
 
 #include <cmath>
 
+#include "game/Scripts/Items.h"
 #include "game/Scripts/goods.h"
 #include "host/FloatText.h"
 
@@ -57,11 +58,11 @@ const PriceEntry kPrices[] = {
     {"BuyAlloySpearButton", {.purchase = &village::kBuyAlloySpear}},
     {"BuyAlloyArmorButton", {.purchase = &village::kBuyAlloyArmor}},
 
-    {"SellLeatherButton", {.sale = &village::kSellLeather, .soldName = "皮革"}},
-    {"SellBaconButton", {.sale = &village::kSellBacon, .soldName = "熏肉"}},
-    {"SellIronSwordButton", {.sale = &village::kSellIronSword, .soldName = "铁剑"}},
-    {"SellSteelSwordButton", {.sale = &village::kSellSteelSword, .soldName = "钢剑"}},
-    {"SellShotGunButton", {.sale = &village::kSellShotGun, .soldName = "猎枪"}},
+    {"SellLeatherButton", {.sale = &village::kSellLeather}},
+    {"SellBaconButton", {.sale = &village::kSellBacon}},
+    {"SellIronSwordButton", {.sale = &village::kSellIronSword}},
+    {"SellSteelSwordButton", {.sale = &village::kSellSteelSword}},
+    {"SellShotGunButton", {.sale = &village::kSellShotGun}},
 };
 
 std::string Amount(float amount, const char* name) {
@@ -91,7 +92,8 @@ std::string PriceText(const PriceSource& source, float built) {
         return Amount(source.repeatable->baseWood + source.repeatable->woodPerBuilt * built, kWood);
     if (source.purchase) return Amount(source.purchase->price, source.purchase->currency);
     if (source.sale)
-        return Amount(source.sale->amount, source.soldName) + " → " + Amount(source.sale->caps, village::kCaps);
+        return Amount(source.sale->amount, items::ByStore(source.sale->stock)->names[0]) + " → " +
+               Amount(source.sale->caps, village::kCaps);
     return "";
 }
 

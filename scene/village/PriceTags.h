@@ -19,8 +19,7 @@ struct PriceSource {
     const village::Recipe* recipe = nullptr;
     const village::Repeatable* repeatable = nullptr;
     const village::Purchase* purchase = nullptr;
-    const village::Sale* sale = nullptr;
-    const char* soldName = nullptr;  // a sale's stock, as its shortage message names it
+    const village::Sale* sale = nullptr;  // named as the catalogue names its stock
 };
 
 // The price of a button, or null when it has none.

@@ -1,4 +1,4 @@
-#include "scene/ShownLike.h"
+#include "scene/village/ShownLike.h"
 
 namespace scene {
 

@@ -1,10 +1,9 @@
-#include "scene/SavedState.h"
+#include "scene/village/VillageSave.h"
 
 #include <string>
 
 #include "game/Scripts/Belongings.h"
 #include "game/Scripts/CountdownTimerCheck.h"
-#include "game/Scripts/EncountersEnemyManager.h"
 #include "game/Scripts/SlectButtonClick.h"
 #include "game/Scripts/SlectEventButtonClick.h"
 #include "game/Scripts/Unlock.h"
@@ -24,25 +23,23 @@ const Field<bool Unlock::*> kUnlockFlags[] = {
 };
 #undef FLAG
 
-void RegisterNumbers(host::SaveStore& store, const VillageBehaviours& b) {
-    for (const auto& f : kGoodsNumbers) {
+void RegisterNumbers(host::SaveStore& store, const Behaviours& b) {
+    for (const auto& f : GoodsNumbers()) {
         const std::string name = f.name;
         // Derived on every frame: readable, but a save need not carry them.
         const bool derived = name == "peopleMaxNumber" || name == "woodPeopleNumber";
         store.RegisterFloat("goods." + name, &(b.store->*f.member),
                             derived ? host::Persist::No : host::Persist::Yes);
     }
-    for (const auto& f : kBelongingsNumbers)
+    for (const auto& f : BelongingsNumbers())
         store.RegisterFloat(std::string("Belongings.") + f.name, &(b.belongings->*f.member));
     store.RegisterBool("Belongings.watherEvent", &b.belongings->watherEvent);
 }
 
-void RegisterVillage(host::SaveStore& store, const VillageBehaviours& b) {
+void RegisterVillage(host::SaveStore& store, const Behaviours& b) {
     store.RegisterInt("SlectButtonClick.fireCount", &b.fire->fireCount);
     store.RegisterBool("SlectButtonClick.isFire", &b.fire->isFire);
     store.RegisterString("SlectButtonClick.dialogue", &b.fire->dialogue);
-    store.RegisterBool("SlectButtonClick[ClickRucksacksButton].isRucksacksOpen",
-                       &b.rucksackButton->isRucksacksOpen);
 
     CountdownTimerCheck& clock = *b.clock;
     store.RegisterInt("CountdownTimerCheck.PeopEventCount", &clock.PeopEventCount);
@@ -65,16 +62,15 @@ void RegisterVillage(host::SaveStore& store, const VillageBehaviours& b) {
 
     for (const auto& f : kUnlockFlags)
         store.RegisterBool(std::string("Unlock.") + f.name, &(b.unlock->*f.member));
-    store.RegisterBool("EncountersEnemyManager.isEncountersEnemy", &b.encounters->isEncountersEnemy);
 }
 
 }  // namespace
 
-void RegisterSavedState(host::SaveStore& store, const VillageScreen& screen, const VillageBehaviours& b) {
+void RegisterVillageSave(host::SaveStore& store, const VillageHandles& village, const Behaviours& b) {
     RegisterNumbers(store, b);
     RegisterVillage(store, b);
-    for (host::Object* o : screen.shownState) store.RegisterShown(o);
-    for (host::ui::Button* button : screen.oneTimeButtons) store.RegisterInteractable(button);
+    for (host::Object* o : village.shownState) store.RegisterShown(o);
+    for (host::ui::Button* button : village.oneTimeButtons) store.RegisterInteractable(button);
 }
 
 }  // namespace scene

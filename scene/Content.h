@@ -1,0 +1,70 @@
+#pragma once
+// The checker of our content files (content/settings.json, content/map.json …):
+// reads a JSON document into the scene's structs by rules given per field, and
+// stops at the first problem with "content/<file>: <item>.<field>: <what>" for an
+// unknown, missing, mistyped or impossible field. Objects nest, and lists of
+// objects name their elements by index ("places[2].name").
+#include <functional>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace scene {
+
+class ContentChecker {
+public:
+    using Json = nlohmann::json;
+    // Reads one value found at `item` (its path in the file); false after a Fail.
+    using Reader = std::function<bool(const Json& value, const std::string& item)>;
+
+    struct FieldRule {
+        const char* name;
+        Reader read;
+        bool optional = false;
+    };
+
+    enum class Bound { Any, AtLeastZero, AboveZero };
+
+    // `file`: as the message names it, e.g. "content/settings.json".
+    ContentChecker(std::string file, std::string* error) : file_(std::move(file)), error_(error) {}
+
+    // Parses `text` and reads the whole document with `top`.
+    bool Read(const std::string& text, const Reader& top);
+    // Records the first problem; always false.
+    bool Fail(const std::string& item, const std::string& what);
+
+    // An object with every required field, no field it does not know, each read by its rule.
+    bool Object(const Json& value, const std::string& item, const std::vector<FieldRule>& fields);
+    Reader ObjectOf(std::vector<FieldRule> fields);
+    // A finite number; `unit` goes into the message ("must be a number of seconds > 0").
+    Reader Number(float* out, Bound bound = Bound::Any, const char* unit = "");
+    Reader Text(std::string* out);
+    // An object whose keys are names: `key` says what is wrong with one (empty: fine),
+    // each value a number.
+    Reader NumbersByName(std::map<std::string, float>* out, const char* whatItHolds,
+                         std::function<std::string(const std::string&)> key, Bound bound, const char* unit);
+    // A list of objects, each read into a new element by the rules `fieldsOf` gives for it.
+    template <class T>
+    Reader ListOf(std::vector<T>* out, std::function<std::vector<FieldRule>(T&)> fieldsOf) {
+        return [this, out, fieldsOf](const Json& value, const std::string& item) {
+            if (!value.is_array()) return Fail(item, "must be a list");
+            out->assign(value.size(), T{});
+            for (std::size_t i = 0; i < value.size(); ++i)
+                if (!Object(value[i], item + "[" + std::to_string(i) + "]", fieldsOf((*out)[i])))
+                    return false;
+            return true;
+        };
+    }
+
+    static std::string Join(const std::string& item, const std::string& key) {
+        return item.empty() ? key : item + "." + key;
+    }
+
+private:
+    std::string file_;
+    std::string* error_;
+    bool ok_ = true;
+};
+
+}  // namespace scene

@@ -1,0 +1,33 @@
+#pragma once
+// The order in which the game's behaviours run within a frame: the order in which
+// the scene attaches them. One list, in FrameOrder.cpp, each line saying which
+// rule needs it; every screen's wiring attaches its behaviours from it.
+#include <cstddef>
+#include <span>
+#include <vector>
+
+namespace scene {
+
+class Wiring;
+
+struct FrameSlot {
+    const char* behaviour;  // the class it attaches
+    const char* why;        // the rule that puts it here
+    void (*attach)(Wiring&);
+};
+
+std::span<const FrameSlot> FrameOrder();
+
+// What one slot attached: its behaviours are the world's registered behaviours
+// [first, first + count).
+struct SlotRun {
+    const char* behaviour;
+    std::size_t first;
+    std::size_t count;
+};
+
+// Attaches every behaviour, slot by slot, and stops at the first slot that misses
+// a node (the wiring then holds the error). Returns what each slot attached.
+std::vector<SlotRun> AttachInFrameOrder(Wiring& w);
+
+}  // namespace scene

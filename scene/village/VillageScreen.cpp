@@ -1,0 +1,393 @@
+#include "scene/village/VillageScreen.h"
+
+#include "game/Scripts/Belongings.h"
+#include "game/Scripts/Items.h"
+#include "game/Scripts/SlectButtonClick.h"
+#include "game/Scripts/goods.h"
+#include "scene/village/PriceTags.h"
+
+namespace scene {
+namespace {
+
+using ActionOp = VillageHandles::ActionOp;
+
+// A button of the village action handler. `group`: the Unlock group that reveals
+// it (none: shown from the start); `oneTime`: the game may disable it for good.
+struct ActionEntry {
+    const char* id;
+    const char* caption;
+    ActionOp op;
+    const char* group;
+    bool oneTime;
+};
+
+// A row of a list that no item of the catalogue stands for.
+struct RowEntry {
+    const char* id;
+    const char* caption;
+};
+
+struct WorkerEntry {
+    const char* row;
+    const char* caption;
+    const char* count;
+    host::ui::Text* goods::*countField;
+    const char* add;
+    VillageHandles::WorkerOp addOp;
+    const char* reduce;
+    VillageHandles::WorkerOp reduceOp;
+    const char* group;
+};
+
+// A row of the packing list: the item, and the operations its buttons are bound to.
+struct PackEntry {
+    const char* stem;
+    const char* add;
+    VillageHandles::PackOp addOp;
+    const char* reduce;
+    VillageHandles::PackOp reduceOp;
+};
+
+const ActionEntry kTabs[] = {
+    {"ClickRoomButton", "寒冷小黑屋", &SlectButtonClick::ClickRoomButton, nullptr, false},
+    {"ClickPeopleButton", "静谧的森林", &SlectButtonClick::ClickPeopleButton, "villageObjects", false},
+    {"ClickTradingButton", "贸易站", &SlectButtonClick::ClickTradingButton, "tradeListObjects", false},
+    {"ClickAdventureButton", "探险", &SlectButtonClick::ClickAdventureButton, "adventureObjects", false},
+};
+// Tab captions the village clock rewrites have ids of their own.
+const char* const kTabLabels[] = {"houseButtonText", "hamletsButtonText", "", ""};
+
+const ActionEntry kRoomActions[] = {
+    {"ClickCollectWoodButton", "收集木头", &SlectButtonClick::ClickCollectWoodButton, "woodObjects", false},
+    {"ClickCollectTrapButton", "查看陷阱", &SlectButtonClick::ClickCollectTrapButton, "trapCheckObjects",
+     false},
+};
+
+const ActionEntry kBuildings[] = {
+    {"ClickTrapButton", "陷阱", &SlectButtonClick::ClickTrapButton, "trapObjects", true},
+    {"ClickSmallHandcartButton", "小推车", &SlectButtonClick::ClickSmallHandcartButton, "trapObjects", true},
+    {"ClickframeHouseButton", "木屋", &SlectButtonClick::ClickframeHouseButton, "houseObjects", true},
+    {"ClickHunterHouseButton", "猎人小屋", &SlectButtonClick::ClickHunterHouseButton, "hunterHouseObjects",
+     true},
+    {"ClickTanneryButton", "制革坊", &SlectButtonClick::ClickTanneryButton, "tanneryObjects", true},
+    {"ClickBaconHouseButton", "熏肉坊", &SlectButtonClick::ClickBaconHouseButton, "baconObjects", true},
+    {"ClickTradeStackButton", "贸易站", &SlectButtonClick::ClickTradeStackButton, "tradeStackObjects", true},
+    {"ClickToolHouseButton", "工具房", &SlectButtonClick::ClickToolHouseButton, "toolObjects", true},
+    {"ClickStellHouseButton", "炼钢炉", &SlectButtonClick::ClickStellHouseButton, "stellObjects", true},
+    {"ClickOrdnanceHouseButton", "军械厂", &SlectButtonClick::ClickOrdnanceHouseButton, "ordnanceObjects",
+     true},
+};
+
+const ActionEntry kCrafts[] = {
+    {"ClickTorchButton", "火把", &SlectButtonClick::ClickTorchButton, "toolListObjects", false},
+    {"ClickSmallKettleButton", "水壶", &SlectButtonClick::ClickSmallKettleButton, "toolListObjects", true},
+    {"ClickMediumKettleButton", "水桶", &SlectButtonClick::ClickMediumKettleButton, "toolListObjects", true},
+    {"ClickBigKettleButton", "水箱", &SlectButtonClick::ClickBigKettleButton, "stellListObjects", true},
+    {"ClickBoneSpearButton", "骨矛", &SlectButtonClick::ClickBoneSpearButton, "toolListObjects", false},
+    {"ClickSmallBackpackButton", "背包", &SlectButtonClick::ClickSmallBackpackButton, "toolListObjects",
+     true},
+    {"ClickMediumBackpackButton", "货车", &SlectButtonClick::ClickMediumBackpackButton, "toolListObjects",
+     true},
+    {"ClickBigBackpackButton", "大货车", &SlectButtonClick::ClickBigBackpackButton, "stellListObjects", true},
+    {"ClickLeatherArmorButton", "皮甲", &SlectButtonClick::ClickLeatherArmorButton, "toolListObjects", true},
+    {"ClickArmorButton", "铁甲", &SlectButtonClick::ClickArmorButton, "toolListObjects", true},
+    {"ClickSteelArmorButton", "钢甲", &SlectButtonClick::ClickSteelArmorButton, "stellListObjects", true},
+    {"ClickIronSwordButton", "铁剑", &SlectButtonClick::ClickIronSwordButton, "toolListObjects", false},
+    {"ClickSteelSworldButton", "钢剑", &SlectButtonClick::ClickSteelSworldButton, "stellListObjects", false},
+    {"ClickShotGunButton", "猎枪", &SlectButtonClick::ClickShotGunButton, "ordnanceListObjects", false},
+};
+
+const ActionEntry kTrades[] = {
+    {"BuyScaleButton", "购买鳞片", &SlectButtonClick::BuyScaleButton, nullptr, false},
+    {"BuySharpTeethButton", "购买利齿", &SlectButtonClick::BuySharpTeethButton, nullptr, false},
+    {"BuyCompassButton", "购买罗盘", &SlectButtonClick::BuyCompassButton, nullptr, true},
+    {"BuyBaconButton", "购买腊肉", &SlectButtonClick::BuyBaconButton, nullptr, false},
+    {"BuyDrugButton", "购买药品", &SlectButtonClick::BuyDrugButton, nullptr, false},
+    {"BuyLassoButton", "购买套索", &SlectButtonClick::BuyLassoButton, nullptr, false},
+    {"BuyCutterButton", "购买铁锭", &SlectButtonClick::BuyCutterButton, nullptr, false},
+    {"BuySteelButton", "购买钢锭", &SlectButtonClick::BuySteelButton, nullptr, false},
+    {"BuySulfurButton", "购买硫磺", &SlectButtonClick::BuySulfurButton, nullptr, false},
+    {"BuyChopperButton", "购买砍刀", &SlectButtonClick::BuyChopperButton, nullptr, false},
+    {"BuyAlloyButton", "购买合金锭", &SlectButtonClick::BuyAlloyButton, nullptr, false},
+    {"BuyAlloySpearButton", "购买合金长枪", &SlectButtonClick::BuyAlloySpearButton, nullptr, false},
+    {"BuyAlloyArmorButton", "购买合金装甲", &SlectButtonClick::BuyAlloyArmorButton, nullptr, true},
+    {"SellLeatherButton", "出售皮革", &SlectButtonClick::SellLeatherButton, nullptr, false},
+    {"SellBaconButton", "出售熏肉", &SlectButtonClick::SellBaconButton, nullptr, false},
+    {"SellIronSwordButton", "出售铁剑", &SlectButtonClick::SellIronSwordButton, nullptr, false},
+    {"SellSteelSwordButton", "出售钢剑", &SlectButtonClick::SellSteelSwordButton, nullptr, false},
+    {"SellShotGunButton", "出售猎枪", &SlectButtonClick::SellShotGunButton, nullptr, false},
+};
+
+// In the order the jobs open up. Gatherers are whoever is left: no buttons.
+#define WORKER(stem, Stem, caption, group)                                                              \
+    {                                                                                                   \
+#stem "PeopleRow", caption, #stem "PeopleNumberText", &goods::stem##PeopleNumberText,           \
+            "Add" #Stem "PeopleNumber", &goods::Add##Stem##PeopleNumber, "Reduce" #Stem "PeopleNumber", \
+            &goods::Reduce##Stem##PeopleNumber, group                                                   \
+    }
+const WorkerEntry kWorkers[] = {
+    {"woodPeopleRow", "伐木工", "woodPeopleNumberText", &goods::woodPeopleNumberText, nullptr, nullptr,
+     nullptr, nullptr, nullptr},
+    WORKER(hunter, Hunter, "猎人", "villageObjects"),
+    WORKER(trap, Trap, "诱饵工", "villageObjects"),
+    WORKER(leather, Leather, "制革工", "tanneryListObjects"),
+    WORKER(bacon, Bacon, "熏肉工", "baconListObjects"),
+    WORKER(miner, Miner, "煤矿工", "coalListObjects"),
+    WORKER(blacksmith, Blacksmith, "铁矿工", "cutterListObjects"),
+    WORKER(sulfur, Sulfur, "硫磺矿工", "sulfurListObjects"),
+    WORKER(steel, Steel, "炼钢工", "stellListObjects"),
+    WORKER(ordnance, Ordnance, "军械工", "ordnanceListObjects"),
+};
+#undef WORKER
+
+// The stock list, top to bottom. Its rows are shown by the village lists'
+// controller as items appear; wood's row comes with gathering.
+constexpr const char* kStockOrder[] = {
+    "fur",        "meat",       "scale",         "sharpTeeth", "cloth",     "leather",      "coal",
+    "cutter",     "steel",      "sulfur",        "bacon",      "bait",      "bullet",       "torch",
+    "drug",       "alloy",      "amulet",        "currency",   "boneSpear", "ironSword",    "steelSword",
+    "alloySpear", "shotGun",    "machineGun",    "chopper",    "lasso",     "leatherArmor", "armor",
+    "steelArmor", "alloyArmor", "steelArmorgun",
+};
+
+const RowEntry kSkills[] = {
+    {"littleGirlObject", "异形少女"}, {"zhenCeObject", "侦察"},           {"shanBiObject", "闪避"},
+    {"shengCunObject", "生存"},       {"huangYeDaShiObject", "荒野大师"},
+};
+
+// The packing list, top to bottom, after the water.
+#define PACK(stem, Stem)                                                                   \
+    {                                                                                      \
+#stem, "Add" #Stem "BelongingsNumber", &Belongings::Add##Stem##BelongingsNumber,   \
+            "Reduce" #Stem "BelongingsNumber", &Belongings::Reduce##Stem##BelongingsNumber \
+    }
+const PackEntry kPacking[] = {
+    PACK(bacon, Bacon),           PACK(torch, Torch),
+    PACK(amulet, Amulet),         PACK(drug, Drug),
+    PACK(bullet, Bullet),         PACK(boneSpear, BoneSpear),
+    PACK(ironSword, IronSword),   PACK(steelSword, SteelSword),
+    PACK(alloySpear, AlloySpear), PACK(shotGun, ShotGun),
+    PACK(machineGun, MachineGun), PACK(chopper, Chopper),
+    PACK(lasso, Lasso),           PACK(leatherArmor, LeatherArmor),
+    PACK(armor, Armor),           PACK(steelArmor, SteelArmor),
+    PACK(alloyArmor, AlloyArmor), PACK(steelArmorgun, SteelArmorgun),
+};
+#undef PACK
+
+std::string RowId(const char* stem) {
+    return std::string(stem) + "Object";
+}
+
+class VillageMaker {
+public:
+    VillageMaker(host::World& world, VillageHandles& handles) : nodes_(world, handles.made), h_(handles) {}
+
+    void Build(host::Object* root) {
+        h_.backdrop = &nodes_.Image("backdrop", root, "backdrop");
+        h_.village = &Saved(nodes_.Group("village", root, "screen"));
+        TabBar();
+        RoomPanel();
+        PeoplePanel();
+        TradingPanel();
+        AdventurePanel();
+        StockList();
+        SkillList();
+        h_.log = &nodes_.Log("log", root, "log");
+    }
+
+    void EventPanel(host::Object* root) {
+        h_.eventPlane = &Saved(nodes_.Group("eventPlane", root, "modal", false));
+        h_.eventPlaneText = &nodes_.Label("eventPlaneText", h_.eventPlane, "", "title");
+        h_.eventDescriptiveText = &nodes_.Label("eventDescriptiveText", h_.eventPlane, "", "description");
+        h_.eventButton01 = &Choice("ClickEventButton01", "eventButton01Text", &h_.eventButton01Text);
+        h_.eventButton02 = &Choice("ClickEventButton02", "eventButton02Text", &h_.eventButton02Text);
+        h_.closeEventButton = &Choice("CloseEventPlane", "eventButton03Text", &h_.eventButton03Text);
+        h_.closeEventButton->SetActive(false);
+    }
+
+    void DeveloperControls(host::Object* root, bool developerMode) {
+        h_.devTools = &nodes_.Group("devTools", root, "panel", developerMode);
+        h_.goodsAdd = &nodes_.Button("goodsAdd", h_.devTools, "补满物资");
+        h_.numberButton = &nodes_.Button("Asdquatr", h_.devTools, "写出数值");
+    }
+
+private:
+    host::Object& Saved(host::Object& o) {
+        h_.shownState.push_back(&o);
+        return o;
+    }
+
+    // Hidden at start when a group reveals it later.
+    host::Object& InGroup(host::Object& o, const char* group) {
+        if (!group) return o;
+        o.SetActive(false);
+        h_.groups[group].push_back(&o);
+        return Saved(o);
+    }
+
+    host::ui::Button& Action(const ActionEntry& entry, host::Object* parent,
+                             const std::string& style = "button", const std::string& labelId = "") {
+        auto& b = nodes_.Button(entry.id, parent, entry.caption, style, labelId);
+        InGroup(b, entry.group);
+        h_.actions.emplace_back(&b, entry.op);
+        if (entry.oneTime) h_.oneTimeButtons.push_back(&b);
+        if (const PriceSource* price = PriceOf(entry.id)) PriceTag(b, *price);
+        return b;
+    }
+
+    // Under the caption: what the button costs, for a village with nothing built yet.
+    void PriceTag(host::ui::Button& button, const PriceSource& price) {
+        auto& label = nodes_.Label(button.id() + "/price", &button, PriceText(price), "price");
+        h_.priceTags.emplace_back(&label, &price);
+    }
+
+    template <std::size_t N>
+    host::Object& ActionList(const std::string& id, host::Object* parent, const ActionEntry (&entries)[N]) {
+        auto& list = nodes_.Group(id, parent, "list");
+        for (const auto& entry : entries) Action(entry, &list);
+        return list;
+    }
+
+    // A node made a moment ago, by id: a button's caption.
+    host::ui::Text* Caption(const std::string& id) const {
+        auto it = h_.made.find(id);
+        return it == h_.made.end() ? nullptr : dynamic_cast<host::ui::Text*>(it->second);
+    }
+
+    host::ui::Button& Choice(const char* id, const char* labelId, host::ui::Text** label) {
+        auto& button = nodes_.Button(id, h_.eventPlane, "", "button", labelId);
+        Saved(button);
+        *label = Caption(labelId);
+        return button;
+    }
+
+    // A row that a controller shows later: kept in saved games.
+    host::Object& LaterRow(const std::string& id, host::Object* parent, const char* caption,
+                           const char* count, const char* rate = nullptr) {
+        return Saved(nodes_.Row(id, parent, caption, count, rate, false));
+    }
+
+    void TabBar() {
+        auto& tabs = nodes_.Group("tabs", h_.village, "tabs");
+        for (std::size_t i = 0; i < std::size(kTabs); ++i) Action(kTabs[i], &tabs, "tab", kTabLabels[i]);
+        h_.houseButtonText = Caption("houseButtonText");
+        h_.hamletsButtonText = Caption("hamletsButtonText");
+    }
+
+    void RoomPanel() {
+        h_.roomListObj = &Saved(nodes_.Group("roomListObj", h_.village, "panel"));
+        h_.fireButton =
+            &Action({"ClickFireButton", "点火", &SlectButtonClick::ClickFireButton, nullptr, false},
+                    h_.roomListObj, "button", "fireButtonText");
+        h_.fireButtonText = Caption("fireButtonText");
+        for (const auto& entry : kRoomActions) Action(entry, h_.roomListObj);
+        ActionList("buildList", h_.roomListObj, kBuildings);
+        ActionList("craftList", h_.roomListObj, kCrafts);
+    }
+
+    // The overview's rows are shown by its controller; the population row has a
+    // second label, the capacity.
+    void PeoplePanel() {
+        h_.peopleListObj = &Saved(nodes_.Group("peopleListObj", h_.village, "panel", false));
+        auto& overview = nodes_.Group("overview", h_.peopleListObj, "list");
+        auto& people = LaterRow("peopleObject", &overview, "人口", "peopleNumberText");
+        nodes_.Label("peopleObject/of", &people, "/", "separator");
+        nodes_.Label("peopleMaxNumberText", &people, "0", "count");
+        LaterRow("trapBaitObject", &overview, "有饵的陷阱", "trapBaitText");
+        for (const items::Item& item : items::kItems)
+            if (item.overviewRow)
+                LaterRow(item.overviewRow.name, &overview, items::Caption(item), item.overviewText.name);
+        auto& workers = nodes_.Group("workers", h_.peopleListObj, "list");
+        for (const auto& entry : kWorkers) WorkerRow(entry, &workers);
+        Action({"AddBaconPeople", "加派熏肉工", &SlectButtonClick::AddBaconPeople, "baconListObjects", false},
+               h_.peopleListObj);
+    }
+
+    void WorkerRow(const WorkerEntry& entry, host::Object* parent) {
+        auto& row = InGroup(nodes_.Row(entry.row, parent, entry.caption, entry.count), entry.group);
+        h_.workerLabels.emplace_back(entry.countField, entry.count);
+        if (!entry.add) return;
+        h_.workers.emplace_back(&nodes_.Button(entry.reduce, &row, "-", "step"), entry.reduceOp);
+        h_.workers.emplace_back(&nodes_.Button(entry.add, &row, "+", "step"), entry.addOp);
+    }
+
+    void TradingPanel() {
+        h_.tradingObj = &Saved(nodes_.Group("tradingObj", h_.village, "panel", false));
+        InGroup(ActionList("tradeList", h_.tradingObj, kTrades), "tradeListObjects");
+    }
+
+    void AdventurePanel() {
+        h_.adventureObj = &Saved(nodes_.Group("adventureObj", h_.village, "panel", false));
+        auto& list = nodes_.Group("packList", h_.adventureObj, "list");
+        const items::Item& water = items::Get("wather");
+        LaterRow(water.listRow.name, &list, items::Caption(water), water.packText.name);
+        for (const auto& entry : kPacking) PackRow(entry, &list);
+        nodes_.LoadRow("carryObject", h_.adventureObj, "carryText", "carryMaxText");
+        auto& armour = nodes_.Group("currentArmorObject", h_.adventureObj, "row");
+        nodes_.Label("currentArmorObject/name", &armour, "护甲");
+        nodes_.Label("CurrentArmorText", &armour, "无", "count");
+        h_.departureButton = &Action(
+            {"ClickGoOnAdventureButton", "出发", &SlectButtonClick::ClickGoOnAdventureButton, nullptr, false},
+            h_.adventureObj);
+    }
+
+    // The packing row of an item appears with its stock row.
+    void PackRow(const PackEntry& entry, host::Object* parent) {
+        const items::Item& item = *items::ByStem(entry.stem);
+        auto& row = LaterRow("pack/" + RowId(entry.stem), parent, items::Caption(item), item.packText.name);
+        const bool bulk = item.store == &goods::baconNumber;
+        if (bulk)
+            PackButton("ReduceBaconBelongingsNumberPlus", "-10", &Belongings::ReduceBaconBelongingsNumberPlus,
+                       row);
+        PackButton(entry.reduce, "-", entry.reduceOp, row);
+        PackButton(entry.add, "+", entry.addOp, row);
+        if (bulk)
+            PackButton("AddBaconBelongingsNumberPlus", "+10", &Belongings::AddBaconBelongingsNumberPlus, row);
+        h_.followers.emplace_back(&row, RowId(entry.stem));
+    }
+
+    void PackButton(const char* id, const char* caption, VillageHandles::PackOp op, host::Object& row) {
+        h_.packing.emplace_back(&nodes_.Button(id, &row, caption, "step"), op);
+    }
+
+    void StockList() {
+        auto& stores = nodes_.Group("stores", h_.village, "panel");
+        const items::Item& wood = items::Get("wood");
+        InGroup(nodes_.Row(RowId(wood.stem), &stores, items::Caption(wood), wood.storeText.name,
+                           wood.rateText.name),
+                "woodObjects");
+        auto& inventory = InGroup(nodes_.Group("inventory", &stores, "list"), "InventoryObjects");
+        for (const char* stem : kStockOrder) {
+            const items::Item& item = *items::ByStem(stem);
+            LaterRow(item.listRow.name, &inventory, items::Caption(item), item.storeText.name,
+                     item.rateText.name);
+        }
+    }
+
+    void SkillList() {
+        auto& skills = InGroup(nodes_.Group("skills", h_.village, "list"), "skillObjects");
+        for (const auto& entry : kSkills) LaterRow(entry.id, &skills, entry.caption, nullptr);
+    }
+
+    NodeBuilder nodes_;
+    VillageHandles& h_;
+};
+
+}  // namespace
+
+VillageHandles BuildVillage(host::World& world, host::Object* root) {
+    VillageHandles handles;
+    VillageMaker(world, handles).Build(root);
+    return handles;
+}
+
+void BuildEventPanel(host::World& world, host::Object* root, VillageHandles& village) {
+    VillageMaker(world, village).EventPanel(root);
+}
+
+void BuildDeveloperControls(host::World& world, host::Object* root, bool developerMode,
+                            VillageHandles& village) {
+    VillageMaker(world, village).DeveloperControls(root, developerMode);
+}
+
+}  // namespace scene
