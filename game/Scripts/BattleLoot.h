@@ -123,8 +123,7 @@ inline float Belongings::*FieldOf(const Entry& entry) {
 // Every entry must name an item that the rucksack can carry, and have a range.
 constexpr bool Sound(const Row& row) {
     for (const Entry& entry : row) {
-        const items::Item* item = items::ByName(entry.name);
-        if (!item || !item->carried || entry.least > entry.most) return false;
+        if (!items::IsCarriedName(entry.name) || entry.least > entry.most) return false;
     }
     return true;
 }

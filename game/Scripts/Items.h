@@ -199,6 +199,22 @@ inline constexpr Item kItems[] = {
 #undef OVERVIEW
 // clang-format on
 
+// Where in kItems the item that the game's texts call `name` stands; -1 if none.
+// Compile-time checks use this rather than ByName: GCC's sanitizer builds do not
+// take a comparison of a table's address with null as a constant expression.
+constexpr int IndexOfName(std::string_view name) {
+    for (int i = 0; i < static_cast<int>(std::size(kItems)); ++i)
+        for (const char* n : kItems[i].names)
+            if (n && name == n) return i;
+    return -1;
+}
+
+// Whether `name` is an item that the rucksack carries.
+constexpr bool IsCarriedName(std::string_view name) {
+    const int i = IndexOfName(name);
+    return i >= 0 && kItems[i].carried != nullptr;
+}
+
 // The item that the game's texts call `name` (either of its names); null if none.
 constexpr const Item* ByName(std::string_view name) {
     for (const Item& item : kItems)

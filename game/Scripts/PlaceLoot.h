@@ -38,8 +38,7 @@ constexpr float Belongings::*Field(std::string_view name) {
 }
 
 constexpr bool IsCarried(std::string_view name) {
-    const items::Item* item = items::ByName(name);
-    return item && item->carried;
+    return items::IsCarriedName(name);
 }
 
 constexpr bool EveryNameIsCarried() {
