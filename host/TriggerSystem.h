@@ -12,6 +12,7 @@
 // things sees the check as a whole and its changes count at the next one.
 #include <cstdint>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "host/Math.h"
@@ -30,6 +31,9 @@ public:
     void MarkChanged(Collider2D* c);
     // Reports every pair that overlaps now and did not at the previous check.
     void Check();
+    // Takes the pairs that overlap now as known, reporting none of them: after a
+    // saved game is restored, a walker standing in a place has not just entered it.
+    void Settle();
     std::size_t colliderCount() const { return colliders_.size(); }
     // Pairs overlapping at the last check.
     std::size_t touchingCount() const { return touching_; }
@@ -70,6 +74,8 @@ private:
     void ChooseCellSize();
     void MarkStale(int index);
     void Refresh(int index);
+    // Brings the contacts up to date; the pairs that started overlapping, in a fixed order.
+    std::vector<std::pair<int, int>> Update();
 
     static std::uint64_t CellKey(int x, int y);
 

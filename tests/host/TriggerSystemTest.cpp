@@ -254,3 +254,22 @@ TEST(TriggerSystem, ChangingTheCellSizeKeepsContacts) {
     EXPECT_EQ(s.Take(), 0u) << "still touching: no new entry";
     EXPECT_EQ(s.world.triggers().touchingCount(), 1u);
 }
+
+TEST(TriggerSystem, SettledOverlapsAreKnownWithoutBeingReported) {
+    Scene s;
+    s.Add("place", {0, 0, 0}, Collider2D::Box({1, 1}));
+    Collider2D& walker = s.Add("walker", {0.2f, 0, 0}, Collider2D::Circle(0.3f));
+    s.world.triggers().Settle();
+    EXPECT_EQ(s.Take(), 0u);
+    EXPECT_EQ(s.world.triggers().touchingCount(), 1u);
+
+    // Still inside: nothing new. Out and in again: an entry like any other.
+    walker.gameObject().SetPosition({0.3f, 0.1f, 0});
+    s.world.Frame();
+    EXPECT_EQ(s.Take(), 0u);
+    walker.gameObject().SetPosition({5, 0, 0});
+    s.world.Frame();
+    walker.gameObject().SetPosition({0, 0, 0});
+    s.world.Frame();
+    EXPECT_EQ(s.Take(), 2u);
+}
