@@ -193,16 +193,17 @@ void TriggerSystem::Refresh(int index) {
 }
 
 void TriggerSystem::Check() {
+    Settle([](const Collider2D&, const Collider2D&) { return true; });
+}
+
+void TriggerSystem::Settle(const PairFilter& report) {
     for (auto [a, b] : Update()) {
         Collider2D& ca = *colliders_[a];
         Collider2D& cb = *colliders_[b];
+        if (!report || !report(ca, cb)) continue;
         Notify(ca, cb);
         Notify(cb, ca);
     }
-}
-
-void TriggerSystem::Settle() {
-    Update();
 }
 
 std::vector<std::pair<int, int>> TriggerSystem::Update() {
