@@ -109,7 +109,8 @@ private:
     // moment of their start only.
     void StartTheMapBehindAFinalScreen() {
         bool ended = false;
-        for (const FinalScreenNodes& f : screens_.endings.finals) ended = ended || f.overPlane02->activeSelf();
+        for (const FinalScreenNodes& f : screens_.endings.finals)
+            ended = ended || f.overPlane02->activeSelf();
         host::Object* map = screens_.map.map;
         if (!ended || map->activeSelf()) return;
         map->SetActive(true);

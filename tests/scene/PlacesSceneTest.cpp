@@ -109,7 +109,8 @@ TEST(PlacesScene, AMineWonIsTheVillagesAndItsWorkersCome) {
         ASSERT_TRUE(e.Shown("attackPlane"));
         e.WinTheFight();
         ASSERT_TRUE(e.Shown("goodsPlane"));
-        EXPECT_TRUE(e.Shown("EncountersEnemyManager/goodsDownTextObj03")) << "a place's enemy is looted a tier up";
+        EXPECT_TRUE(e.Shown("EncountersEnemyManager/goodsDownTextObj03"))
+            << "a place's enemy is looted a tier up";
         // The mine sees the loot panel at its next frame, the unlock rules at the one after.
         e.game->Frame();
         EXPECT_EQ(e.Get(c.mine), "1");
