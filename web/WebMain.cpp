@@ -161,4 +161,15 @@ EMSCRIPTEN_KEEPALIVE const char* ew_import(const char* text) {
     return Hand(json{{"ok", true}, {"saved", saved && s.storageOk}});
 }
 
+// Starts over: the game in play is saved first unless it has ended (an ended game is
+// not worth restoring; its last save is), then the save becomes the backup, so the
+// page's next start is a new game. 1 when the storage took it; the page reloads
+// either way, and without storage a reload is a new game anyhow.
+EMSCRIPTEN_KEEPALIVE int ew_new_game() {
+    Session& s = TheSession();
+    if (!s.game || !s.backend) return 0;
+    if (!s.game->world().quitRequested()) s.game->Save();
+    return s.backend->StartOver() ? 1 : 0;
+}
+
 }  // extern "C"
