@@ -166,3 +166,35 @@ export function useGameSite() {
   });
   return suite;
 }
+
+// A blank page of the site's origin with the page's styles and its renderer, but no
+// game: `window.renderer` draws whatever tree a test hands it, and `window.calls`
+// records the taps and presses it forwards, in order.
+export async function openRenderer(context, baseUrl) {
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error));
+  page.errors = errors;
+  const html = `<!doctype html><html lang="zh-CN"><head><meta charset="utf-8">
+    <link rel="stylesheet" href="style.css"></head><body>
+    <div id="app"><main class="layout"><section id="log-area" class="log-area"></section>
+    <section id="game" class="game"></section></main></div>
+    <script type="module">
+      import { Renderer } from './renderer.js';
+      window.calls = [];
+      window.renderer = new Renderer({
+        root: document.getElementById('game'),
+        logHost: document.getElementById('log-area'),
+        press: (id) => window.calls.push(['press', id]),
+        tap: (x, y) => window.calls.push(['tap', x, y]),
+        viewport: (w, h) => { window.viewport = [w, h]; },
+      });
+      document.body.dataset.ready = '1';
+    </script></body></html>`;
+  await page.route(`${baseUrl}renderer-fixture.html`, (route) =>
+    route.fulfill({ status: 200, contentType: 'text/html; charset=utf-8', body: html }),
+  );
+  await page.goto(`${baseUrl}renderer-fixture.html`);
+  await page.waitForSelector('body[data-ready="1"]');
+  return page;
+}
