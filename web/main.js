@@ -34,6 +34,9 @@ function readOptions() {
     speed: Math.min(number('speed', 1), 10000),
     seed: Math.floor(number('seed', (Date.now() % 2147483647) + 1)),
     dev: params.get('dev') === '1',
+    // The game's clock stands still and moves only by `advance(n)`: a test then
+    // plays the same game from the same seed, whatever the machine's speed.
+    manual: params.get('manual') === '1',
   };
 }
 
@@ -85,7 +88,7 @@ class Page {
     this.setStorage(started.storage);
     this.bindSaving();
     this.bindMenu();
-    this.loop();
+    if (!this.options.manual) this.loop();
     return true;
   }
 
@@ -105,6 +108,11 @@ class Page {
     }
     this.game.press(id);
     this.step(0);  // shows the press's effect at once
+  }
+
+  // Runs n frames now and draws them; for tests and the curious.
+  advance(frames) {
+    if (!this.closed) this.step(Math.max(0, Math.floor(frames)));
   }
 
   step(frames) {

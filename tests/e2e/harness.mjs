@@ -198,3 +198,32 @@ export async function openRenderer(context, baseUrl) {
   await page.waitForSelector('body[data-ready="1"]');
   return page;
 }
+
+// For a page opened with ?manual=1: clicks each button of `press` that is shown and
+// enabled, as a patient player would, then runs `every` frames, round after round,
+// until `until` holds: a node id (until it is shown) or [id, text] (until the
+// label reads text). Gives up after `limit` rounds with an error; returns the rounds
+// it took. The same seed plays the same game every time.
+export async function play(page, { press = [], every = 30, until, limit = 2000 }) {
+  const rounds = await page.evaluate(
+    ({ press, every, until, limit }) => {
+      const el = (id) => document.querySelector(`[data-id="${id}"]`);
+      const done = () => {
+        if (Array.isArray(until)) return el(until[0])?.textContent === until[1];
+        return !!el(until)?.checkVisibility();
+      };
+      for (let round = 0; round < limit; round++) {
+        if (done()) return round;
+        for (const id of press) {
+          const button = el(id);
+          if (button && !button.disabled && button.checkVisibility()) button.click();
+        }
+        globalThis.emberwaste.advance(every);
+      }
+      return done() ? limit : -1;
+    },
+    { press, every, until, limit },
+  );
+  if (rounds < 0) throw new Error(`play: ${JSON.stringify(until)} not reached in ${limit} rounds of ${every} frames`);
+  return rounds;
+}
