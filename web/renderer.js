@@ -86,7 +86,9 @@ export class Renderer {
     node.inButton = !!parent && (parent.data.kind === 'button' || parent.inButton);
     node.map = parent?.mapView ?? parent?.map ?? null;
     node.onCanvas = !!node.map && drawnOnMap(node);
-    node.fighter = stylesOf(data).includes('fighter') ? node : parent?.fighter ?? null;
+    // A fighter is a group; its picture (an animator) may share the style.
+    const isFighter = data.kind === 'object' && stylesOf(data).includes('fighter');
+    node.fighter = isFighter ? node : parent?.fighter ?? null;
     if (parent) parent.children.push(node);
     this.nodes.set(data.id, node);
     if (node.map) node.map.addNode(node);

@@ -33,10 +33,11 @@ function tree({ place = [2, 0], walker = [0, 0] } = {}) {
     { id: 'place/well/button02', kind: 'button', active: true, parent: 'place/well/eventPlane', style: 'button', interactable: true },
     { id: 'attackPlane', kind: 'object', active: false, parent: 'game', style: 'modal' },
   );
-  for (const [id, side] of [['Player01', 'player'], ['enemy', 'enemy']]) {
+  nodes.push({ id: 'attackPlane/fighters', kind: 'object', active: true, parent: 'attackPlane', style: 'row' });
+  for (const [id, side] of [['enemy', 'enemy'], ['Player01', 'player']]) {
     nodes.push(
-      { id, kind: 'object', active: true, parent: 'attackPlane', style: `fighter ${side}` },
-      { id: `${id}/anim`, kind: 'animator', active: true, parent: id, state: '', start: 0 },
+      { id, kind: 'object', active: true, parent: 'attackPlane/fighters', style: `fighter ${side}` },
+      { id: `${id}/anim`, kind: 'animator', active: true, parent: id, style: 'fighter', state: '', start: 0 },
       { id: `${id}/hitText`, kind: 'text', active: true, parent: id, style: 'hit', text: '', color: [0, 0, 0, 1] },
     );
   }
