@@ -53,6 +53,7 @@ function api(module) {
     exportSave: wrap('ew_export', 'string', []),
     importSave: wrap('ew_import', 'string', ['string']),
     newGame: wrap('ew_new_game', 'number', []),
+    set: wrap('ew_set', 'string', ['string', 'string']),
   };
 }
 
