@@ -1,28 +1,13 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { useGameSite, phoneContext, openGame, node, play, waitShown, saveScreenshot } from './harness.mjs';
+import { useGameSite, phoneContext, openGame, node, setOut, saveScreenshot } from './harness.mjs';
 
 const suite = useGameSite();
 
 test('setting out swaps the village for the map, with the walker drawn on it', async () => {
   const context = await phoneContext(suite.browser);
   const page = await openGame(context, suite.server.url, '?manual=1&seed=3&dev=1');
-  await node(page, 'goodsAdd').click();
-  // Build up to a trading post and buy the compass, answering village events as
-  // they come.
-  await play(page, {
-    press: [
-      'ClickEventButton02', 'CloseEventPlane', 'ClickFireButton', 'ClickframeHouseButton', 'ClickTrapButton',
-      'ClickHunterHouseButton', 'ClickTanneryButton', 'ClickBaconHouseButton', 'ClickTradeStackButton',
-      'ClickTradingButton', 'BuyCompassButton',
-    ],
-    until: 'ClickAdventureButton',
-  });
-  await node(page, 'ClickAdventureButton').click();
-  await node(page, 'AddBaconBelongingsNumberPlus').click();
-  await node(page, 'ClickGoOnAdventureButton').click();
-
-  await waitShown(page, 'map');
+  await setOut(page);
   assert.equal(await node(page, 'village').isVisible(), false);
   const canvas = page.locator('.map-canvas');
   const box = await canvas.boundingBox();
