@@ -109,3 +109,65 @@ test('a first trip: walk by taps, win a fight with bare hands, take the loot and
   assert.deepEqual(page.errors, []);
   await context.close();
 });
+
+// The map point under a page point, through the camera of the last frame drawn.
+async function mapPointOf(page, [px, py]) {
+  return page.evaluate(([px, py]) => {
+    const view = globalThis.emberwaste.renderer.maps[0];
+    const rect = view.canvas.getBoundingClientRect();
+    const unit = rect.height / (2 * view.camera.size);
+    return [view.camera.x + (px - rect.x - rect.width / 2) / unit, view.camera.y - (py - rect.y - rect.height / 2) / unit];
+  }, [px, py]);
+}
+
+const stateOf = (page, key) => page.evaluate((key) => JSON.parse(globalThis.emberwaste.game.exportSave()).values[key], key);
+
+test('a press on a button of the map view also steers the walker to where it was pressed', async () => {
+  const context = await phoneContext(suite.browser);
+  const page = await openGame(context, suite.server.url, `?manual=1&dev=1&seed=${FIGHT_SEED}`);
+  await setOut(page);
+  const box = await node(page, 'ClickRucksacksButton').boundingBox();
+  const pressed = [box.x + box.width / 2, box.y + box.height / 2];
+  const expected = await mapPointOf(page, pressed);
+  await page.mouse.click(...pressed);
+  assert.ok(await node(page, 'rucksack').isVisible(), 'the button did its own work');
+  const [tx, ty] = await stateOf(page, 'Player.target');
+  assert.ok(Math.hypot(tx - expected[0], ty - expected[1]) < 0.05, `target ${tx},${ty}, pressed at ${expected}`);
+  // A few steps only: the way to the button's corner of the map may pass home.
+  const before = await walkerAt(page);
+  await advance(page, 5);
+  const after = await walkerAt(page);
+  const toward = (after[0] - before[0]) * (expected[0] - before[0]) + (after[1] - before[1]) * (expected[1] - before[1]);
+  assert.ok(toward > 0, 'the walker sets off toward the press');
+  await saveScreenshot(page, 'walk-rucksack.png', { fullPage: false });
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});
+
+test('dying on the map: the death panel over the village says why, and its button closes it', async () => {
+  const context = await phoneContext(suite.browser);
+  const page = await openGame(context, suite.server.url, `?manual=1&dev=1&seed=${FIGHT_SEED}`);
+  await setOut(page);
+  assert.equal(await page.evaluate(() => globalThis.emberwaste.game.set('Belongings.baconBelongings', '-2')), '');
+  await advance(page, 2);
+  assert.ok(await node(page, 'deadPlane').isVisible());
+  assert.equal(await node(page, 'deadPlaneNameText01').textContent(), '意识消散');
+  assert.equal(
+    await node(page, 'deadPlaneDescriptiveText01').textContent(),
+    '饥饿感挥之不去，不过这种感觉马上就被熟悉的食物味道冲散了',
+  );
+  assert.equal(await node(page, 'map').isVisible(), false);
+  const leave = await node(page, 'Leave').boundingBox();
+  assert.ok(leave.width >= 44 && leave.height >= 44 && leave.y + leave.height <= 740, 'Leave is thumb-sized, on screen');
+  const top = await page.evaluate(({ x, y }) => document.elementFromPoint(x, y)?.closest('.modal')?.dataset.id, {
+    x: leave.x + leave.width / 2,
+    y: leave.y + leave.height / 2,
+  });
+  assert.equal(top, 'deadPlane');
+  await saveScreenshot(page, 'walk-death.png', { fullPage: false });
+  await node(page, 'Leave').click();
+  assert.equal(await node(page, 'deadPlane').isVisible(), false);
+  assert.ok(await node(page, 'village').isVisible());
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});
