@@ -4,8 +4,8 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  useGameSite, phoneContext, openGame, node, setOut, mapContent, walkTo, fightWithBareHands, saveScreenshot,
-  advance,
+  useGameSite, phoneContext, openGame, node, setOut, mapContent, walkTo, walkerAt, fightWithBareHands,
+  saveScreenshot, advance,
 } from './harness.mjs';
 
 const SEED = 2;
@@ -163,6 +163,25 @@ test('a loot place gives its loot on a phone, and an ending site leads to the fi
   assert.equal(await node(page, plane('overPlane02')).isVisible(), false);
   assert.equal(await page.locator('#closed').isVisible(), false);
   assert.equal(await node(page, 'map').isVisible(), JSON.parse(lastSave).shown.map === true);
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});
+
+test('leaving a place\'s panel leaves the walker where it stood, though the press was on the map view', async () => {
+  const context = await phoneContext(suite.browser);
+  const page = await openGame(context, suite.server.url, `?manual=1&dev=1&seed=${SEED}`);
+  await setOut(page);
+  const place = firstLootPlace(await mapContent());
+  const at = (field) => `place/${place.id}/${field}`;
+  assert.equal(await walkThrough(page, [place.x, place.y], [at('eventPlane')]), at('eventPlane'));
+  const stood = await walkerAt(page);
+  // The finger came down while the panel held the walker, which then takes at most
+  // the one step of that frame; the panel closes only when the finger lifts.
+  await node(page, at('button02')).click();
+  assert.equal(await node(page, at('eventPlane')).isVisible(), false);
+  await advance(page, 30);
+  const [x, y] = await walkerAt(page);
+  assert.ok(Math.hypot(x - stood[0], y - stood[1]) < 0.05, `moved from ${stood} to ${[x, y]}`);
   assert.deepEqual(page.errors, []);
   await context.close();
 });
