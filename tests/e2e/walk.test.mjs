@@ -148,6 +148,13 @@ test('dying on the map: the death panel over the village says why, and its butto
   const context = await phoneContext(suite.browser);
   const page = await openGame(context, suite.server.url, `?manual=1&dev=1&seed=${FIGHT_SEED}`);
   await setOut(page);
+  // Badly hurt first: the warning shows over the map, in the page's red whatever
+  // colour the game's image has.
+  await page.evaluate(() => globalThis.emberwaste.game.set('Player.currentHp', '3'));
+  await advance(page, 1);
+  assert.ok(await node(page, 'HPChickImg').isVisible());
+  const [r, g, b] = (await node(page, 'HPChickImg').evaluate((el) => getComputedStyle(el).backgroundColor)).match(/\d+/g).map(Number);
+  assert.ok(r > 2 * g && r > 2 * b, `warning colour ${r},${g},${b}`);
   assert.equal(await page.evaluate(() => globalThis.emberwaste.game.set('Belongings.baconBelongings', '-2')), '');
   await advance(page, 2);
   assert.ok(await node(page, 'deadPlane').isVisible());
