@@ -26,9 +26,7 @@ const poly = (ctx, points) => {
 // Each glyph adds its path; the token fills it in its colour.
 const GLYPHS = {
   home: (ctx) => poly(ctx, [-0.55, 0.05, 0, -0.5, 0.55, 0.05, 0.4, 0.05, 0.4, 0.5, -0.4, 0.5, -0.4, 0.05]),
-  mine: (ctx) => {
-    poly(ctx, [-0.62, 0.45, -0.1, -0.5, 0.15, -0.1, 0.3, -0.3, 0.62, 0.45]);
-  },
+  mine: (ctx) => poly(ctx, [-0.62, 0.45, -0.1, -0.5, 0.15, -0.1, 0.3, -0.3, 0.62, 0.45]),
   refuge: (ctx) => {
     ctx.moveTo(0, -0.55);
     ctx.bezierCurveTo(0.15, -0.25, 0.42, 0, 0.42, 0.2);

@@ -71,10 +71,12 @@ class FogLayer {
     if (!this.tiles.length) return;
     this.tile = Math.abs(this.tiles[0].data.scale?.[0] ?? 1) || 1;
     const points = this.tiles.map(worldPosition);
-    this.minX = Math.min(...points.map((p) => p[0]));
-    this.minY = Math.min(...points.map((p) => p[1]));
-    const maxX = Math.max(...points.map((p) => p[0]));
-    const maxY = Math.max(...points.map((p) => p[1]));
+    let [maxX, maxY] = [-Infinity, -Infinity];
+    [this.minX, this.minY] = [Infinity, Infinity];
+    for (const [x, y] of points) {
+      [this.minX, this.minY] = [Math.min(this.minX, x), Math.min(this.minY, y)];
+      [maxX, maxY] = [Math.max(maxX, x), Math.max(maxY, y)];
+    }
     this.cols = Math.round((maxX - this.minX) / this.tile) + 1;
     this.rows = Math.round((maxY - this.minY) / this.tile) + 1;
     this.bitmap = document.createElement('canvas');
