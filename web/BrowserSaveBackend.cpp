@@ -49,6 +49,17 @@ EM_JS(int, ew_storage_set, (const char* key, const char* value), {
 });
 // clang-format on
 
+// clang-format off
+EM_JS(int, ew_storage_remove, (const char* key), {
+    try {
+        window.localStorage.removeItem(UTF8ToString(key));
+        return 1;
+    } catch (e) {
+        return 0;
+    }
+});
+// clang-format on
+
 std::optional<std::string> Get(const char* key) {
     char* raw = ew_storage_get(key);
     if (!raw) return std::nullopt;
@@ -79,6 +90,13 @@ bool BrowserSaveBackend::Write(const std::string& document) {
         ew_storage_set(kBackupKey, previous->c_str());
     lastWriteOk_ = ew_storage_set(kSaveKey, document.c_str()) != 0;
     return lastWriteOk_;
+}
+
+bool BrowserSaveBackend::StartOver() {
+    if (!available_) return false;
+    std::optional<std::string> current = Get(kSaveKey);
+    if (current && !ew_storage_set(kBackupKey, current->c_str())) return false;
+    return ew_storage_remove(kSaveKey) != 0;
 }
 
 void BrowserSaveBackend::KeepAside(const std::string& document) {

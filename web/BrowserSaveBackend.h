@@ -23,6 +23,11 @@ public:
     void KeepAside(const std::string& document) override;
     std::string Describe() const override;
 
+    // A new game: the save becomes the backup and no save is left, so the next start
+    // is a fresh one and the game left behind can still be restored. False when the
+    // storage refused it.
+    bool StartOver();
+
     // Whether the storage can be used at all, and whether the last write went through.
     bool available() const { return available_; }
     bool lastWriteOk() const { return lastWriteOk_; }

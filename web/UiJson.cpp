@@ -56,6 +56,9 @@ json UiJson::Node(const host::Object& o, bool full) {
         j["color"] = ColorJson(sp->color());
     } else if (auto* a = dynamic_cast<const host::ui::Animator*>(&o)) {
         j["state"] = a->state();
+        // The same state played again must show again (two hits of the same damage):
+        // the page tells the plays apart by when each began.
+        j["start"] = a->stateStart();
     }
     return j;
 }

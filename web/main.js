@@ -19,7 +19,9 @@ const TEXT = {
   copied: '已复制到剪贴板。',
   copyFailed: '无法自动复制，请手动全选后复制。',
   closedTitle: '游戏已结束',
-  closedBody: '这一局已经结束了。可以关闭这个页面。',
+  closedBody: '这一局已经结束了。重新打开页面会回到最后一次存档。',
+  newGameAsk: '放弃当前进度，从寒冷的小屋重新开始？当前进度会留作备份。',
+  newGameUnsaved: '浏览器存储不可用：新游戏开始后，旧进度不会留下。',
 };
 
 function readOptions() {
@@ -32,6 +34,9 @@ function readOptions() {
     speed: Math.min(number('speed', 1), 10000),
     seed: Math.floor(number('seed', (Date.now() % 2147483647) + 1)),
     dev: params.get('dev') === '1',
+    // The game's clock stands still and moves only by `advance(n)`: a test then
+    // plays the same game from the same seed, whatever the machine's speed.
+    manual: params.get('manual') === '1',
   };
 }
 
@@ -47,6 +52,8 @@ function api(module) {
     save: wrap('ew_save', 'number', []),
     exportSave: wrap('ew_export', 'string', []),
     importSave: wrap('ew_import', 'string', ['string']),
+    newGame: wrap('ew_new_game', 'number', []),
+    set: wrap('ew_set', 'string', ['string', 'string']),
   };
 }
 
@@ -56,13 +63,15 @@ class Page {
     this.options = options;
     this.closed = false;
     this.storageOk = null;  // not known until the game has started
+    this.tapPending = false;  // a press on the map that no frame has seen yet
+    this.owed = 0;  // frames of real time not yet run
     this.notice = document.getElementById('notice');
     this.storageNotice = document.getElementById('storage-notice');
     this.renderer = new Renderer({
       root: document.getElementById('game'),
       logHost: document.getElementById('log-area'),
       press: (id) => this.press(id),
-      tap: (x, y) => this.game.tap(x, y),
+      tap: (x, y) => this.tap(x, y),
       viewport: (w, h) => this.game.viewport(w, h),
     });
   }
@@ -80,17 +89,35 @@ class Page {
     this.setStorage(started.storage);
     this.bindSaving();
     this.bindMenu();
-    this.loop();
+    if (!this.options.manual) this.loop();
     return true;
+  }
+
+  tap(x, y) {
+    if (this.closed) return;
+    this.game.tap(x, y);
+    this.tapPending = true;
   }
 
   press(id) {
     if (this.closed) return;
+    // A press comes after its pointer's touch: the frame that takes the touch runs
+    // first, as it does on a phone, where the finger is down before it lifts.
+    if (this.tapPending) {
+      this.step(1);
+      this.owed -= 1;
+    }
     this.game.press(id);
     this.step(0);  // shows the press's effect at once
   }
 
+  // Runs n frames now and draws them; for tests and the curious.
+  advance(frames) {
+    if (!this.closed) this.step(Math.max(0, Math.floor(frames)));
+  }
+
   step(frames) {
+    if (frames > 0) this.tapPending = false;
     const result = JSON.parse(this.game.frames(frames));
     this.renderer.apply(result.nodes);
     this.renderer.setCamera(result.camera);
@@ -100,18 +127,17 @@ class Page {
 
   loop() {
     let last = performance.now();
-    let owed = 0;
     const cap = Math.ceil(MAX_REFRESH_BACKLOG * this.options.speed);
     const tick = (now) => {
       if (this.closed) return;
-      owed += ((now - last) / FRAME_MS) * this.options.speed;
+      this.owed += ((now - last) / FRAME_MS) * this.options.speed;
       last = now;
-      let frames = Math.floor(owed);
+      let frames = Math.floor(this.owed);
       if (frames > cap) {
         frames = cap;
-        owed = 0;
+        this.owed = 0;
       } else {
-        owed -= frames;
+        this.owed -= frames;
       }
       if (frames > 0) this.step(frames);
       requestAnimationFrame(tick);
@@ -154,9 +180,20 @@ class Page {
     document.getElementById('menu-open').addEventListener('click', () => {
       say('');
       box.value = '';
+      document.getElementById('new-game-ask').hidden = true;
       dialog.showModal();
     });
     document.getElementById('menu-close').addEventListener('click', () => dialog.close());
+    // A new game throws the current one away: it asks first.
+    const ask = document.getElementById('new-game-ask');
+    document.getElementById('new-game').addEventListener('click', () => {
+      ask.querySelector('p').textContent = this.storageOk ? TEXT.newGameAsk : `${TEXT.newGameAsk}${TEXT.newGameUnsaved}`;
+      ask.hidden = false;
+    });
+    document.getElementById('new-game-no').addEventListener('click', () => {
+      ask.hidden = true;
+    });
+    document.getElementById('new-game-yes').addEventListener('click', () => this.newGame());
     document.getElementById('export').addEventListener('click', async () => {
       box.value = this.game.exportSave();
       box.select();
@@ -192,14 +229,26 @@ class Page {
     });
   }
 
+  // The game in play (saved first, unless it has ended) becomes the backup and the
+  // page starts again from the cold hut.
+  newGame() {
+    this.game.newGame();
+    this.closed = true;  // leaving must not save the old game over the new start
+    location.reload();
+  }
+
+  // Quitting closes the game as closing the app would: what it showed last (the
+  // final screen) stays, nothing answers any more, and a note says so with the one
+  // way on. Like the game itself, quitting writes nothing: the last save remains.
   close() {
-    // Like the game itself, quitting writes nothing: the last save is what remains.
     if (this.closed) return;
     this.closed = true;
-    const screen = document.getElementById('closed');
-    screen.querySelector('h2').textContent = TEXT.closedTitle;
-    screen.querySelector('p').textContent = TEXT.closedBody;
-    screen.hidden = false;
+    const note = document.getElementById('closed');
+    note.querySelector('h2').textContent = TEXT.closedTitle;
+    note.querySelector('p').textContent = TEXT.closedBody;
+    note.querySelector('button').addEventListener('click', () => this.newGame(), { once: true });
+    note.hidden = false;
+    document.body.classList.add('game-closed');
     document.getElementById('app').inert = true;
     window.close();
   }

@@ -1,100 +1,31 @@
-// The expedition map: a canvas that draws the sprites and animated figures below
-// one map node, as the main camera sees them. Taps on it become the game's pointer
-// presses, in pixels from the bottom left as the camera expects.
+// The expedition map: a canvas that draws the figures below one map node, as the
+// main camera sees them: the ground, the places with their pictures, icons and
+// captions, the fog, the walker's target and the walker. Fog tiles live in a small
+// bitmap of one pixel per tile that changes only when a tile is cleared, so a map
+// of thousands of tiles costs one drawImage a frame and no DOM at all.
+import { drawPlace } from './glyphs.js';
 
-const WHITE = [1, 1, 1, 1];
-// Colours for figures the scene left white, by their tag.
-const TAG_COLORS = { fog: '#15171c', Player: '#ffcf5a', Mine: '#8fb3c9' };
+const GROUND = '#201c18';
+const VOID = '#0b0b0d';
+const FOG = '#14161b';
+const GRID = 'rgba(255, 236, 200, 0.05)';
+const WALKER = '#ffcf5a';
+const MARK = 'rgba(255, 207, 90, 0.55)';
 
-function cssRgba([r, g, b, a]) {
-  const c = (v) => Math.round(Math.min(1, Math.max(0, v)) * 255);
-  return `rgba(${c(r)}, ${c(g)}, ${c(b)}, ${Math.min(1, Math.max(0, a))})`;
-}
+// Nodes below a map that are drawn on its canvas: its figures and everything inside
+// them. Interface nodes (panels, buttons, the HUD) stay in the DOM wherever they sit.
+const CANVAS_STYLES = new Set(['fog', 'place', 'site', 'walker', 'sight', 'mark', 'icon']);
+const DOM_KINDS = new Set(['button', 'image', 'log']);
+const DOM_STYLES = new Set(['modal', 'final', 'panel', 'hud', 'warning', 'row', 'list']);
 
-export class MapView {
-  constructor(el, { tap, viewport }) {
-    this.el = el;
-    this.tap = tap;
-    this.viewport = viewport;
-    this.canvas = document.createElement('canvas');
-    this.canvas.className = 'map-canvas';
-    this.canvas.setAttribute('aria-label', '地图');
-    this.canvas.setAttribute('role', 'img');
-    el.append(this.canvas);
-    this.figures = [];
-    this.camera = { x: 0, y: 0, size: 5 };
-    this.width = 0;
-    this.height = 0;
-    this.canvas.addEventListener('pointerdown', (event) => {
-      const rect = this.canvas.getBoundingClientRect();
-      this.tap(event.clientX - rect.left, rect.bottom - event.clientY);
-    });
-  }
+const styleList = (node) => (node.data.style ?? '').split(/\s+/).filter(Boolean);
+const hasStyle = (node, name) => styleList(node).includes(name);
 
-  attach() {
-    const resize = () => {
-      const rect = this.canvas.getBoundingClientRect();
-      if (rect.width === 0 || rect.height === 0) return;
-      this.width = rect.width;
-      this.height = rect.height;
-      const ratio = window.devicePixelRatio || 1;
-      this.canvas.width = Math.round(rect.width * ratio);
-      this.canvas.height = Math.round(rect.height * ratio);
-      this.viewport(rect.width, rect.height);
-      this.draw();
-    };
-    new ResizeObserver(resize).observe(this.canvas);
-  }
-
-  // Sprites and animated figures, and the scene's walker and place objects, which
-  // stand on the map without a picture of their own.
-  addNode(node) {
-    const { kind, style } = node.data;
-    const styles = (style ?? '').split(/\s+/);
-    if (kind === 'sprite' || kind === 'animator' || styles.includes('walker') || styles.includes('place'))
-      this.figures.push(node);
-  }
-
-  setCamera(camera) {
-    if (!camera) return;
-    const [x, y, size] = camera;
-    if (x === this.camera.x && y === this.camera.y && size === this.camera.size) return;
-    this.camera = { x, y, size };
-    this.draw();
-  }
-
-  draw() {
-    if (!this.width || !this.height) return;
-    const ctx = this.canvas.getContext('2d');
-    const ratio = this.canvas.width / this.width;
-    ctx.setTransform(ratio, 0, 0, ratio, 0, 0);
-    ctx.clearRect(0, 0, this.width, this.height);
-    const unit = this.height / (2 * this.camera.size);
-    const toScreen = (wx, wy) => [
-      (wx - this.camera.x) * unit + this.width / 2,
-      this.height / 2 - (wy - this.camera.y) * unit,
-    ];
-    for (const node of this.figures) {
-      if (!shown(node)) continue;
-      const [wx, wy] = worldPosition(node);
-      const [sx, sy] = node.data.scale ?? [1, 1, 1];
-      const [x, y] = toScreen(wx, wy);
-      const w = Math.abs(sx) * unit;
-      const h = Math.abs(sy) * unit;
-      ctx.fillStyle = figureColor(node);
-      if (isWalker(node)) {
-        ctx.beginPath();
-        ctx.arc(x, y, Math.max(4, Math.min(w, h) / 2), 0, Math.PI * 2);
-        ctx.fill();
-      } else {
-        ctx.fillRect(x - w / 2, y - h / 2, w + 0.5, h + 0.5);
-      }
-    }
-  }
-}
-
-function isWalker(node) {
-  return node.data.kind === 'animator' || node.data.tag === 'Player' || /\bwalker\b/.test(node.data.style ?? '');
+export function drawnOnMap(node) {
+  const styles = styleList(node);
+  if (DOM_KINDS.has(node.data.kind) || styles.some((s) => DOM_STYLES.has(s))) return false;
+  if (node.parent?.onCanvas) return true;
+  return node.data.kind === 'sprite' || node.data.kind === 'animator' || styles.some((s) => CANVAS_STYLES.has(s));
 }
 
 function shown(node) {
@@ -115,11 +46,262 @@ function worldPosition(node) {
   return [x, y];
 }
 
-function figureColor(node) {
-  const { color, tag } = node.data;
-  const white = !color || color.every((v, i) => v === WHITE[i]);
-  if (white && tag && TAG_COLORS[tag]) return TAG_COLORS[tag];
-  if (isWalker(node) && (white || !color)) return TAG_COLORS.Player;
-  if (!color) return TAG_COLORS.Mine;
-  return cssRgba(color);
+// Whether a node is a part of a place, a site or the walker, drawn with it.
+function insideFigure(node) {
+  for (let n = node.parent; n?.onCanvas; n = n.parent)
+    if (hasStyle(n, 'place') || hasStyle(n, 'site') || hasStyle(n, 'walker')) return true;
+  return false;
+}
+
+const alphaOf = (node) => (node?.data.color ? node.data.color[3] : 1);
+
+// The fog as a bitmap: one pixel per tile, opaque while the tile is shown.
+class FogLayer {
+  constructor() {
+    this.tiles = [];
+    this.bitmap = null;
+  }
+
+  add(node) {
+    this.tiles.push(node);
+  }
+
+  // Tiles sit on a grid of their own size; the grid's extent is the map's.
+  attach() {
+    if (!this.tiles.length) return;
+    this.tile = Math.abs(this.tiles[0].data.scale?.[0] ?? 1) || 1;
+    const points = this.tiles.map(worldPosition);
+    let [maxX, maxY] = [-Infinity, -Infinity];
+    [this.minX, this.minY] = [Infinity, Infinity];
+    for (const [x, y] of points) {
+      [this.minX, this.minY] = [Math.min(this.minX, x), Math.min(this.minY, y)];
+      [maxX, maxY] = [Math.max(maxX, x), Math.max(maxY, y)];
+    }
+    this.cols = Math.round((maxX - this.minX) / this.tile) + 1;
+    this.rows = Math.round((maxY - this.minY) / this.tile) + 1;
+    this.bitmap = document.createElement('canvas');
+    this.bitmap.width = this.cols;
+    this.bitmap.height = this.rows;
+    this.ctx = this.bitmap.getContext('2d');
+    this.ctx.fillStyle = FOG;
+    this.tiles.forEach((node, i) => {
+      const [x, y] = points[i];
+      node.fogCell = [Math.round((x - this.minX) / this.tile), this.rows - 1 - Math.round((y - this.minY) / this.tile)];
+      this.paint(node);
+    });
+  }
+
+  paint(node) {
+    const [c, r] = node.fogCell;
+    if (node.data.active) this.ctx.fillRect(c, r, 1, 1);
+    else this.ctx.clearRect(c, r, 1, 1);
+  }
+
+  // The world rectangle the tiles cover: [left, bottom, width, height].
+  extent() {
+    const half = this.tile / 2;
+    return [this.minX - half, this.minY - half, this.cols * this.tile, this.rows * this.tile];
+  }
+
+  draw(ctx, view) {
+    if (!this.bitmap || !shown(this.tiles[0].parent)) return;
+    const [left, bottom, width, height] = this.extent();
+    const [x, y] = view.toScreen(left, bottom + height);
+    // Smoothing turns tile edges into a soft border, as fog should look.
+    ctx.imageSmoothingEnabled = true;
+    ctx.drawImage(this.bitmap, x, y, width * view.unit, height * view.unit);
+  }
+}
+
+export class MapView {
+  constructor(el, { viewport }) {
+    this.el = el;
+    this.viewport = viewport;
+    this.canvas = document.createElement('canvas');
+    this.canvas.className = 'map-canvas';
+    this.canvas.setAttribute('aria-label', '地图');
+    this.canvas.setAttribute('role', 'img');
+    el.append(this.canvas);
+    this.fog = new FogLayer();
+    this.places = [];
+    this.walkers = [];
+    this.marks = [];
+    this.others = [];
+    this.camera = { x: 0, y: 0, size: 5 };
+    this.width = 0;
+    this.height = 0;
+  }
+
+  // A press at a client point, as the camera counts: pixels from the bottom left.
+  screenPoint(clientX, clientY) {
+    const rect = this.canvas.getBoundingClientRect();
+    return [clientX - rect.left, rect.bottom - clientY];
+  }
+
+  attach() {
+    this.fog.attach();
+    this.captionFont = `12px ${getComputedStyle(this.canvas).fontFamily}`;
+    for (const place of this.places) {
+      const children = place.children.filter((c) => c.onCanvas);
+      place.parts = {
+        sprite: children.find((c) => c.data.kind === 'sprite' && !hasStyle(c, 'icon')),
+        icon: children.find((c) => c.data.kind === 'sprite' && hasStyle(c, 'icon')),
+        caption: children.find((c) => c.data.kind === 'text'),
+      };
+    }
+    const resize = () => {
+      const rect = this.canvas.getBoundingClientRect();
+      if (rect.width === 0 || rect.height === 0) return;
+      this.width = rect.width;
+      this.height = rect.height;
+      const ratio = window.devicePixelRatio || 1;
+      this.canvas.width = Math.round(rect.width * ratio);
+      this.canvas.height = Math.round(rect.height * ratio);
+      this.viewport(rect.width, rect.height);
+      this.draw();
+    };
+    new ResizeObserver(resize).observe(this.canvas);
+  }
+
+  addNode(node) {
+    if (!node.onCanvas) return;
+    if (node.data.tag === 'fog') this.fog.add(node);
+    else if (hasStyle(node, 'place') || hasStyle(node, 'site')) this.places.push(node);
+    else if (hasStyle(node, 'walker')) this.walkers.push(node);
+    else if (hasStyle(node, 'mark')) this.marks.push(node);
+    else if ((node.data.kind === 'sprite' || node.data.kind === 'animator') && !insideFigure(node))
+      this.others.push(node);
+  }
+
+  changed(node) {
+    if (node.fogCell && 'active' in node.data) this.fog.paint(node);
+  }
+
+  setCamera(camera) {
+    if (!camera) return;
+    const [x, y, size] = camera;
+    if (x === this.camera.x && y === this.camera.y && size === this.camera.size) return;
+    this.camera = { x, y, size };
+    this.draw();
+  }
+
+  draw() {
+    if (!this.width || !this.height) return;
+    const ctx = this.canvas.getContext('2d');
+    const ratio = this.canvas.width / this.width;
+    ctx.setTransform(ratio, 0, 0, ratio, 0, 0);
+    const unit = this.height / (2 * this.camera.size);
+    const view = {
+      unit,
+      toScreen: (wx, wy) => [(wx - this.camera.x) * unit + this.width / 2, this.height / 2 - (wy - this.camera.y) * unit],
+    };
+    this.drawGround(ctx, view);
+    for (const place of this.places) if (shown(place)) this.drawPlace(ctx, view, place);
+    for (const node of this.others) if (shown(node)) this.drawOther(ctx, view, node);
+    this.fog.draw(ctx, view);
+    for (const mark of this.marks) if (shown(mark)) this.drawMark(ctx, view, mark);
+    for (const walker of this.walkers) if (shown(walker)) this.drawWalker(ctx, view, walker);
+  }
+
+  drawGround(ctx, view) {
+    ctx.fillStyle = VOID;
+    ctx.fillRect(0, 0, this.width, this.height);
+    let [left, top, right, bottom] = [0, 0, this.width, this.height];
+    if (this.fog.bitmap) {
+      const [l, b, w, h] = this.fog.extent();
+      [left, top] = view.toScreen(l, b + h);
+      [right, bottom] = view.toScreen(l + w, b);
+    }
+    ctx.fillStyle = GROUND;
+    ctx.fillRect(left, top, right - left, bottom - top);
+    // A faint grid of map units, so that walking shows even where nothing stands.
+    ctx.strokeStyle = GRID;
+    ctx.lineWidth = 1;
+    ctx.beginPath();
+    const [firstX, firstY] = view.toScreen(Math.floor(this.camera.x - this.width / 2 / view.unit), Math.ceil(this.camera.y + this.height / 2 / view.unit));
+    for (let x = Math.round(firstX) + 0.5; x < right; x += view.unit) {
+      if (x <= left) continue;
+      ctx.moveTo(x, top);
+      ctx.lineTo(x, bottom);
+    }
+    for (let y = Math.round(firstY) + 0.5; y < bottom; y += view.unit) {
+      if (y <= top) continue;
+      ctx.moveTo(left, y);
+      ctx.lineTo(right, y);
+    }
+    ctx.stroke();
+  }
+
+  drawPlace(ctx, view, place) {
+    const { sprite, icon, caption } = place.parts ?? {};
+    if (!sprite || !shown(sprite)) return;
+    const [wx, wy] = worldPosition(sprite);
+    const [x, y] = view.toScreen(wx, wy);
+    const [sx, sy] = sprite.data.scale ?? [1, 1];
+    const radius = Math.max(9, 0.42 * view.unit * Math.min(Math.abs(sx), Math.abs(sy)));
+    const alpha = alphaOf(sprite);
+    drawPlace(ctx, styleList(sprite)[0], x, y, radius, alpha, icon && shown(icon) ? alphaOf(icon) : 0);
+    if (caption && shown(caption) && caption.data.text && alpha > 0) {
+      ctx.globalAlpha = alpha;
+      ctx.font = this.captionFont;
+      ctx.textAlign = 'center';
+      ctx.textBaseline = 'top';
+      ctx.lineWidth = 3;
+      ctx.strokeStyle = 'rgba(0, 0, 0, 0.8)';
+      ctx.fillStyle = '#e6e2d8';
+      const ty = y + radius * 1.35 + 2;
+      ctx.strokeText(caption.data.text, x, ty);
+      ctx.fillText(caption.data.text, x, ty);
+      ctx.globalAlpha = 1;
+    }
+  }
+
+  drawOther(ctx, view, node) {
+    const [x, y] = view.toScreen(...worldPosition(node));
+    const [sx, sy] = node.data.scale ?? [1, 1];
+    const w = Math.abs(sx) * view.unit;
+    const h = Math.abs(sy) * view.unit;
+    ctx.globalAlpha = alphaOf(node);
+    ctx.fillStyle = '#8fb3c9';
+    ctx.fillRect(x - w / 2, y - h / 2, w, h);
+    ctx.globalAlpha = 1;
+  }
+
+  drawMark(ctx, view, mark) {
+    const [mx, my] = worldPosition(mark);
+    const walker = this.walkers[0];
+    if (walker) {
+      const [px, py] = worldPosition(walker);
+      if (Math.hypot(mx - px, my - py) < 0.05) return;  // arrived: nothing to point at
+    }
+    const [x, y] = view.toScreen(mx, my);
+    const r = Math.max(5, 0.18 * view.unit);
+    ctx.strokeStyle = MARK;
+    ctx.lineWidth = 2;
+    ctx.beginPath();
+    ctx.arc(x, y, r, 0, Math.PI * 2);
+    ctx.moveTo(x - r * 1.7, y);
+    ctx.lineTo(x - r * 0.6, y);
+    ctx.moveTo(x + r * 0.6, y);
+    ctx.lineTo(x + r * 1.7, y);
+    ctx.stroke();
+  }
+
+  drawWalker(ctx, view, walker) {
+    const [x, y] = view.toScreen(...worldPosition(walker));
+    // The lantern's glow, then the walker.
+    const glow = ctx.createRadialGradient(x, y, 0, x, y, view.unit * 1.2);
+    glow.addColorStop(0, 'rgba(255, 207, 90, 0.28)');
+    glow.addColorStop(1, 'rgba(255, 207, 90, 0)');
+    ctx.fillStyle = glow;
+    ctx.fillRect(x - view.unit * 1.2, y - view.unit * 1.2, view.unit * 2.4, view.unit * 2.4);
+    const r = Math.max(7, 0.24 * view.unit);
+    ctx.beginPath();
+    ctx.arc(x, y, r, 0, Math.PI * 2);
+    ctx.fillStyle = WALKER;
+    ctx.fill();
+    ctx.lineWidth = 2;
+    ctx.strokeStyle = '#3a2a12';
+    ctx.stroke();
+  }
 }

@@ -1,21 +1,27 @@
 // Draws the game's UI tree as DOM. The tree comes once from the module; after that
 // only the nodes that changed in a frame. Each node becomes one element chosen by
-// its kind and styled by its style hint; the renderer keeps no rule of the game.
+// its kind and styled by its style hint; the figures of a map are drawn on its
+// canvas instead and get no element at all. The renderer keeps no rule of the game.
 import { setRichText } from './richtext.js';
-import { MapView } from './mapview.js';
+import { MapView, drawnOnMap } from './mapview.js';
+import { FightView } from './fight.js';
 
 // The page keeps the newest bubbles only; the whole history stays in the game.
 export const LOG_KEEP = 300;
 
 const BLACK = [0, 0, 0, 1];
 
-function cssRgba([r, g, b, a]) {
+export function cssRgba([r, g, b, a]) {
   const c = (v) => Math.round(Math.min(1, Math.max(0, v)) * 255);
   return `rgba(${c(r)}, ${c(g)}, ${c(b)}, ${Math.min(1, Math.max(0, a))})`;
 }
 
 function sameColor(a, b) {
   return a && b && a.length === b.length && a.every((v, i) => v === b[i]);
+}
+
+function stylesOf(data) {
+  return (data.style ?? '').split(/\s+/).filter(Boolean);
 }
 
 export class Renderer {
@@ -28,9 +34,10 @@ export class Renderer {
     this.press = press;
     this.tap = tap;
     this.viewport = viewport;
-    this.nodes = new Map();  // id -> {data, el, parent, children, inButton, ...}
+    this.nodes = new Map();  // id -> {data, el, parent, children, inButton, map, ...}
     this.logs = [];
     this.maps = [];
+    this.fights = new FightView();
   }
 
   build(list) {
@@ -42,20 +49,25 @@ export class Renderer {
 
   apply(list) {
     let visibility = false;
-    let mapChanged = false;
+    const dirtyMaps = new Set();
     for (const data of list) {
       const node = this.nodes.get(data.id);
       if (!node) continue;
       const shownNow = 'active' in data && data.active && !node.data.active;
       if (node.data.active !== data.active) visibility = true;
+      if (node.fighter) this.fights.noteChange(node, data);
       Object.assign(node.data, data);
       this.update(node, data);
       // Setting out swaps the village for the map: bring the map into view.
       if (shownNow && node.mapView) node.el.scrollIntoView({ block: 'nearest' });
-      if (node.map) mapChanged = true;
+      if (node.map) {
+        node.map.changed(node);
+        dirtyMaps.add(node.map);
+      }
     }
+    this.fights.play();
     if (visibility) this.refreshDetached();
-    if (mapChanged || visibility) this.redrawMaps();
+    for (const map of visibility ? this.maps : dirtyMaps) map.draw();
   }
 
   setCamera(camera) {
@@ -70,36 +82,44 @@ export class Renderer {
 
   add(data) {
     const parent = data.parent ? this.nodes.get(data.parent) : null;
-    const node = { data: { ...data }, parent, children: [], map: null };
+    const node = { data: { ...data }, parent, children: [], map: null, el: null };
     node.inButton = !!parent && (parent.data.kind === 'button' || parent.inButton);
     node.map = parent?.mapView ?? parent?.map ?? null;
-    node.el = this.createElement(node);
+    node.onCanvas = !!node.map && drawnOnMap(node);
+    // A fighter is a group; its picture (an animator) may share the style.
+    const isFighter = data.kind === 'object' && stylesOf(data).includes('fighter');
+    node.fighter = isFighter ? node : parent?.fighter ?? null;
     if (parent) parent.children.push(node);
     this.nodes.set(data.id, node);
+    if (node.map) node.map.addNode(node);
+    if (node.onCanvas) return;
 
+    node.el = this.createElement(node);
     if (data.kind === 'log') {
       this.logHost.append(node.el);
       this.logs.push(node);
-    } else if (parent) {
-      (parent.childHost ?? parent.el).append(node.el);
     } else {
-      this.root.append(node.el);
+      this.hostFor(parent).append(node.el);
     }
-    if (node.map) node.map.addNode(node);
+    if (node.fighter) this.fights.addNode(node);
     this.update(node, data);
+  }
+
+  // Where a child's element goes: into its nearest ancestor that has one.
+  hostFor(parent) {
+    for (let n = parent; n; n = n.parent) if (n.el) return n.childHost ?? n.el;
+    return this.root;
   }
 
   createElement(node) {
     const { data } = node;
+    const styles = stylesOf(data);
     let el;
     switch (data.kind) {
       case 'button':
         el = document.createElement('button');
         el.type = 'button';
         el.addEventListener('click', () => this.press(data.id));
-        break;
-      case 'text':
-        el = document.createElement(node.inButton ? 'span' : 'div');
         break;
       case 'image':
         el = document.createElement(node.inButton ? 'span' : 'div');
@@ -119,10 +139,9 @@ export class Renderer {
     el.dataset.id = data.id;
     el.classList.add(`n-${data.kind}`);
     if (node.inButton && data.kind === 'image') el.classList.add('cooldown');
-    for (const cls of (data.style ?? '').split(/\s+/)) if (cls) el.classList.add(cls);
+    for (const cls of styles) el.classList.add(cls);
     if (data.tag) el.dataset.tag = data.tag;
-    const styles = (data.style ?? '').split(/\s+/);
-    if (styles.includes('modal')) {
+    if (styles.includes('modal') || styles.includes('final')) {
       // A modal panel is a card on a layer that covers the page, so that nothing
       // behind it takes a click while it is open.
       el.setAttribute('role', 'dialog');
@@ -132,16 +151,33 @@ export class Renderer {
       el.append(node.childHost);
     }
     if (styles.includes('map')) {
-      node.mapView = new MapView(el, { tap: this.tap, viewport: this.viewport, nodes: this.nodes });
+      node.mapView = new MapView(el, { viewport: this.viewport });
       this.maps.push(node.mapView);
+      this.forwardPresses(el, node.mapView);
     }
     return el;
+  }
+
+  // Every press on the expedition view steers the walker, also one on a button or a
+  // panel of that view: it reaches the game as a tap at its point on the map, and a
+  // button's own press follows it.
+  forwardPresses(el, mapView) {
+    el.addEventListener(
+      'pointerdown',
+      (event) => {
+        if (!event.isPrimary || event.button !== 0) return;
+        const [x, y] = mapView.screenPoint(event.clientX, event.clientY);
+        this.tap(x, y);
+      },
+      { capture: true },
+    );
   }
 
   // --- updating ---------------------------------------------------------------
 
   update(node, data) {
     const { el } = node;
+    if (!el) return;
     if ('active' in data) el.hidden = !data.active;
     switch (node.data.kind) {
       case 'text':
@@ -164,7 +200,7 @@ export class Renderer {
       default:
         break;
     }
-    if ('scale' in data && !node.map && node.data.kind === 'image') {
+    if ('scale' in data && node.data.kind === 'image') {
       const [sx, sy] = data.scale;
       el.style.setProperty('--scale-x', String(sx));
       el.style.setProperty('--scale-y', String(sy));

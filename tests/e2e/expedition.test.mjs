@@ -1,29 +1,13 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import {
-  useGameSite, phoneContext, openGame, node, keepPressing, waitShown, saveScreenshot,
-} from './harness.mjs';
+import { useGameSite, phoneContext, openGame, node, setOut, saveScreenshot } from './harness.mjs';
 
 const suite = useGameSite();
 
 test('setting out swaps the village for the map, with the walker drawn on it', async () => {
   const context = await phoneContext(suite.browser);
-  const page = await openGame(context, suite.server.url, '?speed=60&seed=3&dev=1');
-  await node(page, 'goodsAdd').click();
-  // Village events keep coming at this speed: answer each one as it opens.
-  await keepPressing(page, ['ClickEventButton02', 'CloseEventPlane']);
-  // Build up to a trading post and buy the compass.
-  const stop = await keepPressing(page, [
-    'ClickFireButton', 'ClickframeHouseButton', 'ClickTrapButton', 'ClickHunterHouseButton', 'ClickTanneryButton',
-    'ClickBaconHouseButton', 'ClickTradeStackButton', 'ClickTradingButton', 'BuyCompassButton',
-  ]);
-  await waitShown(page, 'ClickAdventureButton', 90000);
-  await stop();
-  await node(page, 'ClickAdventureButton').click();
-  await node(page, 'AddBaconBelongingsNumberPlus').click();
-  await node(page, 'ClickGoOnAdventureButton').click();
-
-  await waitShown(page, 'map');
+  const page = await openGame(context, suite.server.url, '?manual=1&seed=3&dev=1');
+  await setOut(page);
   assert.equal(await node(page, 'village').isVisible(), false);
   const canvas = page.locator('.map-canvas');
   const box = await canvas.boundingBox();

@@ -166,3 +166,173 @@ export function useGameSite() {
   });
   return suite;
 }
+
+// A blank page of the site's origin with the page's styles and its renderer, but no
+// game: `window.renderer` draws whatever tree a test hands it, and `window.calls`
+// records the taps and presses it forwards, in order.
+export async function openRenderer(context, baseUrl) {
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error));
+  page.errors = errors;
+  const html = `<!doctype html><html lang="zh-CN"><head><meta charset="utf-8">
+    <link rel="stylesheet" href="style.css"></head><body>
+    <div id="app"><main class="layout"><section id="log-area" class="log-area"></section>
+    <section id="game" class="game"></section></main></div>
+    <script type="module">
+      import { Renderer } from './renderer.js';
+      window.calls = [];
+      window.renderer = new Renderer({
+        root: document.getElementById('game'),
+        logHost: document.getElementById('log-area'),
+        press: (id) => window.calls.push(['press', id]),
+        tap: (x, y) => window.calls.push(['tap', x, y]),
+        viewport: (w, h) => { window.viewport = [w, h]; },
+      });
+      document.body.dataset.ready = '1';
+    </script></body></html>`;
+  await page.route(`${baseUrl}renderer-fixture.html`, (route) =>
+    route.fulfill({ status: 200, contentType: 'text/html; charset=utf-8', body: html }),
+  );
+  await page.goto(`${baseUrl}renderer-fixture.html`);
+  await page.waitForSelector('body[data-ready="1"]');
+  return page;
+}
+
+// For a page opened with ?manual=1: clicks each button of `press` that is shown and
+// enabled, as a patient player would, then runs `every` frames, round after round,
+// until `until` holds: a node id (until it is shown) or [id, text] (until the
+// label reads text). Gives up after `limit` rounds with an error; returns the rounds
+// it took. The same seed plays the same game every time.
+export async function play(page, { press = [], every = 30, until, limit = 2000 }) {
+  const rounds = await page.evaluate(
+    ({ press, every, until, limit }) => {
+      const el = (id) => document.querySelector(`[data-id="${id}"]`);
+      const done = () => {
+        if (Array.isArray(until)) return el(until[0])?.textContent === until[1];
+        return !!el(until)?.checkVisibility();
+      };
+      for (let round = 0; round < limit; round++) {
+        if (done()) return round;
+        for (const id of press) {
+          const button = el(id);
+          if (button && !button.disabled && button.checkVisibility()) button.click();
+        }
+        globalThis.emberwaste.advance(every);
+      }
+      return done() ? limit : -1;
+    },
+    { press, every, until, limit },
+  );
+  if (rounds < 0) throw new Error(`play: ${JSON.stringify(until)} not reached in ${limit} rounds of ${every} frames`);
+  return rounds;
+}
+
+// --- expeditions (pages opened with ?manual=1&dev=1) ----------------------------
+
+// The village's way to a compass with the developer's stocks, answering events.
+const TO_THE_COMPASS = [
+  'ClickEventButton02', 'CloseEventPlane', 'ClickFireButton', 'ClickframeHouseButton', 'ClickTrapButton',
+  'ClickHunterHouseButton', 'ClickTanneryButton', 'ClickBaconHouseButton', 'ClickTradeStackButton',
+  'ClickTradingButton', 'BuyCompassButton',
+];
+
+// Plays the village up to a compass, packs `bacon` tens of cured meat and sets out.
+export async function setOut(page, { bacon = 1 } = {}) {
+  await node(page, 'goodsAdd').click();
+  await play(page, { press: TO_THE_COMPASS, until: 'ClickAdventureButton' });
+  await node(page, 'ClickAdventureButton').click();
+  for (let i = 0; i < bacon; i++) await node(page, 'AddBaconBelongingsNumberPlus').click();
+  await node(page, 'ClickGoOnAdventureButton').click();
+  await waitShown(page, 'map');
+  await advance(page, 1);  // the camera finds the walker
+}
+
+export function advance(page, frames) {
+  return page.evaluate((n) => globalThis.emberwaste.advance(n), frames);
+}
+
+// The map's content, as the game has it built in.
+export async function mapContent() {
+  return JSON.parse(await readFile(path.join(repo, 'content', 'map.json'), 'utf8'));
+}
+
+// Where the walker stands, from the tree the page was given.
+export function walkerAt(page) {
+  return page.evaluate(() => globalThis.emberwaste.renderer.nodes.get('player').data.pos.slice(0, 2));
+}
+
+// The page point of a map point, through the camera of the last frame drawn.
+export async function screenOf(page, [x, y]) {
+  const { rect, camera } = await page.evaluate(() => {
+    const view = globalThis.emberwaste.renderer.maps[0];
+    const r = view.canvas.getBoundingClientRect();
+    return { rect: { x: r.x, y: r.y, width: r.width, height: r.height }, camera: view.camera };
+  });
+  const unit = rect.height / (2 * camera.size);
+  return [rect.x + rect.width / 2 + (x - camera.x) * unit, rect.y + rect.height / 2 - (y - camera.y) * unit];
+}
+
+// A finger on the map at a map point.
+export async function tapMap(page, point) {
+  const [x, y] = await screenOf(page, point);
+  await page.mouse.click(x, y);
+}
+
+// The village's events keep coming on an expedition; a walker answers them.
+const ANSWER_EVENTS = ['ClickEventButton02', 'CloseEventPlane'];
+
+// Taps the map at `target` and lets the walker walk, `every` frames at a time,
+// answering village events, until one of the nodes `until` is shown (returns its
+// id) or the walker stands at the target (returns null).
+export async function walkTo(page, target, { until = [], every = 10, limit = 600 } = {}) {
+  await tapMap(page, target);
+  for (let round = 0; round < limit; round++) {
+    const state = await page.evaluate(
+      ({ every, until, answer }) => {
+        const el = (id) => document.querySelector(`[data-id="${id}"]`);
+        for (const id of answer) if (el(id)?.checkVisibility() && !el(id).disabled) el(id).click();
+        globalThis.emberwaste.advance(every);
+        const shown = until.find((id) => el(id)?.checkVisibility());
+        return shown ?? globalThis.emberwaste.renderer.nodes.get('player').data.pos;
+      },
+      { every, until, answer: ANSWER_EVENTS },
+    );
+    if (typeof state === 'string') return state;
+    if (Math.hypot(state[0] - target[0], state[1] - target[1]) < 0.05) return null;
+  }
+  throw new Error(`walkTo: not at ${target} after ${limit} rounds`);
+}
+
+// Fights it out with bare hands, eating cured meat below `eatBelow` HP, until the
+// enemy falls (the battle loot shows: true) or the walker does (false).
+export function fightWithBareHands(page, { eatBelow = 6, every = 6, limit = 3000 } = {}) {
+  return page.evaluate(
+    ({ eatBelow, every, limit }) => {
+      const el = (id) => document.querySelector(`[data-id="${id}"]`);
+      const ready = (id) => el(id).checkVisibility() && !el(id).disabled;
+      for (let round = 0; round < limit; round++) {
+        if (el('goodsPlane').checkVisibility()) return true;
+        if (el('deadPlane').checkVisibility()) return false;
+        if (Number(el('Player01/currentHpText').textContent) < eatBelow && ready('Bacon')) el('Bacon').click();
+        else if (ready('BoxingAttack')) el('BoxingAttack').click();
+        globalThis.emberwaste.advance(every);
+      }
+      throw new Error('the fight did not end');
+    },
+    { eatBelow, every, limit },
+  );
+}
+
+// The village store's rows on the page: name -> count.
+export function storeCounts(page) {
+  return page.evaluate(() => {
+    const counts = {};
+    for (const row of document.querySelectorAll('[data-id="stores"] .row')) {
+      const name = row.querySelector('.label')?.textContent;
+      const count = row.querySelector('.count')?.textContent;
+      if (name && count !== undefined) counts[name] = Number(count);
+    }
+    return counts;
+  });
+}

@@ -84,3 +84,40 @@ test('export and import move a game; a failed import changes nothing', async () 
   assert.deepEqual(page.errors, []);
   await context.close();
 });
+
+test('a new game from the save menu asks first, keeps the game left as the backup and survives a reload', async () => {
+  const context = await phoneContext(suite.browser);
+  const page = await openGame(context, suite.server.url, '?dev=1');
+  await node(page, 'ClickFireButton').click();
+  await node(page, 'goodsAdd').click();
+  await waitForText(page, 'woodText', '99999');
+  const woodOf = (document) => JSON.parse(document).values['goods.woodNumber'];
+
+  await page.locator('#menu-open').click();
+  await page.locator('#new-game').click();
+  assert.ok(await page.locator('#new-game-ask').isVisible());
+  assert.match(await page.locator('#new-game-question').textContent(), /备份/);
+  await page.locator('#new-game-no').click();
+  assert.equal(await page.locator('#new-game-ask').isVisible(), false);
+  assert.equal(await node(page, 'woodText').textContent(), '99999');
+
+  await page.locator('#new-game').click();
+  await Promise.all([page.waitForEvent('load'), page.locator('#new-game-yes').click()]);
+  await page.waitForSelector('body[data-ready="1"]');
+  assert.equal(await node(page, 'fireButtonText').textContent(), '点火');
+  assert.equal(await node(page, 'woodObject').isVisible(), false);
+  // The game left behind, saved as it was, is the backup.
+  const backup = await page.evaluate(() => localStorage.getItem('emberwaste.save.backup'));
+  assert.equal(woodOf(backup), 99999);
+
+  // The new game is what a reload brings back, and the backup stays.
+  await node(page, 'ClickFireButton').click();
+  await waitForText(page, 'fireButtonText', '增加木柴');
+  await page.reload();
+  await page.waitForSelector('body[data-ready="1"]');
+  await waitForText(page, 'fireButtonText', '增加木柴');
+  assert.notEqual(woodOf(await savedDocument(page)), 99999);
+  assert.equal(await page.evaluate(() => localStorage.getItem('emberwaste.save.backup')), backup);
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});
