@@ -24,7 +24,6 @@ namespace {
 
 constexpr const char* kGameName = "emberwaste";
 constexpr int kVersion = 1;
-constexpr std::size_t kMaxDocumentBytes = 4u << 20;
 constexpr std::size_t kMaxStringBytes = 64u << 10;
 // A save nests three levels deep (a position's array in the values). Far deeper
 // nesting is hostile: copying or writing such a document recurses once per level
@@ -358,7 +357,7 @@ bool SaveStore::Import(const std::string& document, std::string* error) {
         if (error) *error = p;
         return false;
     };
-    if (document.size() > kMaxDocumentBytes) return fail("存档过大");
+    if (document.size() > kMaxSaveBytes) return fail("存档过大");
     if (NestsTooDeep(document)) return fail("存档结构有误");
     json parsed = json::parse(document, nullptr, false);
     if (parsed.is_discarded()) return fail("不是有效的存档");
@@ -389,14 +388,33 @@ bool SaveStore::Save() {
 }
 
 SaveStore::LoadResult SaveStore::Load(std::string* message) {
-    if (message) message->clear();
+    auto tell = [message](const std::string& text) {
+        if (message) *message = text;
+    };
+    tell("");
     if (!backend_) return LoadResult::NoSave;
     std::optional<std::string> text = backend_->Read();
     if (!text) return LoadResult::NoSave;
     std::string problem;
     if (Import(*text, &problem)) return LoadResult::Loaded;
+
+    // The broken save is kept aside and must not push the last good save out of
+    // the backup when the game next saves.
     backend_->KeepAside(*text);
-    if (message) *message = "存档无法读取（" + problem + "），已另存一份备份，游戏从头开始。";
+    backend_->KeepBackupOnNextWrite();
+    std::optional<std::string> backup = backend_->ReadBackup();
+    if (!backup || *backup == *text) {
+        tell("存档无法读取（" + problem + "），已另存一份备份，游戏从头开始。");
+        return LoadResult::Broken;
+    }
+    std::string backupProblem;
+    if (Import(*backup, &backupProblem)) {
+        tell("存档无法读取（" + problem + "），已从上一次的备份恢复；损坏的存档已另存一份。");
+        return LoadResult::Loaded;
+    }
+    backend_->KeepAside(*backup);
+    tell("存档无法读取（" + problem + "），备份也无法读取（" + backupProblem +
+         "），两份都已另存，游戏从头开始。");
     return LoadResult::Broken;
 }
 

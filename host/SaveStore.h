@@ -4,6 +4,7 @@
 // interactable state of objects under their ids; Save() writes them all as one
 // checksummed JSON document, Load() restores them. The same registry gives the
 // simulator and tests read and write access to state by key.
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
@@ -12,6 +13,10 @@
 #include <vector>
 
 namespace host {
+
+// The largest save document the store reads; a reader need not read beyond one
+// byte more (enough to tell that a document is too large).
+inline constexpr std::size_t kMaxSaveBytes = 4u << 20;
 
 class Object;
 namespace ui {
@@ -31,6 +36,12 @@ public:
     virtual void KeepAside(const std::string& document) = 0;
     // A short plain description of where saves go, for messages.
     virtual std::string Describe() const = 0;
+
+    // The backup the last Write kept, or nothing (also for a backend that keeps none).
+    virtual std::optional<std::string> ReadBackup() { return std::nullopt; }
+    // The save Read gave could not be used: the next Write replaces it without
+    // making it the backup, so that the backup stays the last good save.
+    virtual void KeepBackupOnNextWrite() {}
 };
 
 // A backend in memory, for tests and for a game whose storage is refused.
@@ -39,16 +50,20 @@ public:
     std::optional<std::string> Read() override { return document; }
     bool Write(const std::string& d) override {
         if (failWrites) return false;
-        backup = document;
+        if (!keepBackup) backup = document;
+        keepBackup = false;
         document = d;
         return true;
     }
     void KeepAside(const std::string& d) override { keptAside.push_back(d); }
     std::string Describe() const override { return "memory"; }
+    std::optional<std::string> ReadBackup() override { return backup; }
+    void KeepBackupOnNextWrite() override { keepBackup = true; }
 
     std::optional<std::string> document, backup;
     std::vector<std::string> keptAside;
     bool failWrites = false;
+    bool keepBackup = false;  // the next Write leaves `backup` as it is
 };
 
 enum class Persist { Yes, No };  // No: readable by key, but not written to saves
@@ -90,8 +105,11 @@ public:
     bool Save();
 
     enum class LoadResult { NoSave, Loaded, Broken };
-    // Restores a save. A broken save is kept aside and leaves every value as it is;
-    // `message` then says so in plain words for the player.
+    // Restores a save. A broken save is kept aside and never becomes the backup;
+    // its backup is loaded in its place when it can be (Loaded), and otherwise
+    // every value is left as it is (Broken: a new game). `message` is empty when
+    // all went well, and otherwise says what happened in plain words for the
+    // player, also with Loaded.
     LoadResult Load(std::string* message = nullptr);
 
     // The current state as a save document, and the reverse. Import validates the

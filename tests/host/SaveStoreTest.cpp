@@ -253,6 +253,56 @@ TEST(SaveStore, BrokenSavesChangeNothingAndAreKeptAside) {
     }
 }
 
+TEST(SaveStore, BrokenSaveFallsBackToItsBackupAndNeverBecomesTheBackup) {
+    const std::string valid = ValidDocument().dump();
+    const std::string broken = valid.substr(0, valid.size() / 2);
+    const std::string alsoBroken = valid.substr(0, valid.size() / 3);
+    using Result = SaveStore::LoadResult;
+    struct Case {
+        const char* what;
+        std::optional<std::string> backup;
+        Result result;
+        std::vector<std::string> keptAside;
+        std::string told;
+    };
+    const Case cases[] = {
+        {"no backup", std::nullopt, Result::Broken, {broken}, Told("不是有效的存档")},
+        {"a good backup",
+         valid,
+         Result::Loaded,
+         {broken},
+         "存档无法读取（不是有效的存档），已从上一次的备份恢复；损坏的存档已另存一份。"},
+        {"a broken backup",
+         alsoBroken,
+         Result::Broken,
+         {broken, alsoBroken},
+         "存档无法读取（不是有效的存档），备份也无法读取（不是有效的存档），两份都已另存，游戏从头开始。"},
+        {"the same broken document", broken, Result::Broken, {broken}, Told("不是有效的存档")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SavedState s;
+        s.backend->document = broken;
+        s.backend->backup = c.backup;
+        std::string message;
+        EXPECT_EQ(s.store.Load(&message), c.result);
+        EXPECT_EQ(message, c.told);
+        EXPECT_EQ(s.backend->keptAside, c.keptAside);
+        if (c.result == Result::Loaded)
+            s.ExpectOdd();
+        else
+            s.ExpectDefaults();
+
+        // The next save replaces the broken one and leaves the backup alone; the
+        // one after that backs up as usual.
+        ASSERT_TRUE(s.store.Save());
+        EXPECT_EQ(s.backend->backup, c.backup);
+        const std::string first = *s.backend->document;
+        ASSERT_TRUE(s.store.Save());
+        EXPECT_EQ(s.backend->backup, first);
+    }
+}
+
 TEST(SaveStore, HugeNumberLiteralIsBroken) {
     // Too large even for a double: the parser must refuse it or the range check catch it.
     json d = ValidDocument();
