@@ -6,6 +6,7 @@
 // simulator and tests read and write access to state by key.
 #include <cstddef>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -68,31 +69,60 @@ public:
 
 enum class Persist { Yes, No };  // No: readable by key, but not written to saves
 
+// What a stored value may hold besides its type: a number (each coordinate of a
+// position) lies within [min, max] and is whole when `whole` (ints always are); a
+// text is at most `maxBytes` long. A save's value outside its sense is brought
+// within it (clamped, rounded down, cut after a whole character) and the load
+// says so; Set refuses it. Bools have no sense beyond their type.
+struct Sense {
+    double min = -std::numeric_limits<double>::infinity();
+    double max = std::numeric_limits<double>::infinity();
+    bool whole = false;
+    std::size_t maxBytes = std::numeric_limits<std::size_t>::max();
+
+    // Any number from min to max.
+    static Sense Between(double min, double max) { return {min, max, false}; }
+    // A whole number from 0 to max: a count of things that come one at a time.
+    static Sense Count(double max) { return {0, max, true}; }
+    // A text of at most maxBytes bytes.
+    static Sense Text(std::size_t maxBytes) {
+        Sense s;
+        s.maxBytes = maxBytes;
+        return s;
+    }
+};
+
 class SaveStore {
 public:
     // Binds a state key to a long-lived value. The store keeps floats, ints, bools,
     // strings, label texts (a ui::Text, restored through SetText so that the
     // renderer sees it) and positions (a Vec3, saved as [x, y, z]). Each type has
     // one codec in SaveStore.cpp; a new type is a codec and one line of the list of
-    // registrable types there.
+    // registrable types there. `sense` is checked by Load, Import and Set alike.
     template <class T>
-    void Register(const std::string& key, T* value, Persist p = Persist::Yes);
-    void RegisterFloat(const std::string& key, float* value, Persist p = Persist::Yes) {
-        Register(key, value, p);
+    void Register(const std::string& key, T* value, Persist p = Persist::Yes, const Sense& sense = {});
+    void RegisterFloat(const std::string& key, float* value, Persist p = Persist::Yes,
+                       const Sense& sense = {}) {
+        Register(key, value, p, sense);
     }
-    void RegisterInt(const std::string& key, int* value, Persist p = Persist::Yes) {
-        Register(key, value, p);
+    void RegisterInt(const std::string& key, int* value, Persist p = Persist::Yes, const Sense& sense = {}) {
+        Register(key, value, p, sense);
     }
     void RegisterBool(const std::string& key, bool* value, Persist p = Persist::Yes) {
         Register(key, value, p);
     }
-    void RegisterString(const std::string& key, std::string* value, Persist p = Persist::Yes) {
-        Register(key, value, p);
+    void RegisterString(const std::string& key, std::string* value, Persist p = Persist::Yes,
+                        const Sense& sense = {}) {
+        Register(key, value, p, sense);
     }
     // The text of a label, for labels whose text the game sets and never derives again.
-    void RegisterText(const std::string& key, ui::Text* label, Persist p = Persist::Yes) {
-        Register(key, label, p);
+    void RegisterText(const std::string& key, ui::Text* label, Persist p = Persist::Yes,
+                      const Sense& sense = {}) {
+        Register(key, label, p, sense);
     }
+    // Gives a registered key its sense after the registration; false for a key
+    // that is not registered.
+    bool SetSense(const std::string& key, const Sense& sense);
     // The shown state (activeSelf) of an object, saved under its id.
     void RegisterShown(Object* object);
     // The interactable state of a button, saved under its id.
@@ -113,9 +143,10 @@ public:
     LoadResult Load(std::string* message = nullptr);
 
     // The current state as a save document, and the reverse. Import validates the
-    // whole document before it changes anything.
+    // whole document before it changes anything; a value outside its sense is
+    // brought within it, and `note` (empty otherwise) then says so for the player.
     std::string Export() const;
-    bool Import(const std::string& document, std::string* error = nullptr);
+    bool Import(const std::string& document, std::string* error = nullptr, std::string* note = nullptr);
 
     // Access by state key, for the simulator and tests. Get gives floats as the
     // default float text; Set parses the value for the key's type.

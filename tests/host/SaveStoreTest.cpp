@@ -510,3 +510,163 @@ TEST(SaveStore, SetParsesAPositionAsThreeNumbers) {
         EXPECT_EQ(s.store.Get("Player.position"), c.after);
     }
 }
+
+namespace {
+
+// One value of each kind that has a sense, with the senses the scene gives such values.
+struct SensibleState {
+    host::World world;
+    float traps = 0;
+    float wood = 0;
+    int fire = 0;
+    std::string dialogue;
+    host::Vec3 at{};
+    host::ui::Text& title = world.Create<host::ui::Text>("title");
+    SaveStore& store = world.saveStore();
+    MemorySaveBackend* backend = nullptr;
+
+    SensibleState() {
+        store.RegisterFloat("goods.trap", &traps, Persist::Yes, host::Sense::Count(10));
+        store.RegisterFloat("goods.woodNumber", &wood, Persist::Yes, host::Sense::Between(-1e9, 1e9));
+        store.RegisterInt("SlectButtonClick.fireCount", &fire, Persist::Yes,
+                          host::Sense::Between(0, 1000000));
+        store.RegisterString("SlectButtonClick.dialogue", &dialogue, Persist::Yes, host::Sense::Text(7));
+        store.Register("Player.position", &at, Persist::Yes, host::Sense::Between(-10, 10));
+        store.RegisterText("clock.title", &title, Persist::Yes, host::Sense::Text(6));
+        auto owned = std::make_unique<MemorySaveBackend>();
+        backend = owned.get();
+        store.SetBackend(std::move(owned));
+    }
+};
+
+}  // namespace
+
+TEST(SaveStore, ValuesOutsideTheirSenseAreBroughtWithinAndTheLoadSaysSo) {
+    struct Case {
+        const char* key;
+        json saved;
+        const char* after;  // as Get shows it
+        bool fitted;
+    };
+    const Case cases[] = {
+        {"goods.trap", 10, "10", false},
+        {"goods.trap", 11, "10", true},
+        {"goods.trap", 16777216, "10", true},
+        {"goods.trap", -1, "0", true},
+        {"goods.trap", 2.5, "2", true},
+        {"goods.trap", std::numeric_limits<float>::max(), "10", true},
+        {"goods.woodNumber", -250.5, "-250.5", false},
+        {"goods.woodNumber", 1e30, "1000000000", true},
+        {"goods.woodNumber", -1e30, "-1000000000", true},
+        {"SlectButtonClick.fireCount", 2147483647, "1000000", true},
+        {"SlectButtonClick.fireCount", -2147483647 - 1, "0", true},
+        {"SlectButtonClick.fireCount", 12, "12", false},
+        // Cut after whole characters: 木 and 屋 are three bytes each.
+        {"SlectButtonClick.dialogue", "木屋a", "木屋a", false},
+        {"SlectButtonClick.dialogue", "木屋ab", "木屋a", true},
+        {"SlectButtonClick.dialogue", "a木屋屋", "a木屋", true},
+        {"SlectButtonClick.dialogue", std::string(64 * 1024, 'x'), "xxxxxxx", true},
+        {"clock.title", "燥热的小屋", "燥热", true},
+        {"Player.position", {1, 2, 3}, "1 2 3", false},
+        {"Player.position", {1, 20, -1e30}, "1 10 -10", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " = " + c.saved.dump().substr(0, 40));
+        SensibleState a;
+        json d = json::parse(a.store.Export());
+        d["values"][c.key] = c.saved;
+        SensibleState b;
+        b.backend->document = Signed(d);
+        std::string message;
+        EXPECT_EQ(b.store.Load(&message), SaveStore::LoadResult::Loaded);
+        EXPECT_EQ(b.store.Get(c.key), c.after);
+        EXPECT_EQ(message,
+                  c.fitted ? "存档中有1项数值超出合理范围，已修正：" + std::string(c.key) + "。" : "");
+        EXPECT_TRUE(b.backend->keptAside.empty()) << "a save brought within its sense is not broken";
+    }
+}
+
+TEST(SaveStore, ManyValuesOutsideTheirSenseAreNamedFiveAtATime) {
+    SensibleState a;
+    json d = json::parse(a.store.Export());
+    d["values"]["goods.trap"] = 99;
+    d["values"]["goods.woodNumber"] = 1e20;
+    d["values"]["SlectButtonClick.fireCount"] = -1;
+    d["values"]["SlectButtonClick.dialogue"] = "很长很长的一句话";
+    d["values"]["Player.position"] = {11, 0, 0};
+    d["values"]["clock.title"] = "温暖的小屋";
+    SensibleState b;
+    std::string error, note;
+    ASSERT_TRUE(b.store.Import(Signed(d), &error, &note)) << error;
+    EXPECT_EQ(note,
+              "存档中有6项数值超出合理范围，已修正：Player.position、SlectButtonClick.dialogue、"
+              "SlectButtonClick.fireCount、clock.title、goods.trap等。");
+    EXPECT_EQ(b.traps, 10);
+    EXPECT_EQ(b.title.text(), "温暖");
+}
+
+TEST(SaveStore, BackupBroughtWithinItsSenseSaysBoth) {
+    SensibleState a;
+    json d = json::parse(a.store.Export());
+    d["values"]["goods.trap"] = 12;
+    SensibleState b;
+    b.backend->document = "{";
+    b.backend->backup = Signed(d);
+    std::string message;
+    EXPECT_EQ(b.store.Load(&message), SaveStore::LoadResult::Loaded);
+    EXPECT_EQ(b.traps, 10);
+    EXPECT_EQ(message,
+              "存档无法读取（不是有效的存档），已从上一次的备份恢复；损坏的存档已另存一份。"
+              "存档中有1项数值超出合理范围，已修正：goods.trap。");
+}
+
+TEST(SaveStore, SetRefusesWhatLiesOutsideTheSense) {
+    struct Case {
+        const char* key;
+        const char* value;
+        bool ok;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"goods.trap", "10", true, "10"},
+        {"goods.trap", "0", true, "0"},
+        {"goods.trap", "11", false, "5"},
+        {"goods.trap", "-1", false, "5"},
+        {"goods.trap", "2.5", false, "5"},
+        {"goods.woodNumber", "-1000000000", true, "-1000000000"},
+        {"goods.woodNumber", "1e10", false, "5"},
+        {"SlectButtonClick.fireCount", "1000000", true, "1000000"},
+        {"SlectButtonClick.fireCount", "1000001", false, "5"},
+        {"SlectButtonClick.dialogue", "木屋a", true, "木屋a"},
+        {"SlectButtonClick.dialogue", "木屋ab", false, "五"},
+        {"clock.title", "燥热的小屋", false, "五"},
+        {"Player.position", "10 -10 0", true, "10 -10 0"},
+        {"Player.position", "0 0 10.5", false, "5 5 5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " = '" + c.value + "'");
+        SensibleState s;
+        s.traps = s.wood = 5;
+        s.fire = 5;
+        s.dialogue = "五";
+        s.title.SetText("五");
+        s.at = {5, 5, 5};
+        std::string error;
+        EXPECT_EQ(s.store.Set(c.key, c.value, &error), c.ok);
+        EXPECT_EQ(error.empty(), c.ok) << error;
+        EXPECT_EQ(s.store.Get(c.key), c.after);
+    }
+}
+
+TEST(SaveStore, SenseGivenAfterTheRegistrationHolds) {
+    SavedState s;
+    EXPECT_FALSE(s.store.SetSense("no.such.key", host::Sense::Count(1)));
+    ASSERT_TRUE(s.store.SetSense("goods.count", host::Sense::Between(0, 3)));
+    EXPECT_FALSE(s.store.Set("goods.count", "4"));
+    json d = ValidDocument();
+    d["values"]["goods.count"] = 9;
+    std::string note;
+    ASSERT_TRUE(s.store.Import(Signed(d), nullptr, &note));
+    EXPECT_EQ(s.count, 3);
+    EXPECT_EQ(note, "存档中有1项数值超出合理范围，已修正：goods.count。");
+}
