@@ -44,6 +44,22 @@ json FloatToJson(float v) {
     return std::strtod(FloatText(v).c_str(), nullptr);
 }
 
+// What a save writes for a value: an infinite float as the largest float of its
+// sign, the nearest a save can hold (the load then brings it within its sense),
+// rather than leaving the value out. NaN has no nearest value: it is left out and
+// the value keeps its default at the next load.
+template <class T>
+const T& Saveable(const T& v) {
+    return v;
+}
+float Saveable(float v) {
+    if (!std::isinf(v)) return v;
+    return v > 0 ? std::numeric_limits<float>::max() : -std::numeric_limits<float>::max();
+}
+Vec3 Saveable(const Vec3& p) {
+    return {Saveable(p.x), Saveable(p.y), Saveable(p.z)};
+}
+
 std::uint32_t ChecksumOf(json document) {
     document.erase("crc32");
     return Crc32(Dump(document));
@@ -323,7 +339,9 @@ struct Codec<Vec3> {
 struct SaveStore::Value {
     Value(Persist p, const Sense& s) : persist(p), sense(s) {}
     virtual ~Value() = default;
+    // As the state shows it (null when JSON cannot hold it), and as a save writes it.
     virtual json Write() const = 0;
+    virtual json WriteForSave() const = 0;
     virtual Problem Check(const json& saved) const = 0;
     // True when the saved value had to be brought within the sense.
     virtual bool Read(const json& saved) = 0;
@@ -337,6 +355,7 @@ template <class T>
 struct SaveStore::Bound final : SaveStore::Value {
     Bound(T* t, Persist p, const Sense& s) : Value(p, s), target(t) {}
     json Write() const override { return Codec<T>::Write(*target); }
+    json WriteForSave() const override { return Codec<T>::Write(Saveable(*target)); }
     Problem Check(const json& saved) const override { return Codec<T>::Check(saved); }
     bool Read(const json& saved) override { return Codec<T>::Read(saved, *target, sense); }
     std::string Show() const override { return Codec<T>::Show(*target); }
@@ -384,7 +403,7 @@ std::string SaveStore::Export() const {
     json values = json::object();
     for (const auto& [key, slot] : values_) {
         if (slot->persist == Persist::No) continue;
-        if (json saved = slot->Write(); !saved.is_null()) values[key] = std::move(saved);
+        if (json saved = slot->WriteForSave(); !saved.is_null()) values[key] = std::move(saved);
     }
     json shown = json::object();
     for (const auto& [id, object] : shown_) shown[id] = object->activeSelf();

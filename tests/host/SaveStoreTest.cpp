@@ -446,16 +446,47 @@ TEST(SaveStore, PositionIsSavedAsThreeNumbersAndReadBackExactly) {
     EXPECT_EQ(b.store.StateJson(), "{\"Player.position\":[0.1,-3.0,0.70000005],\"Player.steps\":0}");
 }
 
-TEST(SaveStore, PositionThatJsonCannotHoldIsLeftOutOfTheSave) {
-    SavedPosition a;
-    a.at = {1, std::numeric_limits<float>::infinity(), 2};
-    EXPECT_FALSE(json::parse(a.store.Export())["values"].contains("Player.position"));
-    EXPECT_EQ(a.store.StateJson(), "{\"Player.position\":null,\"Player.steps\":0}");
+TEST(SaveStore, PositionThatJsonCannotHoldIsSavedAsNearAsItCan) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const float most = std::numeric_limits<float>::max();
+    struct Case {
+        const char* what;
+        host::Vec3 at;
+        bool saved;
+        host::Vec3 loaded;  // into a position that held {4, 5, 6}
+    };
+    const Case cases[] = {
+        {"infinite", {1, inf, 2}, true, {1, most, 2}},
+        {"infinite below", {-inf, 0, 0}, true, {-most, 0, 0}},
+        // Not a number has no nearest value: a value left out keeps what it had.
+        {"not a number", {1, std::numeric_limits<float>::quiet_NaN(), 2}, false, {4, 5, 6}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SavedPosition a;
+        a.at = c.at;
+        EXPECT_EQ(json::parse(a.store.Export())["values"].contains("Player.position"), c.saved);
+        EXPECT_EQ(a.store.StateJson(), "{\"Player.position\":null,\"Player.steps\":0}")
+            << "the state shows what is not finite as it is";
 
-    SavedPosition b;
-    b.at = {4, 5, 6};
-    ASSERT_TRUE(b.store.Import(a.store.Export()));
-    EXPECT_EQ(b.at, (host::Vec3{4, 5, 6})) << "a value left out keeps what it had";
+        SavedPosition b;
+        b.at = {4, 5, 6};
+        ASSERT_TRUE(b.store.Import(a.store.Export()));
+        EXPECT_EQ(b.at, c.loaded);
+    }
+}
+
+TEST(SaveStore, InfiniteFloatIsSavedAsTheLargestFloatAndBroughtWithinItsSense) {
+    SavedState a;
+    a.wood = -std::numeric_limits<float>::infinity();
+    ASSERT_TRUE(a.store.Save());
+    SavedState b;
+    b.store.SetSense("goods.woodNumber", host::Sense::Between(-1e9, 1e9));
+    b.backend->document = a.backend->document;
+    std::string message;
+    EXPECT_EQ(b.store.Load(&message), SaveStore::LoadResult::Loaded);
+    EXPECT_EQ(b.wood, -1e9f);
+    EXPECT_EQ(message, "存档中有1项数值超出合理范围，已修正：goods.woodNumber。");
 }
 
 TEST(SaveStore, BrokenPositionRefusesTheWholeSave) {
