@@ -1,8 +1,10 @@
 #include "host/SaveStore.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -25,7 +27,6 @@ namespace {
 
 constexpr const char* kGameName = "emberwaste";
 constexpr int kVersion = 1;
-constexpr std::size_t kMaxDocumentBytes = 4u << 20;
 constexpr std::size_t kMaxStringBytes = 64u << 10;
 // A save nests three levels deep (a position's array in the values). Far deeper
 // nesting is hostile: copying or writing such a document recurses once per level
@@ -42,6 +43,22 @@ std::string Dump(const json& j) {
 json FloatToJson(float v) {
     if (!std::isfinite(v)) return nullptr;
     return std::strtod(FloatText(v).c_str(), nullptr);
+}
+
+// What a save writes for a value: an infinite float as the largest float of its
+// sign, the nearest a save can hold (the load then brings it within its sense),
+// rather than leaving the value out. NaN has no nearest value: it is left out and
+// the value keeps its default at the next load.
+template <class T>
+const T& Saveable(const T& v) {
+    return v;
+}
+float Saveable(float v) {
+    if (!std::isinf(v)) return v;
+    return v > 0 ? std::numeric_limits<float>::max() : -std::numeric_limits<float>::max();
+}
+Vec3 Saveable(const Vec3& p) {
+    return {Saveable(p.x), Saveable(p.y), Saveable(p.z)};
 }
 
 std::uint32_t ChecksumOf(json document) {
@@ -93,10 +110,71 @@ std::optional<float> ParseFloat(const std::string& text) {
     return f;
 }
 
+// Bringing a value within its sense: true when it had to be changed.
+float FloatBound(double bound) {
+    const double most = std::numeric_limits<float>::max();
+    return static_cast<float>(std::clamp(bound, -most, most));
+}
+
+bool Fit(float& v, const Sense& sense) {
+    float fitted = sense.whole ? std::floor(v) : v;
+    fitted = std::min(std::max(fitted, FloatBound(sense.min)), FloatBound(sense.max));
+    const bool changed = fitted != v;
+    v = fitted;
+    return changed;
+}
+
+bool Fit(int& v, const Sense& sense) {
+    const double lowest = std::numeric_limits<int>::min(), highest = std::numeric_limits<int>::max();
+    const int lo = static_cast<int>(std::clamp(std::ceil(sense.min), lowest, highest));
+    const int hi = static_cast<int>(std::clamp(std::floor(sense.max), lowest, highest));
+    const int fitted = std::min(std::max(v, lo), hi);
+    const bool changed = fitted != v;
+    v = fitted;
+    return changed;
+}
+
+// Cut after the last whole UTF-8 character that fits.
+bool Fit(std::string& v, const Sense& sense) {
+    if (v.size() <= sense.maxBytes) return false;
+    std::size_t end = sense.maxBytes;
+    while (end > 0 && (static_cast<unsigned char>(v[end]) & 0xC0) == 0x80) --end;
+    v.resize(end);
+    return true;
+}
+
+std::string BoundText(double bound) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.9g", bound);
+    return text;
+}
+
+std::string RangeText(const Sense& sense) {
+    return " (from " + BoundText(sense.min) + " to " + BoundText(sense.max) + (sense.whole ? ", whole" : "") +
+           ")";
+}
+
+// A value typed in for Set is taken only when it already makes sense.
+template <class N>
+Problem Refused(N typed, const Sense& sense, const std::string& text) {
+    if (Fit(typed, sense)) return "out of range: " + text + RangeText(sense);
+    return {};
+}
+
+Problem RefusedText(std::string typed, const Sense& sense) {
+    if (Fit(typed, sense))
+        return "too long: " + std::to_string(typed.size()) + "+ bytes (at most " +
+               std::to_string(sense.maxBytes) + ")";
+    return {};
+}
+
 // How one stored type is written to a save and read back (Check first, then Read,
 // so that a document is checked whole before anything is applied), shown by Get
-// and typed in through Set. Write gives null for a value JSON cannot hold: a save
-// leaves it out, so that it keeps its default.
+// and typed in through Set. Check is about form: a value of the wrong type, or
+// beyond what the type holds, makes the save unusable. Read then brings a value
+// of the right form within its sense and says whether it had to; Parse refuses a
+// typed-in value outside it. Write gives null for a value JSON cannot hold: a
+// save leaves it out, so that it keeps its default.
 template <class T>
 struct Codec;
 
@@ -110,11 +188,15 @@ struct Codec<float> {
         if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) return "数值超出范围";
         return {};
     }
-    static void Read(const json& saved, float& v) { v = static_cast<float>(saved.get<double>()); }
+    static bool Read(const json& saved, float& v, const Sense& sense) {
+        v = static_cast<float>(saved.get<double>());
+        return Fit(v, sense);
+    }
     static std::string Show(float v) { return FloatText(v); }
-    static Problem Parse(const std::string& text, float& v) {
+    static Problem Parse(const std::string& text, float& v, const Sense& sense) {
         std::optional<float> f = ParseFloat(text);
         if (!f) return "not a number: " + text;
+        if (Problem p = Refused(*f, sense, text); !p.empty()) return p;
         v = *f;
         return {};
     }
@@ -136,15 +218,19 @@ struct Codec<int> {
         }
         return {};
     }
-    static void Read(const json& saved, int& v) { v = static_cast<int>(saved.get<std::int64_t>()); }
+    static bool Read(const json& saved, int& v, const Sense& sense) {
+        v = static_cast<int>(saved.get<std::int64_t>());
+        return Fit(v, sense);
+    }
     static std::string Show(int v) { return std::to_string(v); }
-    static Problem Parse(const std::string& text, int& v) {
+    static Problem Parse(const std::string& text, int& v, const Sense& sense) {
         char* end = nullptr;
         errno = 0;
         long long n = IsNumberText(text, false) ? std::strtoll(text.c_str(), &end, 10) : 0;
         if (!end || *end != '\0' || errno == ERANGE || n < std::numeric_limits<int>::min() ||
             n > std::numeric_limits<int>::max())
             return "not a whole number: " + text;
+        if (Problem p = Refused(static_cast<int>(n), sense, text); !p.empty()) return p;
         v = static_cast<int>(n);
         return {};
     }
@@ -154,9 +240,12 @@ template <>
 struct Codec<bool> {
     static json Write(bool v) { return v; }
     static Problem Check(const json& saved) { return saved.is_boolean() ? "" : "开关类型不对"; }
-    static void Read(const json& saved, bool& v) { v = saved.get<bool>(); }
+    static bool Read(const json& saved, bool& v, const Sense&) {
+        v = saved.get<bool>();
+        return false;
+    }
     static std::string Show(bool v) { return v ? "true" : "false"; }
-    static Problem Parse(const std::string& text, bool& v) {
+    static Problem Parse(const std::string& text, bool& v, const Sense&) {
         if (text == "true" || text == "1") {
             v = true;
         } else if (text == "false" || text == "0") {
@@ -177,9 +266,13 @@ struct Codec<std::string> {
         if (saved.get_ref<const std::string&>().size() > kMaxStringBytes) return "文字过长";
         return {};
     }
-    static void Read(const json& saved, std::string& v) { v = saved.get<std::string>(); }
+    static bool Read(const json& saved, std::string& v, const Sense& sense) {
+        v = saved.get<std::string>();
+        return Fit(v, sense);
+    }
     static std::string Show(const std::string& v) { return v; }
-    static Problem Parse(const std::string& text, std::string& v) {
+    static Problem Parse(const std::string& text, std::string& v, const Sense& sense) {
+        if (Problem p = RefusedText(text, sense); !p.empty()) return p;
         v = text;
         return {};
     }
@@ -190,17 +283,22 @@ template <>
 struct Codec<ui::Text> {
     static json Write(const ui::Text& label) { return label.text(); }
     static Problem Check(const json& saved) { return Codec<std::string>::Check(saved); }
-    static void Read(const json& saved, ui::Text& label) {
-        label.SetText(saved.get_ref<const std::string&>());
+    static bool Read(const json& saved, ui::Text& label, const Sense& sense) {
+        std::string text;
+        const bool fitted = Codec<std::string>::Read(saved, text, sense);
+        label.SetText(text);
+        return fitted;
     }
     static std::string Show(const ui::Text& label) { return label.text(); }
-    static Problem Parse(const std::string& text, ui::Text& label) {
+    static Problem Parse(const std::string& text, ui::Text& label, const Sense& sense) {
+        if (Problem p = RefusedText(text, sense); !p.empty()) return p;
         label.SetText(text);
         return {};
     }
 };
 
 // A position: [x, y, z] in a save, "x y z" (each as the default float text) by key.
+// The sense holds for each coordinate.
 template <>
 struct Codec<Vec3> {
     static json Write(const Vec3& p) {
@@ -213,15 +311,16 @@ struct Codec<Vec3> {
             if (Problem p = Codec<float>::Check(coordinate); !p.empty()) return p;
         return {};
     }
-    static void Read(const json& saved, Vec3& p) {
-        Codec<float>::Read(saved[0], p.x);
-        Codec<float>::Read(saved[1], p.y);
-        Codec<float>::Read(saved[2], p.z);
+    static bool Read(const json& saved, Vec3& p, const Sense& sense) {
+        const bool x = Codec<float>::Read(saved[0], p.x, sense);
+        const bool y = Codec<float>::Read(saved[1], p.y, sense);
+        const bool z = Codec<float>::Read(saved[2], p.z, sense);
+        return x || y || z;
     }
     static std::string Show(const Vec3& p) {
         return FloatText(p.x) + " " + FloatText(p.y) + " " + FloatText(p.z);
     }
-    static Problem Parse(const std::string& text, Vec3& p) {
+    static Problem Parse(const std::string& text, Vec3& p, const Sense& sense) {
         const std::size_t first = text.find(' ');
         const std::size_t second = first == std::string::npos ? first : text.find(' ', first + 1);
         std::optional<float> x, y, z;
@@ -231,6 +330,8 @@ struct Codec<Vec3> {
             z = ParseFloat(text.substr(second + 1));
         }
         if (!x || !y || !z) return "not a position (x y z): " + text;
+        for (float coordinate : {*x, *y, *z})
+            if (Problem problem = Refused(coordinate, sense, text); !problem.empty()) return problem;
         p = {*x, *y, *z};
         return {};
     }
@@ -242,15 +343,16 @@ template <>
 struct Codec<Object> {
     static json Write(const Object& o) { return Codec<Vec3>::Write(o.position()); }
     static Problem Check(const json& saved) { return Codec<Vec3>::Check(saved); }
-    static void Read(const json& saved, Object& o) {
+    static bool Read(const json& saved, Object& o, const Sense& sense) {
         Vec3 p;
-        Codec<Vec3>::Read(saved, p);
+        const bool fitted = Codec<Vec3>::Read(saved, p, sense);
         o.SetPosition(p);
+        return fitted;
     }
     static std::string Show(const Object& o) { return Codec<Vec3>::Show(o.position()); }
-    static Problem Parse(const std::string& text, Object& o) {
+    static Problem Parse(const std::string& text, Object& o, const Sense& sense) {
         Vec3 p;
-        if (Problem why = Codec<Vec3>::Parse(text, p); !why.empty()) return why;
+        if (Problem why = Codec<Vec3>::Parse(text, p, sense); !why.empty()) return why;
         o.SetPosition(p);
         return {};
     }
@@ -296,9 +398,13 @@ template <class Node>
 struct NodeColorCodec {
     static json Write(const Node& n) { return ColorCodec::Write(n.color()); }
     static Problem Check(const json& saved) { return ColorCodec::Check(saved); }
-    static void Read(const json& saved, Node& n) { n.SetColor(ColorCodec::Read(saved)); }
+    // A colour's channels are checked whole (0 to 1): no sense of its own.
+    static bool Read(const json& saved, Node& n, const Sense&) {
+        n.SetColor(ColorCodec::Read(saved));
+        return false;
+    }
     static std::string Show(const Node& n) { return ColorCodec::Show(n.color()); }
-    static Problem Parse(const std::string& text, Node& n) {
+    static Problem Parse(const std::string& text, Node& n, const Sense&) {
         Color c;
         if (Problem why = ColorCodec::Parse(text, c); !why.empty()) return why;
         n.SetColor(c);
@@ -332,20 +438,22 @@ struct Codec<Collider2D> {
             return "半径超出范围";
         return {};
     }
-    static void Read(const json& saved, Collider2D& c) {
+    // The radius is checked whole (above 0, at most kMaxRadius): no sense of its own.
+    static bool Read(const json& saved, Collider2D& c, const Sense&) {
         c.SetEnabled(saved["enabled"].get<bool>());
         auto radius = saved.find("radius");
         if (radius != saved.end() && IsCircle(c)) c.SetRadius(static_cast<float>(radius->get<double>()));
+        return false;
     }
     static std::string Show(const Collider2D& c) {
         std::string shown = c.enabled() ? "true" : "false";
         if (IsCircle(c)) shown += " " + FloatText(c.radius());
         return shown;
     }
-    static Problem Parse(const std::string& text, Collider2D& c) {
+    static Problem Parse(const std::string& text, Collider2D& c, const Sense& sense) {
         const std::size_t space = text.find(' ');
         bool enabled = false;
-        if (Problem why = Codec<bool>::Parse(text.substr(0, space), enabled); !why.empty()) return why;
+        if (Problem why = Codec<bool>::Parse(text.substr(0, space), enabled, sense); !why.empty()) return why;
         std::optional<float> radius;
         if (space != std::string::npos) {
             radius = ParseFloat(text.substr(space + 1));
@@ -376,16 +484,22 @@ struct ListCodec {
             if (Problem p = Codec<Element>::Check(e); !p.empty()) return p;
         return {};
     }
-    static void Read(const json& saved, std::vector<Element>& list) {
+    // The sense holds for each element.
+    static bool Read(const json& saved, std::vector<Element>& list, const Sense& sense) {
         list.assign(saved.size(), Element{});
-        for (std::size_t i = 0; i < saved.size(); ++i) Codec<Element>::Read(saved[i], list[i]);
+        bool fitted = false;
+        for (std::size_t i = 0; i < saved.size(); ++i)
+            fitted = Codec<Element>::Read(saved[i], list[i], sense) || fitted;
+        return fitted;
     }
     static std::string Show(const std::vector<Element>& list) { return Dump(Write(list)); }
-    static Problem Parse(const std::string& text, std::vector<Element>& list) {
+    static Problem Parse(const std::string& text, std::vector<Element>& list, const Sense& sense) {
         json parsed = text.size() <= kMaxStringBytes ? json::parse(text, nullptr, false) : json();
         if (parsed.is_discarded() || !Check(parsed).empty())
             return "not a list (a JSON array of " + std::string(Codec<Element>::kWhat) + "): " + text;
-        Read(parsed, list);
+        std::vector<Element> typed;
+        if (Read(parsed, typed, sense)) return "out of range: " + text + RangeText(sense);
+        list = std::move(typed);
         return {};
     }
 };
@@ -430,9 +544,12 @@ struct Codec<ShownList> {
         if (!saved.is_string()) return "显示状态类型不对";
         return CheckText(saved.get_ref<const std::string&>());
     }
-    static void Read(const json& saved, ShownList& list) { Apply(saved.get_ref<const std::string&>(), list); }
+    static bool Read(const json& saved, ShownList& list, const Sense&) {
+        Apply(saved.get_ref<const std::string&>(), list);
+        return false;
+    }
     static std::string Show(const ShownList& list) { return Text(list); }
-    static Problem Parse(const std::string& text, ShownList& list) {
+    static Problem Parse(const std::string& text, ShownList& list, const Sense&) {
         if (!CheckText(text).empty() || text.size() != Length(list))
             return "not " + std::to_string(Length(list)) + " hex digits of shown states: " + text;
         Apply(text, list);
@@ -443,48 +560,60 @@ struct Codec<ShownList> {
 }  // namespace
 
 struct SaveStore::Value {
-    explicit Value(Persist p) : persist(p) {}
+    Value(Persist p, const Sense& s) : persist(p), sense(s) {}
     virtual ~Value() = default;
+    // As the state shows it (null when JSON cannot hold it), and as a save writes it.
     virtual json Write() const = 0;
+    virtual json WriteForSave() const = 0;
     virtual Problem Check(const json& saved) const = 0;
-    virtual void Read(const json& saved) = 0;
+    // True when the saved value had to be brought within the sense.
+    virtual bool Read(const json& saved) = 0;
     virtual std::string Show() const = 0;
     virtual Problem Parse(const std::string& text) = 0;
     const Persist persist;
+    Sense sense;
 };
 
 template <class T>
 struct SaveStore::Bound final : SaveStore::Value {
-    Bound(T* t, Persist p) : Value(p), target(t) {}
+    Bound(T* t, Persist p, const Sense& s) : Value(p, s), target(t) {}
     json Write() const override { return Codec<T>::Write(*target); }
+    json WriteForSave() const override { return Codec<T>::Write(Saveable(*target)); }
     Problem Check(const json& saved) const override { return Codec<T>::Check(saved); }
-    void Read(const json& saved) override { Codec<T>::Read(saved, *target); }
+    bool Read(const json& saved) override { return Codec<T>::Read(saved, *target, sense); }
     std::string Show() const override { return Codec<T>::Show(*target); }
-    Problem Parse(const std::string& text) override { return Codec<T>::Parse(text, *target); }
+    Problem Parse(const std::string& text) override { return Codec<T>::Parse(text, *target, sense); }
     T* const target;
 };
 
 // Registration ----------------------------------------------------------------
 
 template <class T>
-void SaveStore::Register(const std::string& key, T* value, Persist p) {
-    values_[key] = std::make_shared<Bound<T>>(value, p);
+void SaveStore::Register(const std::string& key, T* value, Persist p, const Sense& sense) {
+    values_[key] = std::make_shared<Bound<T>>(value, p, sense);
 }
 
 // The registrable types: one line for each codec.
-template void SaveStore::Register(const std::string&, float*, Persist);
-template void SaveStore::Register(const std::string&, int*, Persist);
-template void SaveStore::Register(const std::string&, bool*, Persist);
-template void SaveStore::Register(const std::string&, std::string*, Persist);
-template void SaveStore::Register(const std::string&, ui::Text*, Persist);
-template void SaveStore::Register(const std::string&, Vec3*, Persist);
-template void SaveStore::Register(const std::string&, Object*, Persist);
-template void SaveStore::Register(const std::string&, ui::Image*, Persist);
-template void SaveStore::Register(const std::string&, ui::Sprite*, Persist);
-template void SaveStore::Register(const std::string&, Collider2D*, Persist);
-template void SaveStore::Register(const std::string&, ShownList*, Persist);
-template void SaveStore::Register(const std::string&, std::vector<float>*, Persist);
-template void SaveStore::Register(const std::string&, std::vector<std::string>*, Persist);
+template void SaveStore::Register(const std::string&, float*, Persist, const Sense&);
+template void SaveStore::Register(const std::string&, int*, Persist, const Sense&);
+template void SaveStore::Register(const std::string&, bool*, Persist, const Sense&);
+template void SaveStore::Register(const std::string&, std::string*, Persist, const Sense&);
+template void SaveStore::Register(const std::string&, ui::Text*, Persist, const Sense&);
+template void SaveStore::Register(const std::string&, Vec3*, Persist, const Sense&);
+template void SaveStore::Register(const std::string&, Object*, Persist, const Sense&);
+template void SaveStore::Register(const std::string&, ui::Image*, Persist, const Sense&);
+template void SaveStore::Register(const std::string&, ui::Sprite*, Persist, const Sense&);
+template void SaveStore::Register(const std::string&, Collider2D*, Persist, const Sense&);
+template void SaveStore::Register(const std::string&, ShownList*, Persist, const Sense&);
+template void SaveStore::Register(const std::string&, std::vector<float>*, Persist, const Sense&);
+template void SaveStore::Register(const std::string&, std::vector<std::string>*, Persist, const Sense&);
+
+bool SaveStore::SetSense(const std::string& key, const Sense& sense) {
+    auto it = values_.find(key);
+    if (it == values_.end()) return false;
+    it->second->sense = sense;
+    return true;
+}
 
 void SaveStore::RegisterShown(Object* object) {
     shown_[object->id()] = object;
@@ -504,7 +633,7 @@ std::string SaveStore::Export() const {
     json values = json::object();
     for (const auto& [key, slot] : values_) {
         if (slot->persist == Persist::No) continue;
-        if (json saved = slot->Write(); !saved.is_null()) values[key] = std::move(saved);
+        if (json saved = slot->WriteForSave(); !saved.is_null()) values[key] = std::move(saved);
     }
     json shown = json::object();
     for (const auto& [id, object] : shown_) shown[id] = object->activeSelf();
@@ -567,21 +696,38 @@ Problem Validate(const json& document, const Values& values, const Shown& shown,
 
 }  // namespace
 
-bool SaveStore::Import(const std::string& document, std::string* error) {
+namespace {
+
+// What the player is told about values that had to be brought within their sense.
+std::string FittedNote(const std::vector<std::string>& keys) {
+    if (keys.empty()) return {};
+    constexpr std::size_t kNamed = 5;
+    std::string named;
+    for (std::size_t i = 0; i < keys.size() && i < kNamed; ++i) named += (i ? "、" : "") + keys[i];
+    return "存档中有" + std::to_string(keys.size()) + "项数值超出合理范围，已修正：" + named +
+           (keys.size() > kNamed ? "等" : "") + "。";
+}
+
+}  // namespace
+
+bool SaveStore::Import(const std::string& document, std::string* error, std::string* note) {
     auto fail = [&](const Problem& p) {
         if (error) *error = p;
+        if (note) note->clear();
         return false;
     };
-    if (document.size() > kMaxDocumentBytes) return fail("存档过大");
+    if (document.size() > kMaxSaveBytes) return fail("存档过大");
     if (NestsTooDeep(document)) return fail("存档结构有误");
     json parsed = json::parse(document, nullptr, false);
     if (parsed.is_discarded()) return fail("不是有效的存档");
     if (Problem p = Validate(parsed, values_, shown_, interactable_); !p.empty()) return fail(p);
 
+    std::vector<std::string> fitted;
     if (auto it = parsed.find("values"); it != parsed.end()) {
         for (const auto& [key, v] : it->items()) {
             auto slot = values_.find(key);
-            if (slot != values_.end() && slot->second->persist == Persist::Yes) slot->second->Read(v);
+            if (slot != values_.end() && slot->second->persist == Persist::Yes && slot->second->Read(v))
+                fitted.push_back(key);
         }
     }
     if (auto it = parsed.find("shown"); it != parsed.end()) {
@@ -594,6 +740,7 @@ bool SaveStore::Import(const std::string& document, std::string* error) {
                 b->second->SetInteractable(v.get<bool>());
     }
     if (error) error->clear();
+    if (note) *note = FittedNote(fitted);
     return true;
 }
 
@@ -603,14 +750,36 @@ bool SaveStore::Save() {
 }
 
 SaveStore::LoadResult SaveStore::Load(std::string* message) {
-    if (message) message->clear();
+    auto tell = [message](const std::string& text) {
+        if (message) *message = text;
+    };
+    tell("");
     if (!backend_) return LoadResult::NoSave;
     std::optional<std::string> text = backend_->Read();
     if (!text) return LoadResult::NoSave;
-    std::string problem;
-    if (Import(*text, &problem)) return LoadResult::Loaded;
+    std::string problem, note;
+    if (Import(*text, &problem, &note)) {
+        tell(note);
+        return LoadResult::Loaded;
+    }
+
+    // The broken save is kept aside and must not push the last good save out of
+    // the backup when the game next saves.
     backend_->KeepAside(*text);
-    if (message) *message = "存档无法读取（" + problem + "），已另存一份备份，游戏从头开始。";
+    backend_->KeepBackupOnNextWrite();
+    std::optional<std::string> backup = backend_->ReadBackup();
+    if (!backup || *backup == *text) {
+        tell("存档无法读取（" + problem + "），已另存一份备份，游戏从头开始。");
+        return LoadResult::Broken;
+    }
+    std::string backupProblem;
+    if (Import(*backup, &backupProblem, &note)) {
+        tell("存档无法读取（" + problem + "），已从上一次的备份恢复；损坏的存档已另存一份。" + note);
+        return LoadResult::Loaded;
+    }
+    backend_->KeepAside(*backup);
+    tell("存档无法读取（" + problem + "），备份也无法读取（" + backupProblem +
+         "），两份都已另存，游戏从头开始。");
     return LoadResult::Broken;
 }
 

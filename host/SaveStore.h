@@ -4,7 +4,9 @@
 // interactable state of objects under their ids; Save() writes them all as one
 // checksummed JSON document, Load() restores them. The same registry gives the
 // simulator and tests read and write access to state by key.
+#include <cstddef>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -12,6 +14,10 @@
 #include <vector>
 
 namespace host {
+
+// The largest save document the store reads; a reader need not read beyond one
+// byte more (enough to tell that a document is too large).
+inline constexpr std::size_t kMaxSaveBytes = 4u << 20;
 
 class Object;
 class Collider2D;
@@ -41,6 +47,12 @@ public:
     virtual void KeepAside(const std::string& document) = 0;
     // A short plain description of where saves go, for messages.
     virtual std::string Describe() const = 0;
+
+    // The backup the last Write kept, or nothing (also for a backend that keeps none).
+    virtual std::optional<std::string> ReadBackup() { return std::nullopt; }
+    // The save Read gave could not be used: the next Write replaces it without
+    // making it the backup, so that the backup stays the last good save.
+    virtual void KeepBackupOnNextWrite() {}
 };
 
 // A backend in memory, for tests and for a game whose storage is refused.
@@ -49,19 +61,46 @@ public:
     std::optional<std::string> Read() override { return document; }
     bool Write(const std::string& d) override {
         if (failWrites) return false;
-        backup = document;
+        if (!keepBackup) backup = document;
+        keepBackup = false;
         document = d;
         return true;
     }
     void KeepAside(const std::string& d) override { keptAside.push_back(d); }
     std::string Describe() const override { return "memory"; }
+    std::optional<std::string> ReadBackup() override { return backup; }
+    void KeepBackupOnNextWrite() override { keepBackup = true; }
 
     std::optional<std::string> document, backup;
     std::vector<std::string> keptAside;
     bool failWrites = false;
+    bool keepBackup = false;  // the next Write leaves `backup` as it is
 };
 
 enum class Persist { Yes, No };  // No: readable by key, but not written to saves
+
+// What a stored value may hold besides its type: a number (each coordinate of a
+// position) lies within [min, max] and is whole when `whole` (ints always are); a
+// text is at most `maxBytes` long. A save's value outside its sense is brought
+// within it (clamped, rounded down, cut after a whole character) and the load
+// says so; Set refuses it. Bools have no sense beyond their type.
+struct Sense {
+    double min = -std::numeric_limits<double>::infinity();
+    double max = std::numeric_limits<double>::infinity();
+    bool whole = false;
+    std::size_t maxBytes = std::numeric_limits<std::size_t>::max();
+
+    // Any number from min to max.
+    static Sense Between(double min, double max) { return {min, max, false}; }
+    // A whole number from 0 to max: a count of things that come one at a time.
+    static Sense Count(double max) { return {0, max, true}; }
+    // A text of at most maxBytes bytes.
+    static Sense Text(std::size_t maxBytes) {
+        Sense s;
+        s.maxBytes = maxBytes;
+        return s;
+    }
+};
 
 class SaveStore {
 public:
@@ -70,30 +109,39 @@ public:
     // renderer sees it), positions (a Vec3, saved as [x, y, z]), an object's own
     // position (an Object, restored through SetPosition), the colours of images and
     // sprites ([r, g, b, a]), colliders (whether enabled, and a circle's radius),
-    // lists of shown states (a ShownList), and lists of floats or strings (JSON arrays). Each type has one
-    // codec in SaveStore.cpp; a new type is a codec and one line of the list of registrable types there.
+    // lists of shown states (a ShownList), and lists of floats or strings (JSON
+    // arrays). Each type has one codec in SaveStore.cpp; a new type is a codec and
+    // one line of the list of registrable types there. `sense` is checked by Load,
+    // Import and Set alike.
     template <class T>
-    void Register(const std::string& key, T* value, Persist p = Persist::Yes);
-    void RegisterFloat(const std::string& key, float* value, Persist p = Persist::Yes) {
-        Register(key, value, p);
+    void Register(const std::string& key, T* value, Persist p = Persist::Yes, const Sense& sense = {});
+    void RegisterFloat(const std::string& key, float* value, Persist p = Persist::Yes,
+                       const Sense& sense = {}) {
+        Register(key, value, p, sense);
     }
-    void RegisterInt(const std::string& key, int* value, Persist p = Persist::Yes) {
-        Register(key, value, p);
+    void RegisterInt(const std::string& key, int* value, Persist p = Persist::Yes, const Sense& sense = {}) {
+        Register(key, value, p, sense);
     }
     void RegisterBool(const std::string& key, bool* value, Persist p = Persist::Yes) {
         Register(key, value, p);
     }
-    void RegisterString(const std::string& key, std::string* value, Persist p = Persist::Yes) {
-        Register(key, value, p);
+    void RegisterString(const std::string& key, std::string* value, Persist p = Persist::Yes,
+                        const Sense& sense = {}) {
+        Register(key, value, p, sense);
     }
     // The text of a label, for labels whose text the game sets and never derives again.
-    void RegisterText(const std::string& key, ui::Text* label, Persist p = Persist::Yes) {
-        Register(key, label, p);
+    void RegisterText(const std::string& key, ui::Text* label, Persist p = Persist::Yes,
+                      const Sense& sense = {}) {
+        Register(key, label, p, sense);
     }
     // Where an object stands (its position relative to its parent).
-    void RegisterPosition(const std::string& key, Object* object, Persist p = Persist::Yes) {
-        Register(key, object, p);
+    void RegisterPosition(const std::string& key, Object* object, Persist p = Persist::Yes,
+                          const Sense& sense = {}) {
+        Register(key, object, p, sense);
     }
+    // Gives a registered key its sense after the registration; false for a key
+    // that is not registered.
+    bool SetSense(const std::string& key, const Sense& sense);
     // The shown state (activeSelf) of an object, saved under its id.
     void RegisterShown(Object* object);
     // The interactable state of a button, saved under its id.
@@ -106,14 +154,18 @@ public:
     bool Save();
 
     enum class LoadResult { NoSave, Loaded, Broken };
-    // Restores a save. A broken save is kept aside and leaves every value as it is;
-    // `message` then says so in plain words for the player.
+    // Restores a save. A broken save is kept aside and never becomes the backup;
+    // its backup is loaded in its place when it can be (Loaded), and otherwise
+    // every value is left as it is (Broken: a new game). `message` is empty when
+    // all went well, and otherwise says what happened in plain words for the
+    // player, also with Loaded.
     LoadResult Load(std::string* message = nullptr);
 
     // The current state as a save document, and the reverse. Import validates the
-    // whole document before it changes anything.
+    // whole document before it changes anything; a value outside its sense is
+    // brought within it, and `note` (empty otherwise) then says so for the player.
     std::string Export() const;
-    bool Import(const std::string& document, std::string* error = nullptr);
+    bool Import(const std::string& document, std::string* error = nullptr, std::string* note = nullptr);
 
     // Access by state key, for the simulator and tests. Get gives floats as the
     // default float text; Set parses the value for the key's type.

@@ -4,13 +4,16 @@
 
 #include "game/Scripts/EncountersEnemyManager.h"
 #include "game/Scripts/Player/Player.h"
+#include "game/Scripts/SlectEventButtonClick.h"
 #include "game/Scripts/enemy.h"
 #include "game/Scripts/place.h"
 #include "host/Collider2D.h"
 #include "host/TriggerSystem.h"
 #include "scene/FrameOrder.h"
 #include "scene/MapContent.h"
+#include "scene/SaveSense.h"
 #include "scene/Settings.h"
+#include "scene/WayOn.h"
 #include "scene/Wiring.h"
 #include "scene/battle/BattleSave.h"
 #include "scene/endings/EndingSave.h"
@@ -44,21 +47,29 @@ public:
         RegisterMapSave(store, screens_.map, b_);
         RegisterBattleSave(store, screens_.battle, b_);
         RegisterEndingSave(store, screens_, b_);
+        GiveSaveSenses(store);
         return true;
     }
 
     std::string Begin() override {
         std::string message;
-        // A broken save leaves every value as built: the game simply starts new.
+        // A broken save leaves every value as built: the game simply starts new. A
+        // new game has nothing to say; a broken save, a save restored from its
+        // backup or one with values brought within their sense has.
         const host::SaveStore::LoadResult result = world_.saveStore().Load(&message);
-        if (result != host::SaveStore::LoadResult::Broken) message.clear();
+        if (result == host::SaveStore::LoadResult::NoSave) message.clear();
+        Append(&message, KeepAWayOn(world_, WaysOnHere()));
         Resume(result == host::SaveStore::LoadResult::Loaded);
         return message;
     }
 
     host::SaveStore::LoadResult Load(std::string* message) override {
         const host::SaveStore::LoadResult result = world_.saveStore().Load(message);
-        if (result == host::SaveStore::LoadResult::Loaded) Resume(true);
+        if (result == host::SaveStore::LoadResult::Loaded) {
+            std::string repaired = KeepAWayOn(world_, WaysOnHere());
+            if (message) Append(message, repaired);
+            Resume(true);
+        }
         return result;
     }
 
@@ -82,6 +93,28 @@ public:
     }
 
 private:
+    static void Append(std::string* message, const std::string& more) {
+        if (more.empty()) return;
+        if (!message->empty()) message->append(" ");
+        message->append(more);
+    }
+
+    // What the repair of a restored screen may do here: bring the game's interface
+    // back and the walker home (and with it the village), and close the village event's panel as its own
+    // button does, which puts its choices back for the next event.
+    WaysOn WaysOnHere() const {
+        WaysOn ways;
+        Player* walker = b_.walker;
+        host::Object* ui = screens_.village.ui;
+        ways.goHome = [walker, ui] {
+            ui->SetActive(true);
+            walker->Reset();
+        };
+        SlectEventButtonClick* events = b_.events;
+        ways.closers["eventPlane"] = [events] { events->CloseEventPlane(); };
+        return ways;
+    }
+
     // Starts what has not started, and works out again what a restored game needs
     // and its save does not hold.
     void Resume(bool loaded) {

@@ -6,7 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(cmake ninja-build g++ googletest libgtest-dev libbenchmark-dev nlohmann-json3-dev
-          emscripten chromium fonts-noto-cjk nodejs npm python3)
+          emscripten chromium fonts-noto-cjk nodejs npm python3
+          clang libclang-rt-14-dev)  # clang's sanitizers and libFuzzer, for scripts/fuzz.sh
 
 installed() {
   case "$1" in

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds and runs every test: native debug, sanitizers, the wasm page and the
-# browser tests. Runs all steps even after a failure, ends with one summary line
-# and exits non-zero if anything failed.
+# Builds and runs every test: native debug, sanitizers, the kill test and the
+# fuzz targets, the wasm page and the browser tests. Runs all steps even after a
+# failure, ends with one summary line and exits non-zero if anything failed.
 set -uo pipefail
 cd "$(dirname "$0")/.." || exit 1
 
@@ -73,6 +73,10 @@ fi
 if step "sanitizer build" cmake --preset sanitize && step "sanitizer build" cmake --build --preset sanitize -j"$jobs"; then
   run_ctest sanitize
 fi
+# Saves survive a kill at any moment; the save and content readers survive a
+# minute of fuzzing each.
+if [[ -x build/debug/emberwaste-sim ]] && step "kill test" scripts/kill-test.sh 1000; then passed=$((passed + 1)); fi
+if step "fuzz" scripts/fuzz.sh 60; then passed=$((passed + 1)); fi
 if step "wasm build" cmake --preset wasm && step "wasm build" cmake --build --preset wasm -j"$jobs"; then
   if step "page payload" scripts/payload.sh --check; then passed=$((passed + 1)); fi
   run_e2e

@@ -86,10 +86,18 @@ bool BrowserSaveBackend::Write(const std::string& document) {
     }
     // One setItem replaces a key whole, so the save is never half written; the
     // previous one stays under the backup key in case the new one turns out bad.
-    if (auto previous = Get(kSaveKey); previous && *previous != document)
-        ew_storage_set(kBackupKey, previous->c_str());
+    // A save that failed to load stays where it is kept aside, never the backup.
+    if (!keepBackup_)
+        if (auto previous = Get(kSaveKey); previous && *previous != document)
+            ew_storage_set(kBackupKey, previous->c_str());
     lastWriteOk_ = ew_storage_set(kSaveKey, document.c_str()) != 0;
+    if (lastWriteOk_) keepBackup_ = false;
     return lastWriteOk_;
+}
+
+std::optional<std::string> BrowserSaveBackend::ReadBackup() {
+    if (!available_) return std::nullopt;
+    return Get(kBackupKey);
 }
 
 bool BrowserSaveBackend::StartOver() {

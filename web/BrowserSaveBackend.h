@@ -20,6 +20,10 @@ public:
 
     std::optional<std::string> Read() override;
     bool Write(const std::string& document) override;
+    std::optional<std::string> ReadBackup() override;
+    // The save under the save key did not load: the next write must not make it
+    // the backup.
+    void KeepBackupOnNextWrite() override { keepBackup_ = true; }
     void KeepAside(const std::string& document) override;
     std::string Describe() const override;
 
@@ -35,6 +39,7 @@ public:
 private:
     bool available_;
     bool lastWriteOk_ = true;
+    bool keepBackup_ = false;
 };
 
 }  // namespace web

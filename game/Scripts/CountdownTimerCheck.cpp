@@ -1,5 +1,7 @@
 #include "game/Scripts/CountdownTimerCheck.h"
 
+#include <algorithm>
+
 #include "game/Scripts/SlectButtonClick.h"
 #include "game/Scripts/Unlock.h"
 #include "game/Scripts/VillageEvents.h"
@@ -68,6 +70,10 @@ constexpr ArrivalGroup kArrivalGroups[] = {
     {5, 5, "一小队人互相搀扶着来到这里，个个瘦骨嶙峋。"},
     {0, 1, "几个人深夜来到这里，搬进了屋子。"},
 };
+
+// The largest float below 2^31. Twenty huts leave at most 82 free places; a hut
+// count from a doctored save must not overflow the draw's int bound.
+constexpr float kMostFreePlaces = 2147483520.0f;
 
 // --- Random events ----------------------------------------------------------
 
@@ -187,7 +193,8 @@ host::Routine CountdownTimerCheck::Arrivals() {
 }
 
 void CountdownTimerCheck::Arrive(float freePlaces) {
-    if (freePlaces <= 0) return;
+    if (!(freePlaces > 0)) return;  // also a count that is not a number
+    freePlaces = std::min(freePlaces, kMostFreePlaces);
     for (const ArrivalGroup& group : kArrivalGroups) {
         if (freePlaces < group.fromFreePlaces) continue;
         const int arrivals = world().random().Range(group.fewest, static_cast<int>(freePlaces));

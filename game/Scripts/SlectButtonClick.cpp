@@ -1,5 +1,7 @@
 #include "game/Scripts/SlectButtonClick.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "game/Scripts/Belongings.h"
@@ -45,6 +47,16 @@ constexpr const char* kBigFire[10] = {
     "烈火熊熊燃烧，将周围的空气都烤得滚烫，仿佛置身于一个火炉之中。",
     "烈火熊熊燃烧，释放出强烈的热量和光芒。",
 };
+
+// Ten traps with a bait each give twenty finds. A count from a doctored save must
+// not make one check roll for ever: a float count stops going down by 1 above 2^24.
+constexpr float kMostTrapRolls = 1000;
+
+// One roll for every whole or partial draw, as counting the draws down by 1 gives.
+int TrapRolls(float draws) {
+    if (!(draws > 0)) return 0;
+    return static_cast<int>(std::ceil(std::min(draws, kMostTrapRolls)));
+}
 
 constexpr const char* kTrapFinds[2] = {
     "地面有些杂乱，陷阱周围散落了一些物品。",
@@ -131,7 +143,7 @@ void SlectButtonClick::ClickCollectTrapButton() {
         draws = 2 * traps;
         goods->baitNumber = baits - traps;
     }
-    for (; draws > 0; draws -= 1) {
+    for (int roll = 0, rolls = TrapRolls(draws); roll < rolls; ++roll) {
         switch (world().random().Range(0, 5)) {
             case 0:
                 goods->meatNumber += 3;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -238,6 +239,34 @@ TEST(CountdownTimerCheck, ArrivalsAreSizedByTheFreePlacesBand) {
         v.tw.Seconds(0.2);
         EXPECT_EQ(v.store.peopleNumber, c.people + c.arrived) << "free " << c.maxPeople - c.people;
         EXPECT_EQ(v.Messages(), c.said ? Lines{c.said} : Lines{}) << "free " << c.maxPeople - c.people;
+    }
+}
+
+TEST(CountdownTimerCheck, ArrivalsFromAbsurdFreePlacesStayWithinAnInt) {
+    struct Case {
+        const char* what;
+        float people, maxPeople;
+        float after;
+        std::size_t messages;
+    };
+    const Case cases[] = {
+        // Two thousand million huts: the draw's bound stops where an int ends.
+        {"huts beyond an int", 1, 2 + 4 * 2e9f, 1 + 2147483519.0f, 1},
+        {"a population that is not a number", std::numeric_limits<float>::quiet_NaN(), 12, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ClockTestVillage v;
+        v.store.frameHouse = 1;
+        v.store.peopleNumber = c.people;
+        v.store.peopleMaxNumber = c.maxPeople;
+        v.Begin();
+        v.Light(1, {20, 179, 2147483519});  // the top of the draw's range
+        v.tw.Seconds(20.1);
+        if (c.messages) {
+            EXPECT_EQ(v.store.peopleNumber, c.after);
+        }
+        EXPECT_EQ(v.Messages().size(), c.messages);
     }
 }
 

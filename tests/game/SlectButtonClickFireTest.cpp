@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "tests/game/SlectButtonClickTestVillage.h"
 
 namespace {
@@ -123,6 +126,43 @@ TEST(SlectButtonClick, TrapCheckDrawsOncePerTrapAndAgainPerBait) {
         EXPECT_EQ(v.store.meatNumber + v.store.furNumber + v.store.clothNumber, 0);
         EXPECT_EQ(v.Messages(), Strings{kBlood});
         EXPECT_EQ(v.tw.world.random().scriptedLeft(), 1u);
+    }
+}
+
+TEST(SlectButtonClick, TrapCheckRollsAPartDrawAsAWholeOne) {
+    TestVillage v;
+    v.store.trap = 2.5f;  // no bait: 2.5 draws, counted down by 1 while above 0
+    v.tw.world.random().Script({0, 0, 0, 1, 0});
+    v.handler.ClickCollectTrapButton();
+    EXPECT_EQ(v.store.meatNumber, 9);
+    EXPECT_EQ(v.tw.world.random().scriptedLeft(), 1u);
+}
+
+TEST(SlectButtonClick, TrapCheckWithAnAbsurdCountEndsAtOnce) {
+    const float huge = std::numeric_limits<float>::max();
+    const float endless = std::numeric_limits<float>::infinity();
+    struct Case {
+        float traps, baits;
+        float baitsAfter;
+    };
+    const Case cases[] = {
+        {16777216, 0, 0},      // 2^24: counting down by 1 no longer changes the count
+        {1e30f, 1e30f, 0},     // a bait for every trap: twice as many draws
+        {huge, 2 * 1e30f, 0},  // fewer baits than traps
+        {endless, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.traps);
+        TestVillage v;
+        v.store.trap = c.traps;
+        v.store.baitNumber = c.baits;
+        v.handler.ClickCollectTrapButton();
+        EXPECT_EQ(v.store.baitNumber, c.baitsAfter);
+        const float found = v.store.meatNumber + v.store.furNumber + v.store.scaleNumber +
+                            v.store.sharpTeethNumber + v.store.clothNumber;
+        EXPECT_GT(found, 0);
+        EXPECT_TRUE(std::isfinite(found));
+        EXPECT_EQ(v.Messages().size(), 1u);
     }
 }
 

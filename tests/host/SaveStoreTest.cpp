@@ -254,6 +254,56 @@ TEST(SaveStore, BrokenSavesChangeNothingAndAreKeptAside) {
     }
 }
 
+TEST(SaveStore, BrokenSaveFallsBackToItsBackupAndNeverBecomesTheBackup) {
+    const std::string valid = ValidDocument().dump();
+    const std::string broken = valid.substr(0, valid.size() / 2);
+    const std::string alsoBroken = valid.substr(0, valid.size() / 3);
+    using Result = SaveStore::LoadResult;
+    struct Case {
+        const char* what;
+        std::optional<std::string> backup;
+        Result result;
+        std::vector<std::string> keptAside;
+        std::string told;
+    };
+    const Case cases[] = {
+        {"no backup", std::nullopt, Result::Broken, {broken}, Told("不是有效的存档")},
+        {"a good backup",
+         valid,
+         Result::Loaded,
+         {broken},
+         "存档无法读取（不是有效的存档），已从上一次的备份恢复；损坏的存档已另存一份。"},
+        {"a broken backup",
+         alsoBroken,
+         Result::Broken,
+         {broken, alsoBroken},
+         "存档无法读取（不是有效的存档），备份也无法读取（不是有效的存档），两份都已另存，游戏从头开始。"},
+        {"the same broken document", broken, Result::Broken, {broken}, Told("不是有效的存档")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SavedState s;
+        s.backend->document = broken;
+        s.backend->backup = c.backup;
+        std::string message;
+        EXPECT_EQ(s.store.Load(&message), c.result);
+        EXPECT_EQ(message, c.told);
+        EXPECT_EQ(s.backend->keptAside, c.keptAside);
+        if (c.result == Result::Loaded)
+            s.ExpectOdd();
+        else
+            s.ExpectDefaults();
+
+        // The next save replaces the broken one and leaves the backup alone; the
+        // one after that backs up as usual.
+        ASSERT_TRUE(s.store.Save());
+        EXPECT_EQ(s.backend->backup, c.backup);
+        const std::string first = *s.backend->document;
+        ASSERT_TRUE(s.store.Save());
+        EXPECT_EQ(s.backend->backup, first);
+    }
+}
+
 TEST(SaveStore, HugeNumberLiteralIsBroken) {
     // Too large even for a double: the parser must refuse it or the range check catch it.
     json d = ValidDocument();
@@ -397,16 +447,47 @@ TEST(SaveStore, PositionIsSavedAsThreeNumbersAndReadBackExactly) {
     EXPECT_EQ(b.store.StateJson(), "{\"Player.position\":[0.1,-3.0,0.70000005],\"Player.steps\":0}");
 }
 
-TEST(SaveStore, PositionThatJsonCannotHoldIsLeftOutOfTheSave) {
-    SavedPosition a;
-    a.at = {1, std::numeric_limits<float>::infinity(), 2};
-    EXPECT_FALSE(json::parse(a.store.Export())["values"].contains("Player.position"));
-    EXPECT_EQ(a.store.StateJson(), "{\"Player.position\":null,\"Player.steps\":0}");
+TEST(SaveStore, PositionThatJsonCannotHoldIsSavedAsNearAsItCan) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const float most = std::numeric_limits<float>::max();
+    struct Case {
+        const char* what;
+        host::Vec3 at;
+        bool saved;
+        host::Vec3 loaded;  // into a position that held {4, 5, 6}
+    };
+    const Case cases[] = {
+        {"infinite", {1, inf, 2}, true, {1, most, 2}},
+        {"infinite below", {-inf, 0, 0}, true, {-most, 0, 0}},
+        // Not a number has no nearest value: a value left out keeps what it had.
+        {"not a number", {1, std::numeric_limits<float>::quiet_NaN(), 2}, false, {4, 5, 6}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SavedPosition a;
+        a.at = c.at;
+        EXPECT_EQ(json::parse(a.store.Export())["values"].contains("Player.position"), c.saved);
+        EXPECT_EQ(a.store.StateJson(), "{\"Player.position\":null,\"Player.steps\":0}")
+            << "the state shows what is not finite as it is";
 
-    SavedPosition b;
-    b.at = {4, 5, 6};
-    ASSERT_TRUE(b.store.Import(a.store.Export()));
-    EXPECT_EQ(b.at, (host::Vec3{4, 5, 6})) << "a value left out keeps what it had";
+        SavedPosition b;
+        b.at = {4, 5, 6};
+        ASSERT_TRUE(b.store.Import(a.store.Export()));
+        EXPECT_EQ(b.at, c.loaded);
+    }
+}
+
+TEST(SaveStore, InfiniteFloatIsSavedAsTheLargestFloatAndBroughtWithinItsSense) {
+    SavedState a;
+    a.wood = -std::numeric_limits<float>::infinity();
+    ASSERT_TRUE(a.store.Save());
+    SavedState b;
+    b.store.SetSense("goods.woodNumber", host::Sense::Between(-1e9, 1e9));
+    b.backend->document = a.backend->document;
+    std::string message;
+    EXPECT_EQ(b.store.Load(&message), SaveStore::LoadResult::Loaded);
+    EXPECT_EQ(b.wood, -1e9f);
+    EXPECT_EQ(message, "存档中有1项数值超出合理范围，已修正：goods.woodNumber。");
 }
 
 TEST(SaveStore, BrokenPositionRefusesTheWholeSave) {
@@ -489,6 +570,32 @@ struct SavedMap {
         trigger.SetEnabled(false);
         sight.SetRadius(2.1f);
         for (int i : {0, 2, 5}) fog.objects[i]->SetActive(false);
+    }
+};
+
+// One value of each kind that has a sense, with the senses the scene gives such values.
+struct SensibleState {
+    host::World world;
+    float traps = 0;
+    float wood = 0;
+    int fire = 0;
+    std::string dialogue;
+    host::Vec3 at{};
+    host::ui::Text& title = world.Create<host::ui::Text>("title");
+    SaveStore& store = world.saveStore();
+    MemorySaveBackend* backend = nullptr;
+
+    SensibleState() {
+        store.RegisterFloat("goods.trap", &traps, Persist::Yes, host::Sense::Count(10));
+        store.RegisterFloat("goods.woodNumber", &wood, Persist::Yes, host::Sense::Between(-1e9, 1e9));
+        store.RegisterInt("SlectButtonClick.fireCount", &fire, Persist::Yes,
+                          host::Sense::Between(0, 1000000));
+        store.RegisterString("SlectButtonClick.dialogue", &dialogue, Persist::Yes, host::Sense::Text(7));
+        store.Register("Player.position", &at, Persist::Yes, host::Sense::Between(-10, 10));
+        store.RegisterText("clock.title", &title, Persist::Yes, host::Sense::Text(6));
+        auto owned = std::make_unique<MemorySaveBackend>();
+        backend = owned.get();
+        store.SetBackend(std::move(owned));
     }
 };
 
@@ -592,6 +699,123 @@ TEST(SaveStore, SetParsesMapValues) {
     }
 }
 
+TEST(SaveStore, ValuesOutsideTheirSenseAreBroughtWithinAndTheLoadSaysSo) {
+    struct Case {
+        const char* key;
+        json saved;
+        const char* after;  // as Get shows it
+        bool fitted;
+    };
+    const Case cases[] = {
+        {"goods.trap", 10, "10", false},
+        {"goods.trap", 11, "10", true},
+        {"goods.trap", 16777216, "10", true},
+        {"goods.trap", -1, "0", true},
+        {"goods.trap", 2.5, "2", true},
+        {"goods.trap", std::numeric_limits<float>::max(), "10", true},
+        {"goods.woodNumber", -250.5, "-250.5", false},
+        {"goods.woodNumber", 1e30, "1000000000", true},
+        {"goods.woodNumber", -1e30, "-1000000000", true},
+        {"SlectButtonClick.fireCount", 2147483647, "1000000", true},
+        {"SlectButtonClick.fireCount", -2147483647 - 1, "0", true},
+        {"SlectButtonClick.fireCount", 12, "12", false},
+        // Cut after whole characters: 木 and 屋 are three bytes each.
+        {"SlectButtonClick.dialogue", "木屋a", "木屋a", false},
+        {"SlectButtonClick.dialogue", "木屋ab", "木屋a", true},
+        {"SlectButtonClick.dialogue", "a木屋屋", "a木屋", true},
+        {"SlectButtonClick.dialogue", std::string(64 * 1024, 'x'), "xxxxxxx", true},
+        {"clock.title", "燥热的小屋", "燥热", true},
+        {"Player.position", {1, 2, 3}, "1 2 3", false},
+        {"Player.position", {1, 20, -1e30}, "1 10 -10", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " = " + c.saved.dump().substr(0, 40));
+        SensibleState a;
+        json d = json::parse(a.store.Export());
+        d["values"][c.key] = c.saved;
+        SensibleState b;
+        b.backend->document = Signed(d);
+        std::string message;
+        EXPECT_EQ(b.store.Load(&message), SaveStore::LoadResult::Loaded);
+        EXPECT_EQ(b.store.Get(c.key), c.after);
+        EXPECT_EQ(message,
+                  c.fitted ? "存档中有1项数值超出合理范围，已修正：" + std::string(c.key) + "。" : "");
+        EXPECT_TRUE(b.backend->keptAside.empty()) << "a save brought within its sense is not broken";
+    }
+}
+
+TEST(SaveStore, ManyValuesOutsideTheirSenseAreNamedFiveAtATime) {
+    SensibleState a;
+    json d = json::parse(a.store.Export());
+    d["values"]["goods.trap"] = 99;
+    d["values"]["goods.woodNumber"] = 1e20;
+    d["values"]["SlectButtonClick.fireCount"] = -1;
+    d["values"]["SlectButtonClick.dialogue"] = "很长很长的一句话";
+    d["values"]["Player.position"] = {11, 0, 0};
+    d["values"]["clock.title"] = "温暖的小屋";
+    SensibleState b;
+    std::string error, note;
+    ASSERT_TRUE(b.store.Import(Signed(d), &error, &note)) << error;
+    EXPECT_EQ(note,
+              "存档中有6项数值超出合理范围，已修正：Player.position、SlectButtonClick.dialogue、"
+              "SlectButtonClick.fireCount、clock.title、goods.trap等。");
+    EXPECT_EQ(b.traps, 10);
+    EXPECT_EQ(b.title.text(), "温暖");
+}
+
+TEST(SaveStore, BackupBroughtWithinItsSenseSaysBoth) {
+    SensibleState a;
+    json d = json::parse(a.store.Export());
+    d["values"]["goods.trap"] = 12;
+    SensibleState b;
+    b.backend->document = "{";
+    b.backend->backup = Signed(d);
+    std::string message;
+    EXPECT_EQ(b.store.Load(&message), SaveStore::LoadResult::Loaded);
+    EXPECT_EQ(b.traps, 10);
+    EXPECT_EQ(message,
+              "存档无法读取（不是有效的存档），已从上一次的备份恢复；损坏的存档已另存一份。"
+              "存档中有1项数值超出合理范围，已修正：goods.trap。");
+}
+
+TEST(SaveStore, SetRefusesWhatLiesOutsideTheSense) {
+    struct Case {
+        const char* key;
+        const char* value;
+        bool ok;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"goods.trap", "10", true, "10"},
+        {"goods.trap", "0", true, "0"},
+        {"goods.trap", "11", false, "5"},
+        {"goods.trap", "-1", false, "5"},
+        {"goods.trap", "2.5", false, "5"},
+        {"goods.woodNumber", "-1000000000", true, "-1000000000"},
+        {"goods.woodNumber", "1e10", false, "5"},
+        {"SlectButtonClick.fireCount", "1000000", true, "1000000"},
+        {"SlectButtonClick.fireCount", "1000001", false, "5"},
+        {"SlectButtonClick.dialogue", "木屋a", true, "木屋a"},
+        {"SlectButtonClick.dialogue", "木屋ab", false, "五"},
+        {"clock.title", "燥热的小屋", false, "五"},
+        {"Player.position", "10 -10 0", true, "10 -10 0"},
+        {"Player.position", "0 0 10.5", false, "5 5 5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " = '" + c.value + "'");
+        SensibleState s;
+        s.traps = s.wood = 5;
+        s.fire = 5;
+        s.dialogue = "五";
+        s.title.SetText("五");
+        s.at = {5, 5, 5};
+        std::string error;
+        EXPECT_EQ(s.store.Set(c.key, c.value, &error), c.ok);
+        EXPECT_EQ(error.empty(), c.ok) << error;
+        EXPECT_EQ(s.store.Get(c.key), c.after);
+    }
+}
+
 TEST(SaveStore, ListsAreReadAndSetAsJsonArrays) {
     host::World world;
     SaveStore& store = world.saveStore();
@@ -625,4 +849,17 @@ TEST(SaveStore, ListsAreReadAndSetAsJsonArrays) {
         EXPECT_EQ(store.Set(c.key, c.value, &error), c.ok) << error;
         EXPECT_EQ(store.Get(c.key), c.after);
     }
+}
+
+TEST(SaveStore, SenseGivenAfterTheRegistrationHolds) {
+    SavedState s;
+    EXPECT_FALSE(s.store.SetSense("no.such.key", host::Sense::Count(1)));
+    ASSERT_TRUE(s.store.SetSense("goods.count", host::Sense::Between(0, 3)));
+    EXPECT_FALSE(s.store.Set("goods.count", "4"));
+    json d = ValidDocument();
+    d["values"]["goods.count"] = 9;
+    std::string note;
+    ASSERT_TRUE(s.store.Import(Signed(d), nullptr, &note));
+    EXPECT_EQ(s.count, 3);
+    EXPECT_EQ(note, "存档中有1项数值超出合理范围，已修正：goods.count。");
 }

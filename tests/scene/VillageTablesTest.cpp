@@ -142,6 +142,8 @@ TEST(VillageTables, OverviewRowsAndLabelsFollowTheirOwnBuilding) {
     g.game->Frame();
     for (std::size_t i = 0; i < std::size(rows); ++i) {
         SCOPED_TRACE(rows[i].id);
+        // Counts of their own tell the labels apart, beyond the one a building can reach.
+        g.world().saveStore().SetSense(rows[i].key, host::Sense{});
         ASSERT_TRUE(g.world().saveStore().Set(rows[i].key, std::to_string(i + 2)));
         g.game->Frame();
         // This row appears with its building; the rows after it are still hidden.

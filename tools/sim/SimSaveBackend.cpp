@@ -20,6 +20,16 @@ bool SimSaveBackend::Write(const std::string& document) {
     return true;
 }
 
+std::optional<std::string> SimSaveBackend::ReadBackup() {
+    if (written_) return to_->ReadBackup();
+    if (from_) return from_->ReadBackup();
+    return std::nullopt;
+}
+
+void SimSaveBackend::KeepBackupOnNextWrite() {
+    if (to_ && (written_ || (from_ && from_->path() == to_->path()))) to_->KeepBackupOnNextWrite();
+}
+
 void SimSaveBackend::KeepAside(const std::string& document) {
     // A broken save is kept beside the file it was read from.
     if (written_)

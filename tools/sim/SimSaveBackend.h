@@ -17,6 +17,11 @@ public:
 
     std::optional<std::string> Read() override;
     bool Write(const std::string& document) override;
+    // The backup of the file that Read reads.
+    std::optional<std::string> ReadBackup() override;
+    // The file written to keeps its backup on the next write when it is the file
+    // that was read (a broken save there must not become its backup).
+    void KeepBackupOnNextWrite() override;
     void KeepAside(const std::string& document) override;
     std::string Describe() const override;
 
