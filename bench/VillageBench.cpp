@@ -18,6 +18,7 @@ std::unique_ptr<scene::Game> NewGame() {
     std::string error;
     if (!scene::ReadTextFile(EMBERWASTE_CONTENT_DIR "/settings.json", &options.settingsJson))
         error = "no settings";
+    if (!scene::ReadTextFile(EMBERWASTE_CONTENT_DIR "/map.json", &options.mapJson)) error = "no map";
     std::unique_ptr<scene::Game> game =
         error.empty() ? scene::Game::Create(std::move(options), &error) : nullptr;
     if (!game) {

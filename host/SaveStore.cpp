@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "host/Collider2D.h"
 #include "host/Crc32.h"
 #include "host/FloatText.h"
 #include "host/Math.h"
@@ -233,6 +234,174 @@ struct Codec<Vec3> {
     }
 };
 
+// An object's own position: a position that reaches the object through SetPosition,
+// so that its colliders and the renderer see the move.
+template <>
+struct Codec<Object> {
+    static json Write(const Object& o) { return Codec<Vec3>::Write(o.position()); }
+    static Problem Check(const json& saved) { return Codec<Vec3>::Check(saved); }
+    static void Read(const json& saved, Object& o) {
+        Vec3 p;
+        Codec<Vec3>::Read(saved, p);
+        o.SetPosition(p);
+    }
+    static std::string Show(const Object& o) { return Codec<Vec3>::Show(o.position()); }
+    static Problem Parse(const std::string& text, Object& o) {
+        Vec3 p;
+        if (Problem why = Codec<Vec3>::Parse(text, p); !why.empty()) return why;
+        o.SetPosition(p);
+        return {};
+    }
+};
+
+// A colour: [r, g, b, a] in a save, "r g b a" by key, every channel from 0 to 1.
+struct ColorCodec {
+    static json Write(const Color& c) {
+        return json::array({FloatToJson(c.r), FloatToJson(c.g), FloatToJson(c.b), FloatToJson(c.a)});
+    }
+    static bool InRange(double v) { return std::isfinite(v) && v >= 0 && v <= 1; }
+    static Problem Check(const json& saved) {
+        if (!saved.is_array() || saved.size() != 4) return "颜色类型不对";
+        for (const json& channel : saved)
+            if (!channel.is_number() || !InRange(channel.get<double>())) return "颜色超出范围";
+        return {};
+    }
+    static Color Read(const json& saved) {
+        return {static_cast<float>(saved[0].get<double>()), static_cast<float>(saved[1].get<double>()),
+                static_cast<float>(saved[2].get<double>()), static_cast<float>(saved[3].get<double>())};
+    }
+    static std::string Show(const Color& c) {
+        return FloatText(c.r) + " " + FloatText(c.g) + " " + FloatText(c.b) + " " + FloatText(c.a);
+    }
+    static Problem Parse(const std::string& text, Color& c) {
+        float channels[4];
+        std::size_t at = 0;
+        for (int i = 0; i < 4; ++i) {
+            const std::size_t space = i < 3 ? text.find(' ', at) : text.size();
+            std::optional<float> v =
+                space == std::string::npos ? std::nullopt : ParseFloat(text.substr(at, space - at));
+            if (!v || !InRange(*v)) return "not a colour (r g b a, each 0 to 1): " + text;
+            channels[i] = *v;
+            at = space + 1;
+        }
+        c = {channels[0], channels[1], channels[2], channels[3]};
+        return {};
+    }
+};
+
+// Images and sprites keep their colour, set through SetColor so that the renderer sees it.
+template <class Node>
+struct NodeColorCodec {
+    static json Write(const Node& n) { return ColorCodec::Write(n.color()); }
+    static Problem Check(const json& saved) { return ColorCodec::Check(saved); }
+    static void Read(const json& saved, Node& n) { n.SetColor(ColorCodec::Read(saved)); }
+    static std::string Show(const Node& n) { return ColorCodec::Show(n.color()); }
+    static Problem Parse(const std::string& text, Node& n) {
+        Color c;
+        if (Problem why = ColorCodec::Parse(text, c); !why.empty()) return why;
+        n.SetColor(c);
+        return {};
+    }
+};
+template <>
+struct Codec<ui::Image> : NodeColorCodec<ui::Image> {};
+template <>
+struct Codec<ui::Sprite> : NodeColorCodec<ui::Sprite> {};
+
+// A collider: {"enabled": bool} in a save, and a circle's "radius" too; by key
+// "true" or "false", then a circle's radius. Its shape and a box's size are the scene's.
+template <>
+struct Codec<Collider2D> {
+    // A sight or trigger far wider than the map is a damaged save.
+    static constexpr double kMaxRadius = 1000;
+    static bool IsCircle(const Collider2D& c) { return c.shape() == Collider2D::Shape::Circle; }
+    static bool RadiusInRange(double r) { return std::isfinite(r) && r > 0 && r <= kMaxRadius; }
+    static json Write(const Collider2D& c) {
+        json saved = {{"enabled", c.enabled()}};
+        if (IsCircle(c)) saved["radius"] = FloatToJson(c.radius());
+        return saved;
+    }
+    static Problem Check(const json& saved) {
+        if (!saved.is_object()) return "碰撞体类型不对";
+        auto enabled = saved.find("enabled");
+        if (enabled == saved.end() || !enabled->is_boolean()) return "碰撞体类型不对";
+        auto radius = saved.find("radius");
+        if (radius != saved.end() && (!radius->is_number() || !RadiusInRange(radius->get<double>())))
+            return "半径超出范围";
+        return {};
+    }
+    static void Read(const json& saved, Collider2D& c) {
+        c.SetEnabled(saved["enabled"].get<bool>());
+        auto radius = saved.find("radius");
+        if (radius != saved.end() && IsCircle(c)) c.SetRadius(static_cast<float>(radius->get<double>()));
+    }
+    static std::string Show(const Collider2D& c) {
+        std::string shown = c.enabled() ? "true" : "false";
+        if (IsCircle(c)) shown += " " + FloatText(c.radius());
+        return shown;
+    }
+    static Problem Parse(const std::string& text, Collider2D& c) {
+        const std::size_t space = text.find(' ');
+        bool enabled = false;
+        if (Problem why = Codec<bool>::Parse(text.substr(0, space), enabled); !why.empty()) return why;
+        std::optional<float> radius;
+        if (space != std::string::npos) {
+            radius = ParseFloat(text.substr(space + 1));
+            if (!IsCircle(c) || !radius || !RadiusInRange(*radius))
+                return "not a collider (true or false, then a circle's radius): " + text;
+        }
+        c.SetEnabled(enabled);
+        if (radius) c.SetRadius(*radius);
+        return {};
+    }
+};
+
+// Shown states, four to a hex digit, the first object in the digit's highest bit.
+template <>
+struct Codec<ShownList> {
+    static constexpr const char* kDigits = "0123456789abcdef";
+    static std::size_t Length(const ShownList& list) { return (list.objects.size() + 3) / 4; }
+    static int DigitValue(char c) {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        return -1;
+    }
+    static std::string Text(const ShownList& list) {
+        std::string text(Length(list), '0');
+        for (std::size_t i = 0; i < list.objects.size(); ++i)
+            if (list.objects[i]->activeSelf()) {
+                char& digit = text[i / 4];
+                digit = kDigits[DigitValue(digit) | (8 >> (i % 4))];
+            }
+        return text;
+    }
+    static Problem CheckText(const std::string& text) {
+        if (text.size() > kMaxStringBytes) return "文字过长";
+        for (char c : text)
+            if (DigitValue(c) < 0) return "显示状态类型不对";
+        return {};
+    }
+    // A text of another length belongs to another map: the objects keep their state.
+    static void Apply(const std::string& text, ShownList& list) {
+        if (text.size() != Length(list)) return;
+        for (std::size_t i = 0; i < list.objects.size(); ++i)
+            list.objects[i]->SetActive((DigitValue(text[i / 4]) & (8 >> (i % 4))) != 0);
+    }
+    static json Write(const ShownList& list) { return Text(list); }
+    static Problem Check(const json& saved) {
+        if (!saved.is_string()) return "显示状态类型不对";
+        return CheckText(saved.get_ref<const std::string&>());
+    }
+    static void Read(const json& saved, ShownList& list) { Apply(saved.get_ref<const std::string&>(), list); }
+    static std::string Show(const ShownList& list) { return Text(list); }
+    static Problem Parse(const std::string& text, ShownList& list) {
+        if (!CheckText(text).empty() || text.size() != Length(list))
+            return "not " + std::to_string(Length(list)) + " hex digits of shown states: " + text;
+        Apply(text, list);
+        return {};
+    }
+};
+
 }  // namespace
 
 struct SaveStore::Value {
@@ -271,6 +440,11 @@ template void SaveStore::Register(const std::string&, bool*, Persist);
 template void SaveStore::Register(const std::string&, std::string*, Persist);
 template void SaveStore::Register(const std::string&, ui::Text*, Persist);
 template void SaveStore::Register(const std::string&, Vec3*, Persist);
+template void SaveStore::Register(const std::string&, Object*, Persist);
+template void SaveStore::Register(const std::string&, ui::Image*, Persist);
+template void SaveStore::Register(const std::string&, ui::Sprite*, Persist);
+template void SaveStore::Register(const std::string&, Collider2D*, Persist);
+template void SaveStore::Register(const std::string&, ShownList*, Persist);
 
 void SaveStore::RegisterShown(Object* object) {
     shown_[object->id()] = object;

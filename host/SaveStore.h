@@ -14,10 +14,20 @@
 namespace host {
 
 class Object;
+class Collider2D;
 namespace ui {
 class Button;
+class Image;
+class Sprite;
 class Text;
 }  // namespace ui
+
+// The shown state of many objects that share one key, such as the map's fog
+// tiles: saved as one short text, a hex digit for every four objects in order.
+// A saved text of another length (the map was made anew) is left alone.
+struct ShownList {
+    std::vector<Object*> objects;
+};
 
 // Where a save document lives: a file natively, browser storage on the page.
 class SaveBackend {
@@ -57,9 +67,11 @@ class SaveStore {
 public:
     // Binds a state key to a long-lived value. The store keeps floats, ints, bools,
     // strings, label texts (a ui::Text, restored through SetText so that the
-    // renderer sees it) and positions (a Vec3, saved as [x, y, z]). Each type has
-    // one codec in SaveStore.cpp; a new type is a codec and one line of the list of
-    // registrable types there.
+    // renderer sees it), positions (a Vec3, saved as [x, y, z]), an object's own
+    // position (an Object, restored through SetPosition), the colours of images and
+    // sprites ([r, g, b, a]), colliders (whether enabled, and a circle's radius) and
+    // lists of shown states (a ShownList). Each type has one codec in SaveStore.cpp;
+    // a new type is a codec and one line of the list of registrable types there.
     template <class T>
     void Register(const std::string& key, T* value, Persist p = Persist::Yes);
     void RegisterFloat(const std::string& key, float* value, Persist p = Persist::Yes) {
@@ -77,6 +89,10 @@ public:
     // The text of a label, for labels whose text the game sets and never derives again.
     void RegisterText(const std::string& key, ui::Text* label, Persist p = Persist::Yes) {
         Register(key, label, p);
+    }
+    // Where an object stands (its position relative to its parent).
+    void RegisterPosition(const std::string& key, Object* object, Persist p = Persist::Yes) {
+        Register(key, object, p);
     }
     // The shown state (activeSelf) of an object, saved under its id.
     void RegisterShown(Object* object);

@@ -193,6 +193,20 @@ void TriggerSystem::Refresh(int index) {
 }
 
 void TriggerSystem::Check() {
+    Settle([](const Collider2D&, const Collider2D&) { return true; });
+}
+
+void TriggerSystem::Settle(const PairFilter& report) {
+    for (auto [a, b] : Update()) {
+        Collider2D& ca = *colliders_[a];
+        Collider2D& cb = *colliders_[b];
+        if (!report || !report(ca, cb)) continue;
+        Notify(ca, cb);
+        Notify(cb, ca);
+    }
+}
+
+std::vector<std::pair<int, int>> TriggerSystem::Update() {
     if (rebuild_ && autoCellSize_) ChooseCellSize();
 
     // Colliders under objects that moved or were shown or hidden.
@@ -245,14 +259,9 @@ void TriggerSystem::Check() {
         }
     }
 
-    // Hand the new contacts out in a fixed order, so that a seed replays the same.
+    // Handed out in a fixed order, so that a seed replays the same.
     std::sort(entered.begin(), entered.end());
-    for (auto [a, b] : entered) {
-        Collider2D& ca = *colliders_[a];
-        Collider2D& cb = *colliders_[b];
-        Notify(ca, cb);
-        Notify(cb, ca);
-    }
+    return entered;
 }
 
 }  // namespace host

@@ -11,7 +11,9 @@
 // during the check and handed out after it, so a handler that moves or hides
 // things sees the check as a whole and its changes count at the next one.
 #include <cstdint>
+#include <functional>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "host/Math.h"
@@ -30,6 +32,12 @@ public:
     void MarkChanged(Collider2D* c);
     // Reports every pair that overlaps now and did not at the previous check.
     void Check();
+    // Takes the pairs that overlap now as known, reporting only those `report`
+    // accepts (none without it): after a saved game is restored, a walker standing
+    // in a place has not just entered it, while the fog its sight covers may still
+    // be told.
+    using PairFilter = std::function<bool(const Collider2D&, const Collider2D&)>;
+    void Settle(const PairFilter& report = nullptr);
     std::size_t colliderCount() const { return colliders_.size(); }
     // Pairs overlapping at the last check.
     std::size_t touchingCount() const { return touching_; }
@@ -70,6 +78,8 @@ private:
     void ChooseCellSize();
     void MarkStale(int index);
     void Refresh(int index);
+    // Brings the contacts up to date; the pairs that started overlapping, in a fixed order.
+    std::vector<std::pair<int, int>> Update();
 
     static std::uint64_t CellKey(int x, int y);
 

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "host/FloatText.h"
+
 namespace scene {
 
 bool ContentChecker::Read(const std::string& text, const Reader& top) {
@@ -49,6 +51,63 @@ ContentChecker::Reader ContentChecker::Number(float* out, Bound bound, const cha
         *out = static_cast<float>(v);
         return true;
     };
+}
+
+ContentChecker::Reader ContentChecker::NumberIn(float* out, float least, float most, const char* unit) {
+    return [this, out, least, most, unit](const Json& value, const std::string& item) {
+        const std::string rule = std::string("must be a number") + unit + " from " + host::FloatText(least) +
+                                 " to " + host::FloatText(most);
+        if (!value.is_number() || !std::isfinite(value.get<double>())) return Fail(item, rule);
+        const double v = value.get<double>();
+        if (v < least || v > most) return Fail(item, rule);
+        *out = static_cast<float>(v);
+        return true;
+    };
+}
+
+ContentChecker::Reader ContentChecker::Whole(int* out, int least, int most) {
+    return [this, out, least, most](const Json& value, const std::string& item) {
+        const std::string rule =
+            "must be a whole number from " + std::to_string(least) + " to " + std::to_string(most);
+        if (!value.is_number() || !std::isfinite(value.get<double>())) return Fail(item, rule);
+        const double v = value.get<double>();
+        if (v != std::floor(v) || v < least || v > most) return Fail(item, rule);
+        *out = static_cast<int>(v);
+        return true;
+    };
+}
+
+ContentChecker::Reader ContentChecker::Flag(bool* out) {
+    return [this, out](const Json& value, const std::string& item) {
+        if (!value.is_boolean()) return Fail(item, "must be true or false");
+        *out = value.get<bool>();
+        return true;
+    };
+}
+
+ContentChecker::Reader ContentChecker::Choice(int* index, std::vector<std::string> words) {
+    return [this, index, words = std::move(words)](const Json& value, const std::string& item) {
+        std::string list;
+        for (const std::string& w : words) list += (list.empty() ? "" : ", ") + w;
+        if (value.is_string())
+            for (std::size_t i = 0; i < words.size(); ++i)
+                if (value.get_ref<const std::string&>() == words[i]) {
+                    *index = static_cast<int>(i);
+                    return true;
+                }
+        return Fail(item, "must be one of " + list);
+    };
+}
+
+std::string ContentChecker::ElementName(const std::string& list, std::size_t index, const Json& element,
+                                        const char* nameKey) {
+    std::string name = list + "[" + std::to_string(index) + "]";
+    if (nameKey && element.is_object()) {
+        auto it = element.find(nameKey);
+        if (it != element.end() && it->is_string())
+            name += std::string(" (") + nameKey + " \"" + it->get<std::string>() + "\")";
+    }
+    return name;
 }
 
 ContentChecker::Reader ContentChecker::Text(std::string* out) {

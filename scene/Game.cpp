@@ -2,10 +2,18 @@
 
 #include <cstdio>
 
+#include "game/Scripts/EncountersEnemyManager.h"
+#include "game/Scripts/Player/Player.h"
+#include "game/Scripts/enemy.h"
+#include "game/Scripts/place.h"
+#include "host/Collider2D.h"
+#include "host/TriggerSystem.h"
 #include "scene/FrameOrder.h"
+#include "scene/MapContent.h"
 #include "scene/Settings.h"
 #include "scene/Wiring.h"
 #include "scene/battle/BattleSave.h"
+#include "scene/endings/EndingSave.h"
 #include "scene/map/MapSave.h"
 #include "scene/village/VillageSave.h"
 
@@ -18,31 +26,40 @@ public:
 
     bool Build(GameOptions& options, std::string* error) {
         if (!ParseSettings(options.settingsJson, &settings_, error)) return false;
+        if (!ParseMap(options.mapJson, &map_, error)) return false;
         world_.random().Seed(options.seed);
         if (options.textMetrics) world_.SetTextMetrics(std::move(options.textMetrics));
         world_.saveStore().SetBackend(options.saveBackend ? std::move(options.saveBackend)
                                                           : std::make_unique<host::MemorySaveBackend>());
-        screens_ = BuildScreens(world_, developerMode_);
+        screens_ = BuildScreens(world_, developerMode_, map_);
         Wiring wiring(world_, settings_, screens_);
         AttachInFrameOrder(wiring);
         if (!wiring.ok()) {
             if (error) *error = wiring.error();
             return false;
         }
+        b_ = wiring.b;
         host::SaveStore& store = world_.saveStore();
-        RegisterVillageSave(store, screens_.village, wiring.b);
-        RegisterMapSave(store, screens_.map, wiring.b);
-        RegisterBattleSave(store, screens_.battle, wiring.b);
+        RegisterVillageSave(store, screens_.village, b_);
+        RegisterMapSave(store, screens_.map, b_);
+        RegisterBattleSave(store, screens_.battle, b_);
+        RegisterEndingSave(store, screens_, b_);
         return true;
     }
 
     std::string Begin() override {
         std::string message;
         // A broken save leaves every value as built: the game simply starts new.
-        if (world_.saveStore().Load(&message) != host::SaveStore::LoadResult::Broken) message.clear();
-        RestoreBackdrop();
-        world_.StartScene();
+        const host::SaveStore::LoadResult result = world_.saveStore().Load(&message);
+        if (result != host::SaveStore::LoadResult::Broken) message.clear();
+        Resume(result == host::SaveStore::LoadResult::Loaded);
         return message;
+    }
+
+    host::SaveStore::LoadResult Load(std::string* message) override {
+        const host::SaveStore::LoadResult result = world_.saveStore().Load(message);
+        if (result == host::SaveStore::LoadResult::Loaded) Resume(true);
+        return result;
     }
 
     void Frame() override { world_.Frame(); }
@@ -65,35 +82,89 @@ public:
     }
 
 private:
-    // The backdrop's look is not saved: on an expedition it is faded out and shrunk,
-    // as the departure left it.
+    // Starts what has not started, and works out again what a restored game needs
+    // and its save does not hold.
+    void Resume(bool loaded) {
+        Player& walker = *b_.walker;
+        // The walker's start aims it at where it stands: a walker saved on its way keeps its way.
+        const host::Vec3 target = walker.target;
+        world_.StartScene();
+        if (loaded) walker.target = target;
+        RestoreBackdrop();
+        // A walker saved standing in a place has not just walked in; the fog its
+        // sight covers is cleared, as the check after the save would have done.
+        world_.triggers().Settle([](const host::Collider2D& a, const host::Collider2D& b) {
+            return a.gameObject().tag == "fog" || b.gameObject().tag == "fog";
+        });
+        if (loaded) {
+            RebindContinueButtons();
+            RestartStrikes();
+        }
+    }
+
+    // On an expedition the backdrop is faded out and shrunk, as the departure left
+    // it; in the village it has its size back and the look the save holds.
     void RestoreBackdrop() {
-        if (!screens_.map.map->activeSelf()) return;
         host::ui::Image* backdrop = screens_.village.backdrop;
+        if (!screens_.map.map->activeSelf()) {
+            backdrop->SetScale({1, 1, 1});
+            return;
+        }
         backdrop->SetScale({0.01f, 0.01f, 0.01f});
         host::Color c = backdrop->color();
         c.a = 0;
         backdrop->SetColor(c);
     }
 
+    // A chained place binds its continue button when the walker enters it, and the
+    // button stays shown from then on. After a load, each place whose button is
+    // shown is entered once more for the binding, and what an entry changes is put
+    // back as the save had it.
+    void RebindContinueButtons() {
+        EncountersEnemyManager& manager = *b_.encounters;
+        for (place* p : b_.places) {
+            if (!p->isAdditional) continue;
+            host::Object* shown = p->button01Type == 1 ? p->additionalGoodsButtonObj : p->goodsPlaneButtonObj;
+            if (!shown || !shown->activeSelf()) continue;
+            const bool eventOpen = p->eventPlane->activeSelf();
+            const bool special = manager.isSpecialEnemy, additional = manager.isSpecialAdditional;
+            p->OnTriggerEnter2D(*screens_.map.body);
+            p->eventPlane->SetActive(eventOpen);
+            manager.isSpecialEnemy = special;
+            manager.isSpecialAdditional = additional;
+        }
+    }
+
+    // A fight's strikes are a routine, which a save cannot hold: a fight restored
+    // with the battle panel shown strikes again, on a newly chosen interval.
+    void RestartStrikes() {
+        host::Object* panel = screens_.battle.attackPlane;
+        world_.scheduler().EndRoutinesUnder(panel);
+        if (panel->activeSelf() && b_.foe->isAttack) b_.foe->autoAttack();
+    }
+
     host::World world_;
     bool developerMode_;
     Settings settings_;
+    MapContent map_;
     Screens screens_;
+    Behaviours b_;
 };
 
 }  // namespace
 
-// The root's children are drawn in the order they are made: the village, the
-// log, the map, then the panels over them.
-Screens BuildScreens(host::World& world, bool developerMode) {
+// The root's children are drawn in the order they are made: the village and the
+// log (with the village events' panel, made after the map), the map, then the
+// panels over them, the final screens over everything.
+Screens BuildScreens(host::World& world, bool developerMode, const MapContent& map) {
     Screens s;
     NodeIndex rootOnly;
     s.root = &NodeBuilder(world, rootOnly).Group("game", nullptr, "game");
     s.village = BuildVillage(world, s.root);
-    s.map = BuildMap(world, s.root);
-    BuildEventPanel(world, s.root, s.village);
-    s.battle = BuildBattle(world, s.root);
+    s.map = BuildMap(world, s.root, map);
+    BuildEventPanel(world, s.village);
+    s.battle = BuildBattle(world, s.root, map);
+    s.endings = BuildEndings(world, s.root, map);
     BuildDeveloperControls(world, s.root, developerMode, s.village);
     return s;
 }

@@ -15,6 +15,7 @@ namespace scene {
 struct GameOptions {
     std::uint64_t seed = 1;
     std::string settingsJson;  // the text of content/settings.json
+    std::string mapJson;       // the text of content/map.json
     bool developerMode = false;
     std::unique_ptr<host::SaveBackend> saveBackend;  // null: kept in memory only
     std::unique_ptr<host::TextMetrics> textMetrics;  // null: the native rule
@@ -31,6 +32,11 @@ public:
     // Restores the save, if there is one, and starts the scene. Returns a plain
     // message for the player when a save was found unusable (empty otherwise).
     virtual std::string Begin() = 0;
+    // Restores the save into the running game (the simulator's `load`): what it
+    // returns is the save store's.
+    virtual host::SaveStore::LoadResult Load(std::string* message) {
+        return world().saveStore().Load(message);
+    }
     // One frame of 1/60 s.
     virtual void Frame() = 0;
     // Presses a button by id as a player would: empty when accepted, else why not.
@@ -44,9 +50,11 @@ public:
     virtual const std::vector<host::Object*>* Group(const std::string& /*name*/) const { return nullptr; }
 };
 
-// The whole game's nodes, screen by screen, in the order on screen.
+// The whole game's nodes, screen by screen, in the order on screen; `map` must
+// outlive them.
 struct Screens;
-Screens BuildScreens(host::World& world, bool developerMode);
+struct MapContent;
+Screens BuildScreens(host::World& world, bool developerMode, const MapContent& map);
 
 // Reads a whole file; false when it cannot be read.
 bool ReadTextFile(const std::string& path, std::string* text);

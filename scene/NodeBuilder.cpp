@@ -39,6 +39,15 @@ host::ui::ScrollLog& NodeBuilder::Log(const std::string& id, host::Object* paren
     return Make<host::ui::ScrollLog>(id, parent, style);
 }
 
+host::ui::Sprite& NodeBuilder::Sprite(const std::string& id, host::Object* parent, const std::string& style) {
+    return Make<host::ui::Sprite>(id, parent, style);
+}
+
+host::ui::Animator& NodeBuilder::Animator(const std::string& id, host::Object* parent,
+                                          const std::string& style) {
+    return Make<host::ui::Animator>(id, parent, style);
+}
+
 host::Object& NodeBuilder::Row(const std::string& id, host::Object* parent, const char* caption,
                                const char* count, const char* rate, bool shown) {
     auto& row = Group(id, parent, "row", shown);

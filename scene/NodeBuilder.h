@@ -28,6 +28,8 @@ public:
                              const std::string& style = "button", const std::string& labelId = "");
     host::ui::Image& Image(const std::string& id, host::Object* parent, const std::string& style);
     host::ui::ScrollLog& Log(const std::string& id, host::Object* parent, const std::string& style);
+    host::ui::Sprite& Sprite(const std::string& id, host::Object* parent, const std::string& style);
+    host::ui::Animator& Animator(const std::string& id, host::Object* parent, const std::string& style);
 
     // A row: its caption, then its count label and its rate label where it has them.
     host::Object& Row(const std::string& id, host::Object* parent, const char* caption, const char* count,

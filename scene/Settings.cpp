@@ -49,6 +49,11 @@ bool ParseSettings(const std::string& text, Settings* settings, std::string* err
             {"log", c.ObjectOf(LogRules(c, &s.log))},
             {"start", c.NumbersByName(&s.start, "village store fields", StoreField, Bound::AtLeastZero, "")},
             {"developerNumber", c.Number(&s.developerNumber)},
+            // 99 and above meet an enemy at every check, so nothing above 99 means more.
+            {"chanceMeetingEnemy", c.Whole(&s.chanceMeetingEnemy, 0, 99)},
+            {"sightRadius", c.Number(&s.sightRadius, Bound::AboveZero, " of map units")},
+            {"defaultAttackCD", c.Number(&s.defaultAttackCD, Bound::AboveZero, " of seconds")},
+            {"cameraHalfHeight", c.Number(&s.cameraHalfHeight, Bound::AboveZero, " of map units")},
         }));
     if (ok) *settings = std::move(s);
     return ok;

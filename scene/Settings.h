@@ -1,6 +1,7 @@
 #pragma once
 // The scene's own numbers, read from content/settings.json: the village periods,
-// the button cooldowns, the message log's look and the start values.
+// the button cooldowns, the message log's look, the start values and the
+// expedition's chances, sight and camera.
 #include <map>
 #include <string>
 
@@ -25,6 +26,10 @@ struct Settings {
     LogLook log;
     std::map<std::string, float> start;  // village store field -> value of a new game
     float developerNumber = 0;           // what the developer number button writes
+    int chanceMeetingEnemy = 0;          // a random encounter when a roll of 1 to 99 is at most this
+    float sightRadius = 0;               // map units the walker sees (clears fog) around it
+    float defaultAttackCD = 0;           // seconds between enemy strikes once a lasso's hold ends
+    float cameraHalfHeight = 0;          // map units the camera shows above and below its centre
 };
 
 inline constexpr const char* kSettingsFile = "content/settings.json";

@@ -12,19 +12,27 @@
 #include "scene/NodeBuilder.h"
 #include "scene/Settings.h"
 #include "scene/battle/BattleScreen.h"
+#include "scene/endings/EndingScreen.h"
 #include "scene/map/MapScreen.h"
 #include "scene/village/VillageScreen.h"
 
 class Belongings;
 class BelongingsUnlockSetActive;
+class ButtonCooldown;
 class ChatPanel;
 class CountdownTimerCheck;
 class EncountersEnemyManager;
+class GameOverEvent;
 class GoodsUnlockSetActive;
+class Player;
+class Player01;
 class SlectButtonClick;
 class SlectEventButtonClick;
 class Unlock;
+class enemy;
 class goods;
+class otherGoods;
+class place;
 
 namespace scene {
 
@@ -34,10 +42,11 @@ struct Screens {
     VillageHandles village;
     MapHandles map;
     BattleHandles battle;
+    EndingHandles endings;
 
     // A node any builder made, by id (for ids that content files name); null if none.
     host::Object* Find(const std::string& id) const {
-        for (const NodeIndex* made : {&village.made, &map.made, &battle.made}) {
+        for (const NodeIndex* made : {&village.made, &map.made, &battle.made, &endings.made}) {
             auto it = made->find(id);
             if (it != made->end()) return it->second;
         }
@@ -53,11 +62,18 @@ struct Behaviours {
     SlectButtonClick* rucksackButton = nullptr;
     SlectButtonClick* departure = nullptr;
     std::vector<SlectButtonClick*> handlers;  // one per action button, in the order on screen
+    std::vector<std::pair<std::string, ButtonCooldown*>> cooldowns;  // by button id
     Unlock* unlock = nullptr;
     BelongingsUnlockSetActive* lists = nullptr;
     GoodsUnlockSetActive* rucksackRows = nullptr;
     Belongings* belongings = nullptr;
+    Player* walker = nullptr;
+    std::vector<place*> places;  // as the map's handles list them, home first
+    std::vector<otherGoods*> lootCompanions;
     EncountersEnemyManager* encounters = nullptr;
+    Player01* player01 = nullptr;
+    enemy* foe = nullptr;
+    std::vector<GameOverEvent*> sites;  // as the map's handles list them
     CountdownTimerCheck* clock = nullptr;
     SlectEventButtonClick* events = nullptr;
 };

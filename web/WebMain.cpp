@@ -72,6 +72,7 @@ EMSCRIPTEN_KEEPALIVE const char* ew_init(double seed, int developerMode, const c
         options.settingsJson = settingsJson;
     else
         web::EmbeddedText("settings.json", &options.settingsJson);
+    web::EmbeddedText("map.json", &options.mapJson);
     auto backend = std::make_unique<web::BrowserSaveBackend>();
     s.backend = backend.get();
     options.saveBackend = std::move(backend);

@@ -1,6 +1,8 @@
 #pragma once
-// Registers the fights' state with the save store: whether random encounters are
-// on, and whether the battle panel is shown.
+// Registers the fights' state with the save store: the encounter flags, the enemy,
+// the battle and battle-loot panels with what they show. The scene's own values
+// (the encounter chance, the interval after a lasso) and the fighter's mirrored
+// numbers are readable by key, not saved.
 #include "host/SaveStore.h"
 #include "scene/Wiring.h"
 

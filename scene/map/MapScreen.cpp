@@ -1,8 +1,10 @@
 #include "scene/map/MapScreen.h"
 
+#include <cmath>
 #include <string>
 
 #include "game/Scripts/Items.h"
+#include "game/Scripts/Player/Player.h"
 #include "game/Scripts/SlectButtonClick.h"
 
 namespace scene {
@@ -17,29 +19,166 @@ constexpr const char* kRucksackOrder[] = {
     "sulfur",    "alloy",      "currency",   "gift",    "dataCore",
 };
 
+// What the scene says of a place when the walker's load or HP calls for it.
+constexpr const char* kOverloadWarning = "负重过重，脚步变慢";
+constexpr const char* kLowHpWarning = "伤势沉重，快找地方歇脚";
+// A loot place's buttons: on along its chain, and away with the loot.
+constexpr const char* kContinueCaption = "继续";
+constexpr const char* kCloseLootCaption = "收下";
+
+std::string PlaceId(const std::string& id, const char* field = nullptr) {
+    return field ? "place/" + id + "/" + field : "place/" + id;
+}
+std::string SiteId(const std::string& id, const char* field = nullptr) {
+    return field ? "site/" + id + "/" + field : "site/" + id;
+}
+
 class MapMaker {
 public:
-    MapMaker(host::World& world, MapHandles& handles) : nodes_(world, handles.made), h_(handles) {}
+    MapMaker(host::World& world, MapHandles& handles, const MapContent& content)
+        : world_(world), nodes_(world, handles.made), h_(handles), content_(content) {}
 
     void Build(host::Object* root) {
         h_.map = &Saved(nodes_.Group("map", root, "map", false));
-        h_.player = &Saved(nodes_.Group("player", h_.map, "walker", false));
-        h_.player->tag = "Player";
-        h_.map01 = &Saved(nodes_.Group("map01", h_.map, "place", false));
-        h_.map02 = &Saved(nodes_.Group("map02", h_.map, "place", false));
-        h_.map03 = &Saved(nodes_.Group("map03", h_.map, "place", false));
+        Fog();
+        for (const MapPlace& p : content_.places)
+            if (p.kind == PlaceKind::Home) PlaceOnMap(p, h_.map);
+        for (const MapPlace& p : content_.places)
+            if (p.kind != PlaceKind::Home && p.reveal.empty()) PlaceOnMap(p, h_.map);
+        host::Object** groups[] = {&h_.map01, &h_.map02, &h_.map03};
+        for (std::size_t g = 0; g < kRevealGroups.size(); ++g) {
+            *groups[g] = &Saved(nodes_.Group(kRevealGroups[g], h_.map, "group", false));
+            for (const MapPlace& p : content_.places)
+                if (p.reveal == kRevealGroups[g]) PlaceOnMap(p, *groups[g]);
+        }
+        for (const MapSite& s : content_.sites) SiteOnMap(s);
+        Walker();
+        Hud();
         h_.rucksackButton = &nodes_.Button("ClickRucksacksButton", h_.map, "背包");
         h_.actions.emplace_back(h_.rucksackButton, &SlectButtonClick::ClickRucksacksButton);
-        h_.rucksack = &Saved(nodes_.Group("rucksack", h_.map, "panel", false));
-        for (const char* stem : kRucksackOrder) RucksackRow(stem);
-        nodes_.LoadRow("rucksack/carryObject", h_.rucksack, "carryTextR", "carryMaxTextR");
-        h_.wayHome = &nodes_.Button("ReturnToVillage", h_.map, "返回村庄");
+        Rucksack();
+        for (PlaceNodes& p : h_.places)
+            if (p.content->kind != PlaceKind::Home) PlacePanels(p);
+        for (SiteNodes& s : h_.sites) SitePanels(s);
     }
 
 private:
     host::Object& Saved(host::Object& o) {
         h_.shownState.push_back(&o);
         return o;
+    }
+
+    // Tiles over the whole map, column by column; together they cover its bounds.
+    void Fog() {
+        h_.fog = &nodes_.Group("fog", h_.map, "fog");
+        const float tile = content_.fogTile;
+        const int columns = static_cast<int>(std::ceil(2 * Player::kBoundX / tile));
+        const int rows = static_cast<int>(std::ceil(2 * Player::kBoundY / tile));
+        h_.fogTiles.objects.reserve(static_cast<std::size_t>(columns * rows));
+        for (int col = 0; col < columns; ++col)
+            for (int row = 0; row < rows; ++row) {
+                const std::string id = "fog/" + std::to_string(col) + "/" + std::to_string(row);
+                host::Object& t = world_.Create<host::Object>(id, h_.fog, id);
+                t.style = "fog";
+                t.tag = "fog";
+                t.SetPosition(
+                    {-Player::kBoundX + tile * (col + 0.5f), -Player::kBoundY + tile * (row + 0.5f), 0});
+                t.SetScale({tile, tile, 1});
+                t.AddCollider(host::Collider2D::Box({tile, tile}));
+                h_.fogTiles.objects.push_back(&t);
+            }
+    }
+
+    // The place itself: tagged "Mine" for the walker, its trigger, its picture, its
+    // icon and its caption. A place reached only through a chain is never walked
+    // into: no trigger of its own and nothing to see on the map.
+    void PlaceOnMap(const MapPlace& p, host::Object* parent) {
+        PlaceNodes n;
+        n.content = &p;
+        n.object = &nodes_.Group(PlaceId(p.id), parent, "place", !p.hidden);
+        if (p.hidden) Saved(*n.object);
+        n.object->tag = "Mine";
+        n.object->SetPosition({p.x, p.y, 0});
+        n.trigger = &n.object->AddCollider(host::Collider2D::Box({p.width, p.height}));
+        n.sprite = &Sprite(PlaceId(p.id, "sprite"), n.object, p.icon);
+        n.sprite->SetScale({p.width, p.height, 1});
+        if (p.kind != PlaceKind::Home) n.icon = &Sprite(PlaceId(p.id, "icon"), n.object, "icon");
+        n.name = &nodes_.Label(PlaceId(p.id, "name"), n.object, p.name, "caption");
+        if (content_.IsChainStage(p.id)) {
+            n.trigger->SetEnabled(false);
+            for (host::Object* seen :
+                 {static_cast<host::Object*>(n.sprite), static_cast<host::Object*>(n.icon),
+                  static_cast<host::Object*>(n.name)})
+                seen->SetActive(false);
+        }
+        h_.places.push_back(n);
+    }
+
+    void SiteOnMap(const MapSite& s) {
+        SiteNodes n;
+        n.content = &s;
+        n.object = &nodes_.Group(SiteId(s.id), h_.map, "site", !s.hidden);
+        if (s.hidden) Saved(*n.object);
+        n.object->SetPosition({s.x, s.y, 0});
+        n.trigger = &n.object->AddCollider(host::Collider2D::Box({s.width, s.height}));
+        n.sprite = &Sprite(SiteId(s.id, "sprite"), n.object, s.icon);
+        n.sprite->SetScale({s.width, s.height, 1});
+        n.name = &nodes_.Label(SiteId(s.id, "name"), n.object, s.name, "caption");
+        h_.sites.push_back(n);
+    }
+
+    host::ui::Sprite& Sprite(const std::string& id, host::Object* parent, const std::string& style) {
+        return nodes_.Sprite(id, parent, style);
+    }
+
+    // The walker at its reset point beside home, its sight and the mark of where it goes.
+    void Walker() {
+        h_.player = &Saved(nodes_.Group("player", h_.map, "walker", false));
+        h_.player->tag = "Player";
+        h_.player->SetPosition(Player::kHome);
+        h_.body = &h_.player->AddCollider(host::Collider2D::Box({kWalkerSize, kWalkerSize}));
+        h_.sight = &nodes_.Group("player/sight", h_.player, "sight");
+        h_.sightCircle = &h_.sight->AddCollider(host::Collider2D::Circle(1));
+        h_.targetMark = &Sprite("player/target", h_.player, "mark");
+        Saved(*h_.targetMark).SetActive(false);
+    }
+
+    void Hud() {
+        h_.hud = &nodes_.Group("hud", h_.map, "hud");
+        auto& hp = nodes_.Group("hud/hp", h_.hud, "row");
+        nodes_.Label("hud/hp/name", &hp, "生命");
+        h_.currentHpText = &nodes_.Label("Player/currentHpText", &hp, "0", "count");
+        nodes_.Label("hud/hp/of", &hp, "/", "separator");
+        h_.maxHpText = &nodes_.Label("Player/maxHpText", &hp, "0", "count");
+        h_.water = &HudRow("hud/waterRow", "水", "hud/water");
+        h_.bacon = &HudRow("hud/baconRow", "熏肉", "hud/bacon");
+        auto& load = nodes_.Group("hud/carryRow", h_.hud, "row");
+        nodes_.Label("hud/carryRow/name", &load, "负重");
+        h_.carry = &nodes_.Label("hud/carry", &load, "0", "count");
+        nodes_.Label("hud/carryRow/of", &load, "/", "separator");
+        h_.carryMax = &nodes_.Label("hud/carryMax", &load, "10", "count");
+        h_.overloadWarning = &nodes_.Label("Player/text", h_.hud, kOverloadWarning, "warning");
+        Saved(*h_.overloadWarning).SetActive(false);
+        h_.lowHpWarning = &nodes_.Image("HPChickImg", h_.hud, "warning");
+        Saved(*h_.lowHpWarning).SetActive(false);
+        nodes_.Label("HPChickImg/label", h_.lowHpWarning, kLowHpWarning, "caption");
+    }
+
+    host::ui::Text& HudRow(const std::string& id, const char* caption, const std::string& countId) {
+        auto& row = nodes_.Group(id, h_.hud, "row");
+        nodes_.Label(id + "/name", &row, caption);
+        return nodes_.Label(countId, &row, "0", "count");
+    }
+
+    void Rucksack() {
+        h_.rucksack = &Saved(nodes_.Group("rucksack", h_.map, "panel", false));
+        auto& hp = nodes_.Group("rucksack/hpObject", h_.rucksack, "row");
+        nodes_.Label("rucksack/hpObject/name", &hp, "生命");
+        h_.currentHpText02 = &nodes_.Label("Player/currentHpText02", &hp, "0", "count");
+        nodes_.Label("rucksack/hpObject/of", &hp, "/", "separator");
+        h_.maxHpText02 = &nodes_.Label("Player/maxHpText02", &hp, "0", "count");
+        for (const char* stem : kRucksackOrder) RucksackRow(stem);
+        nodes_.LoadRow("rucksack/carryObject", h_.rucksack, "carryTextR", "carryMaxTextR");
     }
 
     // The rucksack's rows keep the bare field name after the panel's: rucksack/furObject.
@@ -53,15 +192,91 @@ private:
                          item.rucksackText.name, nullptr, false));
     }
 
+    // A button whose caption is a label named for the field that holds it.
+    host::ui::Button& Button(const std::string& id, host::Object* parent, const std::string& caption,
+                             const std::string& labelId, host::ui::Text** label) {
+        auto& button = nodes_.Button(id, parent, caption, "button", labelId);
+        *label = dynamic_cast<host::ui::Text*>(h_.made.at(labelId));
+        return button;
+    }
+
+    // The event panel (title, text, act and leave) and the loot panel (title, text,
+    // four rows, the continue and close buttons). A place without an action shows
+    // no first button.
+    void PlacePanels(PlaceNodes& n) {
+        const std::string& id = n.content->id;
+        n.eventPlane = &Saved(nodes_.Group(PlaceId(id, "eventPlane"), h_.map, "modal", false));
+        n.eventTextLabel = &nodes_.Label(PlaceId(id, "eventTextLabel"), n.eventPlane, "", "title");
+        n.descriptionTextLabel =
+            &nodes_.Label(PlaceId(id, "descriptionTextLabel"), n.eventPlane, "", "description");
+        n.button01 = &Button(PlaceId(id, "button01"), n.eventPlane, "", PlaceId(id, "button01TextLabel"),
+                             &n.button01TextLabel);
+        n.button01->SetActive(n.content->fight || n.content->loot);
+        n.button02 = &Button(PlaceId(id, "button02"), n.eventPlane, "", PlaceId(id, "button02TextLabel"),
+                             &n.button02TextLabel);
+
+        n.goodsPlane = &Saved(nodes_.Group(PlaceId(id, "goodsPlane"), h_.map, "modal", false));
+        n.goodsEventTextLabel = &nodes_.Label(PlaceId(id, "goodsEventTextLabel"), n.goodsPlane, "", "title");
+        n.goodsDescriptionTextLabel =
+            &nodes_.Label(PlaceId(id, "goodsDescriptionTextLabel"), n.goodsPlane, "", "description");
+        for (int i = 0; i < 4; ++i) {
+            const std::string number = "0" + std::to_string(i + 1);
+            const std::string row = PlaceId(id, "goodsDownTextObj") + number;
+            n.goodsDownTextObj[i] = &Saved(nodes_.Group(row, n.goodsPlane, "row", false));
+            n.goodsDownText[i] =
+                &nodes_.Label(PlaceId(id, "goodsDownText") + number, n.goodsDownTextObj[i], "");
+        }
+        n.goodsPlaneButtonObj =
+            &Saved(nodes_.Group(PlaceId(id, "goodsPlaneButtonObj"), n.goodsPlane, "group", false));
+        n.goodsPlaneButton =
+            &nodes_.Button(PlaceId(id, "goodsPlaneButton"), n.goodsPlaneButtonObj, kContinueCaption);
+        n.button03 = &nodes_.Button(PlaceId(id, "button03"), n.goodsPlane, kCloseLootCaption);
+    }
+
+    // The site's panel (title, text, enter and leave) and its ending panel (title,
+    // text, go on and leave). The game writes every caption but the enter button's
+    // at the site's start, and that one every frame.
+    void SitePanels(SiteNodes& n) {
+        const std::string& id = n.content->id;
+        n.eventPlane = &Saved(nodes_.Group(SiteId(id, "eventPlane"), h_.map, "modal", false));
+        n.eventTextLabel = &nodes_.Label(SiteId(id, "eventTextLabel"), n.eventPlane, "", "title");
+        n.descriptionTextLabel =
+            &nodes_.Label(SiteId(id, "descriptionTextLabel"), n.eventPlane, "", "description");
+        n.button01 = &Button(SiteId(id, "button01"), n.eventPlane, "", SiteId(id, "button01TextLabel"),
+                             &n.button01TextLabel);
+        n.button02 = &Button(SiteId(id, "button02"), n.eventPlane, "", SiteId(id, "button02TextLabel"),
+                             &n.button02TextLabel);
+
+        n.overPlane = &Saved(nodes_.Group(SiteId(id, "overPlane"), h_.map, "modal", false));
+        n.overPlaneEventTextLabel =
+            &nodes_.Label(SiteId(id, "overPlaneEventTextLabel"), n.overPlane, "", "title");
+        n.overPlaneDescriptionTextLabel =
+            &nodes_.Label(SiteId(id, "overPlaneDescriptionTextLabel"), n.overPlane, "", "description");
+        n.overPlaneButton01 =
+            &Button(SiteId(id, "overPlaneButton01"), n.overPlane, "",
+                    SiteId(id, "overPlaneButton01TextLabel"), &n.overPlaneButton01TextLabel);
+        n.overPlaneButton02 =
+            &Button(SiteId(id, "overPlaneButton02"), n.overPlane, "",
+                    SiteId(id, "overPlaneButton02TextLabel"), &n.overPlaneButton02TextLabel);
+    }
+
+    host::World& world_;
     NodeBuilder nodes_;
     MapHandles& h_;
+    const MapContent& content_;
 };
 
 }  // namespace
 
-MapHandles BuildMap(host::World& world, host::Object* root) {
+const PlaceNodes* MapHandles::FindPlace(const std::string& id) const {
+    for (const PlaceNodes& p : places)
+        if (p.content->id == id) return &p;
+    return nullptr;
+}
+
+MapHandles BuildMap(host::World& world, host::Object* root, const MapContent& content) {
     MapHandles handles;
-    MapMaker(world, handles).Build(root);
+    MapMaker(world, handles, content).Build(root);
     return handles;
 }
 

@@ -6,6 +6,15 @@ namespace scene {
 class Wiring;
 
 void AttachRucksackPanel(Wiring& w);
-void AttachWayHome(Wiring& w);
+void AttachWalker(Wiring& w);
+void AttachRemoveFog(Wiring& w);
+void AttachStopMove(Wiring& w);
+void AttachHpCheck(Wiring& w);
+void AttachPlaces(Wiring& w);
+void AttachIcons(Wiring& w);
+void AttachLootCompanions(Wiring& w);
+void AttachHudMirror(Wiring& w);
+void AttachTargetMark(Wiring& w);
+void AttachCameraFollow(Wiring& w);
 
 }  // namespace scene

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/Scripts/Belongings.h"
+#include "game/Scripts/ButtonCooldown.h"
 #include "game/Scripts/CountdownTimerCheck.h"
 #include "game/Scripts/SlectButtonClick.h"
 #include "game/Scripts/SlectEventButtonClick.h"
@@ -62,6 +63,13 @@ void RegisterVillage(host::SaveStore& store, const Behaviours& b) {
 
     for (const auto& f : kUnlockFlags)
         store.RegisterBool(std::string("Unlock.") + f.name, &(b.unlock->*f.member));
+
+    // The scene's periods and cooldowns: readable and settable for tests and bots,
+    // never saved, so that a change of content/settings.json counts in old games too.
+    store.RegisterFloat("CountdownTimerCheck.fireTime", &clock.fireTime, host::Persist::No);
+    store.RegisterFloat("CountdownTimerCheck.eventTime", &clock.eventTime, host::Persist::No);
+    for (const auto& [id, cooldown] : b.cooldowns)
+        store.RegisterFloat("ButtonCooldown[" + id + "].maxCD", &cooldown->maxCD, host::Persist::No);
 }
 
 }  // namespace

@@ -184,7 +184,8 @@ public:
 
     void Build(host::Object* root) {
         h_.backdrop = &nodes_.Image("backdrop", root, "backdrop");
-        h_.village = &Saved(nodes_.Group("village", root, "screen"));
+        h_.ui = &Saved(nodes_.Group("ui", root, "ui"));
+        h_.village = &Saved(nodes_.Group("village", h_.ui, "screen"));
         TabBar();
         RoomPanel();
         PeoplePanel();
@@ -192,7 +193,7 @@ public:
         AdventurePanel();
         StockList();
         SkillList();
-        h_.log = &nodes_.Log("log", root, "log");
+        h_.log = &nodes_.Log("log", h_.ui, "log");
     }
 
     void EventPanel(host::Object* root) {
@@ -381,8 +382,8 @@ VillageHandles BuildVillage(host::World& world, host::Object* root) {
     return handles;
 }
 
-void BuildEventPanel(host::World& world, host::Object* root, VillageHandles& village) {
-    VillageMaker(world, village).EventPanel(root);
+void BuildEventPanel(host::World& world, VillageHandles& village) {
+    VillageMaker(world, village).EventPanel(village.ui);
 }
 
 void BuildDeveloperControls(host::World& world, host::Object* root, bool developerMode,

@@ -26,7 +26,10 @@ struct VillageHandles {
     using PackOp = void (Belongings::*)();
 
     host::ui::Image* backdrop = nullptr;  // faded out and shrunk at departure
-    host::Object* village = nullptr;      // the village view, hidden on an expedition
+    // The village view, the log and the village events' panel: all that an ending's
+    // final screen hides.
+    host::Object* ui = nullptr;
+    host::Object* village = nullptr;  // the village view, hidden on an expedition
     host::ui::ScrollLog* log = nullptr;
     host::Object* roomListObj = nullptr;
     host::Object* peopleListObj = nullptr;
@@ -73,11 +76,11 @@ struct VillageHandles {
     NodeIndex made;
 };
 
-// The backdrop, the village view and the message log, under `root`. Groups
-// revealed later are hidden.
+// The backdrop under `root`, then the village view and the message log in the
+// group `ui`. Groups revealed later are hidden.
 VillageHandles BuildVillage(host::World& world, host::Object* root);
-// The village events' panel, hidden.
-void BuildEventPanel(host::World& world, host::Object* root, VillageHandles& village);
+// The village events' panel in the group `ui`, hidden.
+void BuildEventPanel(host::World& world, VillageHandles& village);
 // Shown only in developer mode.
 void BuildDeveloperControls(host::World& world, host::Object* root, bool developerMode,
                             VillageHandles& village);

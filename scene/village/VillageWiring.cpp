@@ -161,6 +161,7 @@ void AttachCooldowns(Wiring& w) {
         cd.maxCD = seconds;
         cd.imageCD = &overlay;
         button->AddListener([&cd] { cd.StartCooldown(); });
+        w.b.cooldowns.emplace_back(id, &cd);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "host/Collider2D.h"
 #include "host/Crc32.h"
 #include "host/SaveStore.h"
 #include "host/Ui.h"
@@ -458,5 +459,135 @@ TEST(SaveStore, SetParsesAPositionAsThreeNumbers) {
         EXPECT_EQ(s.store.Set("Player.position", c.value, &error), c.ok);
         EXPECT_EQ(error.empty(), c.ok);
         EXPECT_EQ(s.store.Get("Player.position"), c.after);
+    }
+}
+
+namespace {
+
+// The map's nodes as the expedition saves them: where the walker stands, a place's
+// sprite and trigger, the sight circle, and the fog.
+struct SavedMap {
+    host::World world;
+    host::Object& map = world.Create<host::Object>("map");
+    host::Object& walker = world.Create<host::Object>("player", &map);
+    host::ui::Sprite& sprite = world.Create<host::ui::Sprite>("sprite", &map);
+    host::Collider2D& trigger = map.AddCollider(host::Collider2D::Box({1, 1}));
+    host::Collider2D& sight = walker.AddCollider(host::Collider2D::Circle(1.5f));
+    host::ShownList fog;
+    SaveStore& store = world.saveStore();
+    SavedMap() {
+        for (int i = 0; i < 6; ++i) fog.objects.push_back(&world.Create<host::Object>("fog", &map));
+        store.RegisterPosition("Player.position", &walker);
+        store.Register("place[well].mapSprite", &sprite);
+        store.Register("place[well].triggerArea", &trigger);
+        store.Register("Player.removeFog", &sight);
+        store.Register("fog.shown", &fog);
+    }
+    void Change() {
+        walker.SetPosition({3, -4.5f, 0});
+        sprite.SetColor({0.8f, 0.6f, 0.4f, 0.5f});
+        trigger.SetEnabled(false);
+        sight.SetRadius(2.1f);
+        for (int i : {0, 2, 5}) fog.objects[i]->SetActive(false);
+    }
+};
+
+}  // namespace
+
+TEST(SaveStore, MapNodesRoundTripThroughTheirSetters) {
+    SavedMap a;
+    a.Change();
+    json d = json::parse(a.store.Export());
+    EXPECT_EQ(d["values"]["Player.position"].dump(), "[3.0,-4.5,0.0]");
+    EXPECT_EQ(d["values"]["place[well].mapSprite"].dump(), "[0.8,0.6,0.4,0.5]");
+    EXPECT_EQ(d["values"]["place[well].triggerArea"].dump(), "{\"enabled\":false}");
+    EXPECT_EQ(d["values"]["Player.removeFog"].dump(), "{\"enabled\":true,\"radius\":2.1}");
+    EXPECT_EQ(d["values"]["fog.shown"], "58") << "0101 1000: tiles 0, 2 and 5 cleared";
+
+    SavedMap b;
+    b.world.TakeChanges();
+    ASSERT_TRUE(b.store.Import(a.store.Export()));
+    EXPECT_EQ(b.walker.position(), (host::Vec3{3, -4.5f, 0}));
+    EXPECT_EQ(b.sprite.color(), (host::Color{0.8f, 0.6f, 0.4f, 0.5f}));
+    EXPECT_FALSE(b.trigger.enabled());
+    EXPECT_EQ(b.sight.radius(), 2.1f);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(b.fog.objects[i]->activeSelf(), a.fog.objects[i]->activeSelf()) << i;
+    const std::vector<host::Object*> changed = b.world.TakeChanges();
+    EXPECT_NE(std::find(changed.begin(), changed.end(), &b.walker), changed.end())
+        << "the renderer sees the move";
+    EXPECT_NE(std::find(changed.begin(), changed.end(), &b.sprite), changed.end());
+}
+
+TEST(SaveStore, BrokenMapValuesRefuseTheWholeSave) {
+    struct Case {
+        const char* key;
+        json saved;
+        std::string why;
+    };
+    const Case cases[] = {
+        {"place[well].mapSprite", {1, 1, 1}, "颜色类型不对：place[well].mapSprite"},
+        {"place[well].mapSprite", {1, 1, 1, 1.5}, "颜色超出范围：place[well].mapSprite"},
+        {"place[well].mapSprite", {1, 1, "1", 1}, "颜色超出范围：place[well].mapSprite"},
+        {"place[well].triggerArea", true, "碰撞体类型不对：place[well].triggerArea"},
+        {"place[well].triggerArea", {{"radius", 1}}, "碰撞体类型不对：place[well].triggerArea"},
+        {"Player.removeFog", {{"enabled", true}, {"radius", 0}}, "半径超出范围：Player.removeFog"},
+        {"Player.removeFog", {{"enabled", true}, {"radius", 1e9}}, "半径超出范围：Player.removeFog"},
+        {"fog.shown", "5g", "显示状态类型不对：fog.shown"},
+        {"fog.shown", 5, "显示状态类型不对：fog.shown"},
+        {"Player.position", {1, 2}, "位置类型不对：Player.position"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " = " + c.saved.dump());
+        SavedMap a;
+        a.Change();
+        json d = json::parse(a.store.Export());
+        d["values"][c.key] = c.saved;
+        SavedMap b;
+        std::string error;
+        EXPECT_FALSE(b.store.Import(Signed(d), &error));
+        EXPECT_EQ(error, c.why);
+        EXPECT_TRUE(b.trigger.enabled()) << "nothing of a refused save is applied";
+        EXPECT_EQ(b.walker.position(), (host::Vec3{}));
+    }
+}
+
+TEST(SaveStore, FogOfAnotherMapSizeIsLeftAsItIs) {
+    SavedMap a;
+    a.Change();
+    json d = json::parse(a.store.Export());
+    d["values"]["fog.shown"] = "000";
+    SavedMap b;
+    ASSERT_TRUE(b.store.Import(Signed(d)));
+    for (host::Object* tile : b.fog.objects) EXPECT_TRUE(tile->activeSelf());
+    EXPECT_FALSE(b.trigger.enabled()) << "the rest of the save is taken";
+}
+
+TEST(SaveStore, SetParsesMapValues) {
+    struct Case {
+        const char* key;
+        const char* value;
+        bool ok;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"place[well].mapSprite", "1 0.5 0 0.1", true, "1 0.5 0 0.1"},
+        {"place[well].mapSprite", "1 0.5 0", false, "1 1 1 1"},
+        {"place[well].mapSprite", "1 0.5 0 2", false, "1 1 1 1"},
+        {"place[well].triggerArea", "false", true, "false"},
+        {"place[well].triggerArea", "false 2", false, "true"},
+        {"Player.removeFog", "true 2.1", true, "true 2.1"},
+        {"Player.removeFog", "false", true, "false 1.5"},
+        {"Player.removeFog", "true -1", false, "true 1.5"},
+        {"fog.shown", "f0", true, "f0"},
+        {"fog.shown", "f", false, "fc"},
+        {"Player.position", "1 2 0", true, "1 2 0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " '" + c.value + "'");
+        SavedMap s;
+        std::string error;
+        EXPECT_EQ(s.store.Set(c.key, c.value, &error), c.ok) << error;
+        EXPECT_EQ(s.store.Get(c.key), c.after);
     }
 }

@@ -254,3 +254,32 @@ TEST(TriggerSystem, ChangingTheCellSizeKeepsContacts) {
     EXPECT_EQ(s.Take(), 0u) << "still touching: no new entry";
     EXPECT_EQ(s.world.triggers().touchingCount(), 1u);
 }
+
+TEST(TriggerSystem, SettledOverlapsAreKnownWithoutBeingReported) {
+    Scene s;
+    Collider2D& place = s.Add("place", {0, 0, 0}, Collider2D::Box({1, 1}));
+    Collider2D& walker = s.Add("walker", {0.2f, 0, 0}, Collider2D::Circle(0.3f));
+    Collider2D& fog = s.Add("fog", {0.4f, 0.4f, 0}, Collider2D::Box({1, 1}));
+    // Only the pairs with the fog tile are still told.
+    s.world.triggers().Settle(
+        [&fog](const Collider2D& a, const Collider2D& b) { return &a == &fog || &b == &fog; });
+    EXPECT_EQ(s.world.triggers().touchingCount(), 3u);
+    ASSERT_EQ(s.log.size(), 4u);
+    for (const Entry& e : s.log) EXPECT_TRUE(e.self == &fog || e.other == &fog);
+    s.Take();
+    fog.gameObject().SetActive(false);
+    s.world.Frame();
+    EXPECT_EQ(s.Take(), 0u);
+    EXPECT_EQ(s.world.triggers().touchingCount(), 1u) << "the walker stands in the place";
+    (void)place;
+
+    // Still inside: nothing new. Out and in again: an entry like any other.
+    walker.gameObject().SetPosition({0.3f, 0.1f, 0});
+    s.world.Frame();
+    EXPECT_EQ(s.Take(), 0u);
+    walker.gameObject().SetPosition({5, 0, 0});
+    s.world.Frame();
+    walker.gameObject().SetPosition({0, 0, 0});
+    s.world.Frame();
+    EXPECT_EQ(s.Take(), 2u);
+}

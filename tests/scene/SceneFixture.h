@@ -1,5 +1,6 @@
 #pragma once
-// Builds the real game from the real content, with a save kept in memory.
+// Builds the real game from the real settings and the tests' own small map
+// (tests/scene/data/map.json), with a save kept in memory.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,6 +10,7 @@
 #include "host/SaveStore.h"
 #include "host/Ui.h"
 #include "scene/Game.h"
+#include "scene/MapContent.h"
 #include "scene/Settings.h"
 
 inline std::string RealSettings() {
@@ -22,6 +24,21 @@ inline scene::Settings RealSettingsParsed() {
     std::string error;
     EXPECT_TRUE(scene::ParseSettings(RealSettings(), &s, &error)) << error;
     return s;
+}
+
+// The tests' map: one place of every kind, whatever the real map holds.
+inline std::string TestMapJson() {
+    std::string text;
+    EXPECT_TRUE(
+        scene::ReadTextFile(std::string(EMBERWASTE_SOURCE_DIR) + "/tests/scene/data/map.json", &text));
+    return text;
+}
+
+inline scene::MapContent TestMap() {
+    scene::MapContent map;
+    std::string error;
+    EXPECT_TRUE(scene::ParseMap(TestMapJson(), &map, &error)) << error;
+    return map;
 }
 
 struct GameUnderTest {
@@ -55,7 +72,8 @@ struct GameUnderTest {
 
 // A started game; `save` is the document the save store finds, if any.
 inline GameUnderTest StartGame(std::uint64_t seed = 1, bool developerMode = false,
-                               std::optional<std::string> save = std::nullopt) {
+                               std::optional<std::string> save = std::nullopt,
+                               std::string mapJson = TestMapJson()) {
     GameUnderTest g;
     auto backend = std::make_unique<host::MemorySaveBackend>();
     backend->document = std::move(save);
@@ -63,6 +81,7 @@ inline GameUnderTest StartGame(std::uint64_t seed = 1, bool developerMode = fals
     scene::GameOptions options;
     options.seed = seed;
     options.settingsJson = RealSettings();
+    options.mapJson = std::move(mapJson);
     options.developerMode = developerMode;
     options.saveBackend = std::move(backend);
     std::string error;

@@ -35,10 +35,11 @@ TEST(Wiring, AMissingNodeStopsTheStartWithItsId) {
          "scene: no member of group skillObjects was built"},
     };
     const scene::Settings settings = RealSettingsParsed();
+    const scene::MapContent map = TestMap();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         host::World world;
-        scene::Screens screens = scene::BuildScreens(world, false);
+        scene::Screens screens = scene::BuildScreens(world, false, map);
         c.lose(screens);
         scene::Wiring wiring(world, settings, screens);
         scene::AttachInFrameOrder(wiring);
@@ -49,7 +50,8 @@ TEST(Wiring, AMissingNodeStopsTheStartWithItsId) {
 
 TEST(Wiring, EveryNodeItNeedsIsBuilt) {
     host::World world;
-    scene::Screens screens = scene::BuildScreens(world, false);
+    const scene::MapContent map = TestMap();
+    scene::Screens screens = scene::BuildScreens(world, false, map);
     const scene::Settings settings = RealSettingsParsed();
     scene::Wiring wiring(world, settings, screens);
     scene::AttachInFrameOrder(wiring);
@@ -58,7 +60,8 @@ TEST(Wiring, EveryNodeItNeedsIsBuilt) {
 
 TEST(FrameOrder, BehavioursAreRegisteredSlotBySlotInTheListedOrder) {
     host::World world;
-    scene::Screens screens = scene::BuildScreens(world, true);
+    const scene::MapContent map = TestMap();
+    scene::Screens screens = scene::BuildScreens(world, true, map);
     const scene::Settings settings = RealSettingsParsed();
     scene::Wiring wiring(world, settings, screens);
     const std::vector<scene::SlotRun> ran = scene::AttachInFrameOrder(wiring);
@@ -78,8 +81,23 @@ TEST(FrameOrder, BehavioursAreRegisteredSlotBySlotInTheListedOrder) {
         "GoodsUnlockSetActive",
         "ShownLike",
         "Belongings",
+        "Player",
+        "RemoveFog",
+        "StopMove",
+        "HpCheck",
+        "place",
+        "UIicon",
+        "otherGoods",
         "EncountersEnemyManager",
-        "WayHome",
+        "Player01",
+        "enemy",
+        "GameOverEvent",
+        "LeaveButton",
+        "ContinueButtons",
+        "BattleButtons",
+        "HudMirror",
+        "TargetMark",
+        "CameraFollow",
         "CountdownTimerCheck",
         "SlectEventButtonClick",
         "Save",

@@ -16,6 +16,8 @@ TEST(Settings, RealFileIsValid) {
     EXPECT_EQ(s.cooldowns.count("ClickFireButton"), 1u);
     EXPECT_EQ(s.cooldowns.count("ClickCollectWoodButton"), 1u);
     EXPECT_EQ(s.cooldowns.count("ClickCollectTrapButton"), 1u);
+    // Bare hands are the one weapon every walker has: its button must wait between strikes.
+    EXPECT_EQ(s.cooldowns.count("BoxingAttack"), 1u);
     // Without wood the fire cannot be lit, and without the fire nothing else opens.
     EXPECT_GT(s.start.at("woodNumber"), 0);
 }
@@ -48,6 +50,18 @@ const Broken kBroken[] = {
     {"negative start value", [](json& j) { j["start"]["woodNumber"] = -5; },
      "content/settings.json: start.woodNumber: must be a number >= 0"},
     {"notes not text", [](json& j) { j["notes"] = 3; }, "content/settings.json: notes: must be a string"},
+    {"chance above every roll", [](json& j) { j["chanceMeetingEnemy"] = 100; },
+     "content/settings.json: chanceMeetingEnemy: must be a whole number from 0 to 99"},
+    {"chance with a fraction", [](json& j) { j["chanceMeetingEnemy"] = 12.5; },
+     "content/settings.json: chanceMeetingEnemy: must be a whole number from 0 to 99"},
+    {"chance below none", [](json& j) { j["chanceMeetingEnemy"] = -1; },
+     "content/settings.json: chanceMeetingEnemy: must be a whole number from 0 to 99"},
+    {"no sight", [](json& j) { j["sightRadius"] = 0; },
+     "content/settings.json: sightRadius: must be a number of map units > 0"},
+    {"missing camera", [](json& j) { j.erase("cameraHalfHeight"); },
+     "content/settings.json: cameraHalfHeight: missing field"},
+    {"lasso's interval as text", [](json& j) { j["defaultAttackCD"] = "1.5"; },
+     "content/settings.json: defaultAttackCD: must be a number of seconds > 0"},
 };
 
 TEST(Settings, BrokenFilesNameTheFileItemAndField) {
@@ -74,6 +88,7 @@ TEST(Settings, CooldownOfNoSuchButtonStopsTheStart) {
     doc["cooldowns"]["ClickNothingButton"] = 3;
     scene::GameOptions options;
     options.settingsJson = doc.dump();
+    options.mapJson = TestMapJson();
     std::string error;
     EXPECT_EQ(scene::Game::Create(std::move(options), &error), nullptr);
     EXPECT_EQ(error, "content/settings.json: cooldowns.ClickNothingButton: no such button");

@@ -244,25 +244,4 @@ TEST(VillageScene, OneTimeButtonClosesEvenWhenPressedAsSoonAsItAppears) {
     EXPECT_EQ(g.Get("goods.compass"), "1");
 }
 
-TEST(VillageScene, ExpeditionViewLeadsBackToTheVillage) {
-    GameUnderTest g = StartGame(1, true);
-    g.game->Frame();
-    auto* backdrop = g.world().FindAs<host::ui::Image>("backdrop");
-    const host::Color villageLook = backdrop->color();
-    ASSERT_TRUE(g.world().saveStore().Set("Belongings.baconBelongings", "3"));
-    g.node("adventureObj")->SetActive(true);
-    ASSERT_EQ(g.game->Press("ClickGoOnAdventureButton"), "");
-    ASSERT_TRUE(g.Shown("map"));
-    ASSERT_EQ(g.Get("EncountersEnemyManager.isEncountersEnemy"), "true");
-
-    ASSERT_EQ(g.game->Press("ReturnToVillage"), "");
-    EXPECT_TRUE(g.Shown("village"));
-    EXPECT_FALSE(g.Shown("map"));
-    EXPECT_FALSE(g.Shown("player"));
-    EXPECT_EQ(g.Get("EncountersEnemyManager.isEncountersEnemy"), "false");
-    EXPECT_EQ(backdrop->scale(), (host::Vec3{1, 1, 1}));
-    EXPECT_EQ(backdrop->color(), villageLook);
-    EXPECT_EQ(g.Get("Belongings.baconBelongings"), "3");  // what was packed stays packed
-}
-
 }  // namespace

@@ -118,10 +118,14 @@ TEST(Simulator, CommandLineErrorsExitWithStatusTwo) {
     std::string brokenContent = TempPath("content-broken");
     ASSERT_EQ(std::system(("mkdir -p '" + brokenContent + "'").c_str()), 0);
     WriteFile(brokenContent + "/settings.json", "{\"fireTime\": \"soon\"}");
+    WriteFile(brokenContent + "/map.json", ReadFile(EMBERWASTE_SOURCE_DIR "/content/map.json"));
+    std::string noMap = TempPath("content-without-map");
+    ASSERT_EQ(std::system(("mkdir -p '" + noMap + "'").c_str()), 0);
+    WriteFile(noMap + "/settings.json", ReadFile(EMBERWASTE_SOURCE_DIR "/content/settings.json"));
     const std::vector<std::vector<std::string>> cases = {
         {"--seed", "many"},           {"--bogus"},
         {TempPath("no-such-script")}, {"--content", TempPath("no-such-dir")},
-        {"--content", brokenContent},
+        {"--content", brokenContent}, {"--content", noMap},
     };
     for (const auto& args : cases) {
         SimResult r = RunSim("get goods.woodNumber\n", args);
@@ -134,6 +138,8 @@ TEST(Simulator, CommandLineErrorsExitWithStatusTwo) {
     EXPECT_NE(noValue.err.find("--load"), std::string::npos) << noValue.err;
     SimResult broken = RunSim("", {"--content", brokenContent});
     EXPECT_NE(broken.err.find("settings.json"), std::string::npos) << broken.err;
+    SimResult withoutMap = RunSim("", {"--content", noMap});
+    EXPECT_NE(withoutMap.err.find("map.json: cannot be read"), std::string::npos) << withoutMap.err;
 }
 
 TEST(Simulator, ReadsStandardInputWithoutAScript) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "host/FloatText.h"
 #include "host/Ui.h"
 #include "scene/Game.h"
 #include "tools/sim/SimCommands.h"
@@ -193,10 +194,43 @@ TEST(SimCommands, TapPressesThePointerAtTheMapPointInTheNextFrame) {
     run("frames 1");
     ASSERT_TRUE(world.input().GetMouseButtonDown());
     host::Vec3 p = world.camera().ScreenToWorldPoint(world.input().mousePosition());
-    EXPECT_NEAR(p.x, 4.5, 1e-4);
-    EXPECT_NEAR(p.y, 2, 1e-4);
+    EXPECT_EQ(p.x, 4.5f);
+    EXPECT_EQ(p.y, 2.0f);
     run("frames 1");
     EXPECT_FALSE(world.input().GetMouseButtonDown());
+}
+
+// The walker converts the press back through the camera it follows: the point it
+// gets is the point tapped, exactly for the points scripts name, and within a float
+// or two where the camera's rounding allows no better.
+TEST(SimCommands, TapGivesBackTheMapPointWhereverTheCameraLooks) {
+    struct Case {
+        host::Vec3 camera;
+        float x, y;
+        bool exact;
+    };
+    const Case cases[] = {
+        {{0, 1, 0}, 0, 5, true},
+        {{0, 1, 0}, -20.5f, 19.5f, true},
+        {{-7.25f, 3, 0}, 0, 0, true},
+        {{0, 2.999998f, 0}, 0, 5, false},
+        {{12.3f, -4.7f, 0}, 0.1f, -9.9f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.x) + " " + std::to_string(c.y));
+        Session run;
+        host::World& world = run.game.world();
+        world.camera().position = c.camera;
+        run("tap " + host::FloatText(c.x) + " " + host::FloatText(c.y) + "\nframes 1");
+        host::Vec3 p = world.camera().ScreenToWorldPoint(world.input().mousePosition());
+        if (c.exact) {
+            EXPECT_EQ(p.x, c.x);
+            EXPECT_EQ(p.y, c.y);
+        } else {
+            EXPECT_NEAR(p.x, c.x, 4e-6);
+            EXPECT_NEAR(p.y, c.y, 4e-6);
+        }
+    }
 }
 
 TEST(SimCommands, SaveThenLoadRestoresValues) {

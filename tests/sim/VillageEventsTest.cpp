@@ -18,6 +18,9 @@ public:
         scene::GameOptions options;
         options.seed = seed;
         EXPECT_TRUE(scene::ReadTextFile(EMBERWASTE_CONTENT_DIR "/settings.json", &options.settingsJson));
+        // The tests' own map: which places the events reveal is checked by group.
+        EXPECT_TRUE(
+            scene::ReadTextFile(EMBERWASTE_SOURCE_DIR "/tests/scene/data/map.json", &options.mapJson));
         std::string error;
         game_ = scene::Game::Create(std::move(options), &error);
         EXPECT_TRUE(game_) << error;

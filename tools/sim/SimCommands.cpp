@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <istream>
+#include <limits>
 #include <ostream>
 
 #include "host/FloatText.h"
@@ -92,12 +93,50 @@ std::vector<std::string> Words(const std::string& line) {
     return words;
 }
 
+// The screen coordinate the camera turns into exactly `want` along one axis: the
+// camera's own conversion gives a start, and a few steps of one float each way
+// make up for its rounding. `convert` is the camera's screen-to-map of that axis.
+template <class Convert>
+float ScreenFor(float want, float start, Convert convert) {
+    float best = start;
+    float bestMiss = std::fabs(convert(start) - want);
+    for (float toward : {std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity()}) {
+        float s = start;
+        for (int step = 0; step < 64 && bestMiss > 0; ++step) {
+            s = std::nextafter(s, toward);
+            const float miss = std::fabs(convert(s) - want);
+            if (miss < bestMiss) {
+                best = s;
+                bestMiss = miss;
+            }
+        }
+    }
+    return best;
+}
+
+// The screen point at which the camera shows map point (x, y), so that the
+// walker's own conversion of the press gives (x, y) back.
+host::Vec2 ScreenPointFor(const host::Camera& camera, float x, float y) {
+    const host::Vec2 start = camera.WorldToScreenPoint({x, y, 0});
+    const float sx = ScreenFor(x, start.x, [&](float s) {
+        return camera.ScreenToWorldPoint({s, start.y}).x;
+    });
+    const float sy = ScreenFor(y, start.y, [&](float s) { return camera.ScreenToWorldPoint({sx, s}).y; });
+    return {sx, sy};
+}
+
 // Frames beyond this would never finish; a script asking for them is mistaken.
+constexpr float kPixelsPerMapUnit = 64;
 constexpr double kMaxFrames = 1e15;
 
 }  // namespace
 
 SimCommands::SimCommands(scene::Game& game, std::ostream& out) : game_(game), out_(out) {
+    // The simulator's screen: a square whose pixels are a 64th of a map unit, so that
+    // the camera's conversions of a tap at a map point of few digits are exact.
+    host::Camera& camera = game_.world().camera();
+    const float side = kPixelsPerMapUnit * 2 * camera.orthographicSize;
+    camera.viewport = {side, side};
     commands_ = {
         {"press", {&SimCommands::Press, 1, 1}},     {"tap", {&SimCommands::Tap, 2, 2}},
         {"wait", {&SimCommands::Wait, 1, 1}},       {"frames", {&SimCommands::Frames, 1, 1}},
@@ -170,8 +209,7 @@ SimCommands::Reply SimCommands::Tap(const std::vector<std::string>& args, const 
     if (!ParseNumber(args[0], &x)) return {{}, "not a number: " + args[0]};
     if (!ParseNumber(args[1], &y)) return {{}, "not a number: " + args[1]};
     host::World& world = game_.world();
-    host::Vec2 screen = world.camera().WorldToScreenPoint({static_cast<float>(x), static_cast<float>(y), 0});
-    world.input().QueuePress(screen);
+    world.input().QueuePress(ScreenPointFor(world.camera(), static_cast<float>(x), static_cast<float>(y)));
     return {{"ok"}, {}};
 }
 
@@ -212,7 +250,8 @@ SimCommands::Reply SimCommands::Text(const std::vector<std::string>& args, const
 }
 
 SimCommands::Reply SimCommands::Shown(const std::vector<std::string>& args, const std::string&) {
-    if (const host::Object* o = game_.world().Find(args[0])) return {{o->activeSelf() ? "true" : "false"}, {}};
+    if (const host::Object* o = game_.world().Find(args[0]))
+        return {{o->activeSelf() ? "true" : "false"}, {}};
     // A group is shown when every one of its members is.
     const std::vector<host::Object*>* group = game_.Group(args[0]);
     if (!group) return {{}, "unknown id: " + args[0]};
@@ -261,7 +300,7 @@ SimCommands::Reply SimCommands::SaveNow(const std::vector<std::string>&, const s
 
 SimCommands::Reply SimCommands::LoadNow(const std::vector<std::string>&, const std::string&) {
     std::string message;
-    switch (game_.world().saveStore().Load(&message)) {
+    switch (game_.Load(&message)) {
         case host::SaveStore::LoadResult::Loaded:
             return {{"ok"}, {}};
         case host::SaveStore::LoadResult::NoSave:

@@ -68,11 +68,14 @@ bool ParseArgs(int argc, char** argv, Options* options, std::string* error) {
 }
 
 std::unique_ptr<scene::Game> BuildGame(const Options& options, std::string* error) {
-    std::string settingsPath = options.contentDir + "/settings.json";
     scene::GameOptions game;
-    if (!scene::ReadTextFile(settingsPath, &game.settingsJson)) {
-        *error = settingsPath + ": cannot be read";
-        return nullptr;
+    for (auto [name, text] :
+         {std::pair{"/settings.json", &game.settingsJson}, std::pair{"/map.json", &game.mapJson}}) {
+        const std::string path = options.contentDir + name;
+        if (!scene::ReadTextFile(path, text)) {
+            *error = path + ": cannot be read";
+            return nullptr;
+        }
     }
     game.seed = options.seed;
     game.developerMode = options.developerMode;

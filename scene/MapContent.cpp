@@ -1,0 +1,420 @@
+#include "scene/MapContent.h"
+
+#include <cmath>
+#include <map>
+#include <set>
+#include <string_view>
+
+#include "game/Scripts/PlaceLoot.h"
+#include "game/Scripts/Player/Player.h"
+#include "scene/Content.h"
+
+namespace scene {
+namespace {
+
+using Bound = ContentChecker::Bound;
+using Json = ContentChecker::Json;
+using Rules = std::vector<ContentChecker::FieldRule>;
+
+// No place but home stands nearer to it than this, so that a walker put back home
+// is in no other place.
+constexpr float kHomeClearance = 2;
+// The fog's tiles: between a few big ones and some thousands of small ones.
+constexpr float kSmallestFogTile = 0.5f;
+constexpr float kLargestFogTile = 10;
+constexpr float kMostDodge = 100;
+
+const std::vector<std::string> kKindWords = {"home",       "place",      "refuge", "coalMine",
+                                             "cutterMine", "sulfurMine", "guard"};
+const std::vector<std::string> kEndingWords = {"feiChuan", "bingDuZhaDan", "anLeTianShi", "kongZhiZhongShu"};
+
+std::vector<std::string> Words(const auto& list) {
+    return std::vector<std::string>(list.begin(), list.end());
+}
+
+// One of `words`, kept as the value at its place in the list.
+template <class T, class Values>
+ContentChecker::Reader ChoiceOf(ContentChecker& c, T* out, std::vector<std::string> words, Values values) {
+    return [&c, out, words = std::move(words), values](const Json& v, const std::string& item) {
+        int index = 0;
+        if (!c.Choice(&index, words)(v, item)) return false;
+        *out = values(index);
+        return true;
+    };
+}
+
+template <class Enum>
+ContentChecker::Reader EnumOf(ContentChecker& c, Enum* out, const std::vector<std::string>& words) {
+    return ChoiceOf(c, out, words, [](int i) { return static_cast<Enum>(i); });
+}
+
+template <std::size_t N>
+ContentChecker::Reader WordOf(ContentChecker& c, std::string* out, const std::array<const char*, N>& words) {
+    return ChoiceOf(c, out, Words(words), [words](int i) { return std::string(words[i]); });
+}
+
+// Reads an optional object into `out`, which then holds a value.
+template <class T>
+ContentChecker::Reader Into(ContentChecker& c, std::optional<T>* out, std::function<Rules(T&)> rules) {
+    return [&c, out, rules](const Json& value, const std::string& item) {
+        out->emplace();
+        return c.Object(value, item, rules(**out));
+    };
+}
+
+// [width, height], both above 0.
+ContentChecker::Reader Size(ContentChecker& c, float* width, float* height) {
+    return [&c, width, height](const Json& value, const std::string& item) {
+        const char* rule = "must be [width, height], both numbers of map units > 0";
+        if (!value.is_array() || value.size() != 2) return c.Fail(item, rule);
+        for (const Json& side : value)
+            if (!side.is_number() || !std::isfinite(side.get<double>()) || side.get<double>() <= 0)
+                return c.Fail(item, rule);
+        *width = value[0].get<float>();
+        *height = value[1].get<float>();
+        return true;
+    };
+}
+
+// One to four slots, each null (unused) or {name, amount}.
+ContentChecker::Reader Slots(ContentChecker& c, std::array<MapLootSlot, 4>* slots) {
+    return [&c, slots](const Json& value, const std::string& item) {
+        if (!value.is_array() || value.empty() || value.size() > slots->size())
+            return c.Fail(item, "must be a list of 1 to 4 slots");
+        for (std::size_t i = 0; i < value.size(); ++i) {
+            if (value[i].is_null()) continue;
+            MapLootSlot& slot = (*slots)[i];
+            slot.amount = 0;
+            const Rules rules = {
+                {"name", c.Text(&slot.name)},
+                {"amount", c.Number(&slot.amount, Bound::AboveZero), true},
+            };
+            if (!c.Object(value[i], item + "[" + std::to_string(i) + "]", rules)) return false;
+        }
+        return true;
+    };
+}
+
+Rules EventRules(ContentChecker& c, MapEvent& e) {
+    return {
+        {"title", c.Text(&e.title)},
+        {"text", c.Text(&e.text)},
+        {"act",
+         [&c, &e](const Json& v, const std::string& item) { return c.Text(&e.act.emplace())(v, item); },
+         true},
+        {"leave", c.Text(&e.leave)},
+    };
+}
+
+Rules FightRules(ContentChecker& c, MapFight& f) {
+    return {
+        {"title", c.Text(&f.title)},
+        {"name", c.Text(&f.name)},
+        {"text", c.Text(&f.text)},
+        {"dead", c.Text(&f.dead)},
+        {"hp", c.Number(&f.hp, Bound::AboveZero)},
+        {"attack", c.Number(&f.attack, Bound::AboveZero)},
+        {"dodge", c.NumberIn(&f.dodge, 0, kMostDodge)},
+    };
+}
+
+Rules LootRules(ContentChecker& c, MapLoot& l) {
+    return {{"text", c.Text(&l.text)}, {"slots", Slots(c, &l.slots)}};
+}
+
+Rules PositionRules(ContentChecker& c, float* x, float* y, float* width, float* height) {
+    return {
+        {"x", c.NumberIn(x, -Player::kBoundX, Player::kBoundX)},
+        {"y", c.NumberIn(y, -Player::kBoundY, Player::kBoundY)},
+        {"size", Size(c, width, height), true},
+    };
+}
+
+Rules PlaceRules(ContentChecker& c, MapPlace& p) {
+    Rules rules = {
+        {"id", c.Text(&p.id)},
+        {"kind", EnumOf(c, &p.kind, kKindWords)},
+    };
+    for (auto& rule : PositionRules(c, &p.x, &p.y, &p.width, &p.height)) rules.push_back(std::move(rule));
+    const Rules rest = {
+        {"name", c.Text(&p.name)},
+        {"icon", WordOf(c, &p.icon, kIcons)},
+        {"hidden", c.Flag(&p.hidden), true},
+        {"reveal", WordOf(c, &p.reveal, kRevealGroups), true},
+        {"event", Into<MapEvent>(c, &p.event, [&c](MapEvent& e) { return EventRules(c, e); }), true},
+        {"torch", c.Flag(&p.torch), true},
+        {"fight", Into<MapFight>(c, &p.fight, [&c](MapFight& f) { return FightRules(c, f); }), true},
+        {"loot", Into<MapLoot>(c, &p.loot, [&c](MapLoot& l) { return LootRules(c, l); }), true},
+        {"next", c.Text(&p.next), true},
+        {"replacement", c.Text(&p.replacement), true},
+        {"autoLoot", c.Flag(&p.autoLoot), true},
+    };
+    for (const auto& rule : rest) rules.push_back(rule);
+    return rules;
+}
+
+Rules SiteRules(ContentChecker& c, MapSite& s) {
+    Rules rules = {{"id", c.Text(&s.id)}};
+    for (auto& rule : PositionRules(c, &s.x, &s.y, &s.width, &s.height)) rules.push_back(std::move(rule));
+    const Rules rest = {
+        {"name", c.Text(&s.name)},
+        {"icon", WordOf(c, &s.icon, kIcons)},
+        {"hidden", c.Flag(&s.hidden), true},
+        {"ending", EnumOf(c, &s.ending, kEndingWords)},
+        {"event", c.ObjectOf({{"title", c.Text(&s.event.title)},
+                              {"text", c.Text(&s.event.text)},
+                              {"leave", c.Text(&s.event.leave)}})},
+        {"over", c.ObjectOf({{"title", c.Text(&s.over.title)},
+                             {"text", c.Text(&s.over.text)},
+                             {"goOn", c.Text(&s.over.goOn)},
+                             {"leave", c.Text(&s.over.leave)}})},
+        {"final", c.ObjectOf({{"title", c.Text(&s.final.title)},
+                              {"text", c.Text(&s.final.text)},
+                              {"quit", c.Text(&s.final.quit)}})},
+    };
+    for (const auto& rule : rest) rules.push_back(rule);
+    return rules;
+}
+
+// The checks that look at more than one field, or at more than one place, once
+// the whole file has been read. Each names the place or site it is about.
+class MapRules {
+public:
+    MapRules(ContentChecker& c, const MapContent& m) : c_(c), m_(m) {}
+
+    bool Check() {
+        for (std::size_t i = 0; i < m_.places.size(); ++i) names_[m_.places[i].id] = PlaceName(i);
+        for (std::size_t i = 0; i < m_.sites.size(); ++i) names_[m_.sites[i].id] = SiteName(i);
+        if (!Ids() || !Home()) return false;
+        for (std::size_t i = 0; i < m_.places.size(); ++i)
+            if (!Place(m_.places[i], PlaceName(i))) return false;
+        for (std::size_t i = 0; i < m_.sites.size(); ++i)
+            if (!Standing(m_.sites[i].id, m_.sites[i].hidden, m_.sites[i].x, m_.sites[i].y, SiteName(i)))
+                return false;
+        return Chains() && Groups();
+    }
+
+private:
+    std::string PlaceName(std::size_t i) const {
+        return "places[" + std::to_string(i) + "] (id \"" + m_.places[i].id + "\")";
+    }
+    std::string SiteName(std::size_t i) const {
+        return "sites[" + std::to_string(i) + "] (id \"" + m_.sites[i].id + "\")";
+    }
+    bool Fail(const std::string& item, const std::string& field, const std::string& what) {
+        return c_.Fail(field.empty() ? item : item + "." + field, what);
+    }
+
+    static bool IsId(const std::string& id) {
+        if (id.empty()) return false;
+        for (char ch : id)
+            if (!((ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9') || ch == '-')) return false;
+        return true;
+    }
+
+    bool Ids() {
+        std::set<std::string> seen;
+        auto check = [&](const std::string& id, const std::string& item) {
+            if (!IsId(id)) return Fail(item, "id", "must be lower-case letters, digits and \"-\"");
+            if (!seen.insert(id).second) return Fail(item, "id", "used by another place or site");
+            return true;
+        };
+        for (std::size_t i = 0; i < m_.places.size(); ++i)
+            if (!check(m_.places[i].id, PlaceName(i))) return false;
+        for (std::size_t i = 0; i < m_.sites.size(); ++i)
+            if (!check(m_.sites[i].id, SiteName(i))) return false;
+        return true;
+    }
+
+    bool Home() {
+        const MapPlace* home = nullptr;
+        for (std::size_t i = 0; i < m_.places.size(); ++i) {
+            const MapPlace& p = m_.places[i];
+            const bool isHome = p.kind == PlaceKind::Home;
+            if (isHome != (p.id == "home"))
+                return Fail(PlaceName(i), isHome ? "id" : "kind",
+                            "the home place, and only it, has the id \"home\" and the kind \"home\"");
+            if (!isHome) continue;
+            if (p.x != 0 || p.y != 0) return Fail(PlaceName(i), p.x != 0 ? "x" : "y", "home stands at 0, 0");
+            const std::pair<bool, const char*> extras[] = {
+                {p.event.has_value(), "event"}, {p.torch, "torch"},
+                {p.fight.has_value(), "fight"}, {p.loot.has_value(), "loot"},
+                {!p.next.empty(), "next"},      {!p.replacement.empty(), "replacement"},
+                {p.autoLoot, "autoLoot"},       {p.hidden, "hidden"},
+                {!p.reveal.empty(), "reveal"},
+            };
+            for (const auto& [given, field] : extras)
+                if (given) return Fail(PlaceName(i), field, "not for the home place");
+            home = &p;
+        }
+        if (!home) return c_.Fail("places", "no place has the id \"home\"");
+        return true;
+    }
+
+    // Every place and site but home: away from home, and shown by something if hidden.
+    bool Standing(const std::string& id, bool hidden, float x, float y, const std::string& item) {
+        if (id != "home" && std::hypot(x, y) < kHomeClearance)
+            return Fail(item, "", "stands within 2 map units of home");
+        if (hidden && !RevealedBySomeone(id))
+            return Fail(item, "hidden", "nothing shows it: no place has it as its replacement");
+        return true;
+    }
+
+    bool RevealedBySomeone(const std::string& id) const {
+        for (const MapPlace& p : m_.places)
+            if (p.replacement == id) return true;
+        return false;
+    }
+
+    bool Place(const MapPlace& p, const std::string& item) {
+        if (!Standing(p.id, p.hidden, p.x, p.y, item)) return false;
+        if (p.kind == PlaceKind::Home) return true;
+        if (!p.event) return Fail(item, "event", "missing field");
+        if (p.fight && p.loot) return Fail(item, "loot", "a place has a fight or loot, not both");
+        const bool needsFight = p.kind == PlaceKind::CoalMine || p.kind == PlaceKind::CutterMine ||
+                                p.kind == PlaceKind::SulfurMine || p.kind == PlaceKind::Guard;
+        if (needsFight && !p.fight)
+            return Fail(item, "fight", "missing field: a mine or a guard is fought for");
+        const bool acts = p.fight || p.loot;
+        if (acts && !p.event->act) return Fail(item, "event.act", "missing field: the place has an action");
+        if (!acts && p.event->act)
+            return Fail(item, "event.act", "a place without a fight or loot has no action");
+        if (p.torch && !acts) return Fail(item, "torch", "needs a fight or loot");
+        if (p.autoLoot && !p.loot) return Fail(item, "autoLoot", "needs loot");
+        if (p.loot && !Loot(*p.loot, p.torch, item)) return false;
+        return Replacement(p, item);
+    }
+
+    bool Loot(const MapLoot& loot, bool torch, const std::string& item) {
+        for (std::size_t i = 0; i < loot.slots.size(); ++i) {
+            const MapLootSlot& slot = loot.slots[i];
+            if (slot.name.empty()) continue;
+            const std::string field = "loot.slots[" + std::to_string(i) + "]";
+            const int number = static_cast<int>(i) + 1;
+            if (slot.name == placeloot::kRandomName) continue;
+            bool common = false, extra = false;
+            for (std::string_view n : placeloot::kCommonNames) common = common || n == slot.name;
+            for (std::string_view n : placeloot::kExtrasSlotNames) extra = extra || n == slot.name;
+            if (extra && !common && (number != placeloot::kExtrasSlot || torch))
+                return Fail(item, field + ".name",
+                            "\"" + slot.name + "\" is given only in slot 3 of a place without torch");
+            if (!common && !extra)
+                return Fail(item, field + ".name", "no loot is named \"" + slot.name + "\"");
+            if (!(slot.amount > 0)) return Fail(item, field + ".amount", "missing field");
+        }
+        return true;
+    }
+
+    bool Replacement(const MapPlace& p, const std::string& item) {
+        if (p.kind == PlaceKind::Guard && p.replacement.empty())
+            return Fail(item, "replacement", "missing field: a guard reveals an ending site");
+        if (p.replacement.empty()) return true;
+        if (p.kind == PlaceKind::Refuge) return Fail(item, "replacement", "a refuge keeps its spot");
+        if (p.replacement == p.id) return Fail(item, "replacement", "a place cannot replace itself");
+        const MapPlace* place = m_.FindPlace(p.replacement);
+        const MapSite* site = m_.FindSite(p.replacement);
+        if (!place && !site) return Fail(item, "replacement", "no place or site \"" + p.replacement + "\"");
+        if (p.kind == PlaceKind::Guard && !site)
+            return Fail(item, "replacement", "a guard's replacement must be an ending site");
+        if (!(place ? place->hidden : site->hidden))
+            return Fail(item, "replacement", "\"" + p.replacement + "\" must be hidden until it replaces");
+        return true;
+    }
+
+    // A chain's first place is walked into; its stages are reached through it.
+    bool Chains() {
+        for (std::size_t i = 0; i < m_.places.size(); ++i) {
+            const MapPlace& p = m_.places[i];
+            if (p.next.empty()) continue;
+            const std::string item = PlaceName(i);
+            if (p.kind != PlaceKind::Place)
+                return Fail(item, "next", "only places of kind \"place\" lead on");
+            if (!p.fight && !p.loot) return Fail(item, "next", "only a place with a fight or loot leads on");
+            if (!m_.FindPlace(p.next)) return Fail(item, "next", "no place \"" + p.next + "\"");
+            std::set<std::string> passed = {p.id};
+            for (const MapPlace* at = m_.FindPlace(p.next); at;
+                 at = at->next.empty() ? nullptr : m_.FindPlace(at->next))
+                if (!passed.insert(at->id).second)
+                    return Fail(item, "next", "the chain comes back to \"" + at->id + "\"");
+        }
+        for (const MapPlace& p : m_.places) {
+            if (!m_.IsChainStage(p.id)) continue;
+            const std::string& item = names_[p.id];
+            if (p.kind != PlaceKind::Place)
+                return Fail(item, "kind", "a chain's stage must be of kind \"place\"");
+            if (p.hidden)
+                return Fail(item, "hidden", "a chain's stage is reached through the chain, never hidden");
+            if (!p.reveal.empty())
+                return Fail(item, "reveal", "a chain's stage is reached through the chain");
+            if (p.loot && (p.next.empty() || !p.autoLoot))
+                return Fail(item, "next",
+                            "a chain's loot stage opens by itself (autoLoot) on the way through (next)");
+            if (!p.fight && !p.loot) return Fail(item, "event", "a chain's stage needs a fight or loot");
+        }
+        return true;
+    }
+
+    bool Groups() {
+        for (const char* group : kRevealGroups) {
+            const MapPlace* holder = nullptr;
+            for (std::size_t i = 0; i < m_.places.size(); ++i) {
+                const MapPlace& p = m_.places[i];
+                if (p.reveal != group) continue;
+                if (holder)
+                    return Fail(PlaceName(i), "reveal",
+                                std::string(group) + " already holds \"" + holder->id + "\"");
+                if (p.hidden)
+                    return Fail(PlaceName(i), "reveal",
+                                "a hidden place is shown by what it replaces, not by a group");
+                holder = &p;
+            }
+            if (!holder) return c_.Fail("places", std::string("no place is revealed by ") + group);
+        }
+        return true;
+    }
+
+    ContentChecker& c_;
+    const MapContent& m_;
+    std::map<std::string, std::string> names_;
+};
+
+}  // namespace
+
+const MapPlace* MapContent::FindPlace(const std::string& id) const {
+    for (const MapPlace& p : places)
+        if (p.id == id) return &p;
+    return nullptr;
+}
+
+const MapSite* MapContent::FindSite(const std::string& id) const {
+    for (const MapSite& s : sites)
+        if (s.id == id) return &s;
+    return nullptr;
+}
+
+bool MapContent::IsChainStage(const std::string& id) const {
+    for (const MapPlace& p : places)
+        if (p.next == id) return true;
+    return false;
+}
+
+bool ParseMap(const std::string& text, MapContent* map, std::string* error) {
+    ContentChecker c(kMapFile, error);
+    MapContent m;
+    std::string notes;
+    const bool ok =
+        c.Read(text, c.ObjectOf({
+                         {"notes", c.Text(&notes), true},
+                         {"fog", c.ObjectOf({{"tile", c.NumberIn(&m.fogTile, kSmallestFogTile,
+                                                                 kLargestFogTile, " of map units")}})},
+                         {"places", c.ListOf<MapPlace>(
+                                        &m.places, [&c](MapPlace& p) { return PlaceRules(c, p); }, "id")},
+                         {"sites", c.ListOf<MapSite>(
+                                       &m.sites, [&c](MapSite& s) { return SiteRules(c, s); }, "id")},
+                     }));
+    if (!ok || !MapRules(c, m).Check()) return false;
+    *map = std::move(m);
+    return true;
+}
+
+}  // namespace scene
