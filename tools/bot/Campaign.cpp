@@ -10,6 +10,8 @@ namespace {
 // The village gets this long after each return home before the next departure is
 // weighed: time to build and craft with what the trip brought.
 constexpr long long kVillageFrames = 20 * 60;
+// Frames between two explanations of why the bot stays home.
+constexpr long long kExplainEvery = 10 * 60 * 60;
 // Frames between two looks at the village: a player taps a few times a second.
 constexpr int kVillageLook = 15;
 
@@ -36,8 +38,8 @@ std::string HoursMinutesSeconds(double seconds) {
     return text;
 }
 
-Campaign::Campaign(Content content, std::uint64_t seed, std::ostream* log)
-    : content_(std::move(content)), seed_(seed), log_(log) {}
+Campaign::Campaign(Content content, std::uint64_t seed, std::ostream* log, bool explain)
+    : content_(std::move(content)), seed_(seed), log_(log), explain_(explain && log) {}
 
 bool Campaign::Begin(const std::string* save, std::string* error) {
     // A reload draws from its own seed, so the game after each ending goes on afresh.
@@ -123,6 +125,12 @@ void Campaign::Pack() {
             break;
         case Explorer::Packing::NoTrip:
             packing_ = false;
+            if (explain_ && session_->frames() >= nextExplain_) {
+                nextExplain_ = session_->frames() + kExplainEvery;
+                Note("stays home: " + Packed());
+                Note("  village: " + Stores());
+                for (const std::string& line : explorer_->Explain()) Note(line);
+            }
             break;
     }
 }
@@ -173,6 +181,23 @@ std::string Campaign::Packed() const {
     return text + "load " + std::to_string(static_cast<int>(session_->Number("Belongings.carry"))) + "/" +
            std::to_string(static_cast<int>(session_->Number("Belongings.carryMax"))) + ", HP " +
            std::to_string(static_cast<int>(session_->Number("Player.maxHp")));
+}
+
+// The village's stocks that the plan waits on, as the store list shows them.
+std::string Campaign::Stores() const {
+    const struct {
+        const char* key;
+        const char* name;
+    } rows[] = {
+        {"goods.woodNumber", "木头"},   {"goods.leatherNumber", "皮革"}, {"goods.baconNumber", "熏肉"},
+        {"goods.cutterNumber", "铁"},   {"goods.coalNumber", "煤"},      {"goods.steelNumber", "钢"},
+        {"goods.sulfurNumber", "硫磺"}, {"goods.alloyNumber", "合金"},   {"goods.currencyNumber", "瓶盖"},
+        {"goods.drugNumber", "药品"},   {"goods.stellHouse", "炼钢炉"},  {"goods.ordnanceHouse", "军械厂"},
+        {"goods.sulfurMine", "硫磺矿"}};
+    std::string text;
+    for (const auto& row : rows)
+        text += std::string(row.name) + std::to_string(static_cast<int>(session_->Number(row.key))) + ' ';
+    return text;
 }
 
 void Campaign::Note(const std::string& line) const {

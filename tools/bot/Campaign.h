@@ -18,8 +18,9 @@ namespace bot {
 
 class Campaign {
 public:
-    // `log` (may be null) gets a line for every trip and ending.
-    Campaign(Content content, std::uint64_t seed, std::ostream* log);
+    // `log` (may be null) gets a line for every trip and ending; with `explain`, also
+    // now and then why the bot stays home.
+    Campaign(Content content, std::uint64_t seed, std::ostream* log, bool explain = false);
 
     // Plays until the four endings are seen or `hours` of game time have passed.
     // False, with *error set, when the content cannot be read.
@@ -36,11 +37,14 @@ private:
     void OnEndingSeen(const std::string& site);
     void Note(const std::string& line) const;
     std::string Packed() const;
+    std::string Stores() const;
     std::string Clock() const;
 
     Content content_;
     std::uint64_t seed_;
     std::ostream* log_;
+    bool explain_;
+    long long nextExplain_ = 0;
     scene::MapContent map_;
     Tuning tuning_;
     Journal journal_;

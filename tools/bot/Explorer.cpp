@@ -133,10 +133,23 @@ void Explorer::BeginPacking() {
         {"amulet", "Amulet", roomy ? std::min(1.0f, owned("goods.amuletNumber", "amulet")) : 0});
     // The village keeps four doses against the plague.
     packing_.push_back(
-        {"drug", "Drug", std::clamp(owned("goods.drugNumber", "drug") - 4, 0.0f, roomy ? 4.0f : 2.0f)});
+        {"drug", "Drug", std::clamp(owned("goods.drugNumber", "drug") - 4, 0.0f, roomy ? 10.0f : 2.0f)});
     packing_.push_back(
         {"torch", "Torch", std::min(roomy ? 2.0f : 1.0f, owned("goods.torchNumber", "torch"))});
+    // Cured meat fills what is left, with one unit of room for what the map gives;
+    // what the last trip left packed makes room first.
+    float weight = 0;
+    for (const Want& w : packing_) weight += w.count * WeightOf(w.stem);
+    const float bacon = s_.Number("Belongings.baconBelongings");
+    baconWanted_ =
+        std::floor(std::min(s_.Number("Belongings.carryMax") - 1 - weight, bacon + steward_.BaconToSpare()));
     baconSettled_ = false;
+}
+
+float Explorer::WeightOf(const std::string& stem) const {
+    if (stem == "bullet") return 0.1f;
+    if (stem == "lasso" || stem == "chopper") return 0;
+    return 1;
 }
 
 // One tap of packing: the first item not yet as wanted moves by one. An item whose
@@ -162,13 +175,16 @@ Explorer::Packing Explorer::PackStep() {
         s_.Press("ClickAdventureButton");
         return Packing::Busy;
     }
+    const float bacon = s_.Number("Belongings.baconBelongings");
+    if (bacon >= baconWanted_ + 1) {
+        s_.Press(bacon >= baconWanted_ + 10 ? "ReduceBaconBelongingsNumberPlus"
+                                            : "ReduceBaconBelongingsNumber");
+        return Packing::Busy;
+    }
     for (Want& want : packing_)
         if (PackOne(want)) return Packing::Busy;
-    // Cured meat fills what is left, with one unit of room for what the map gives.
     if (!baconSettled_) {
-        const float room = s_.Number("Belongings.carryMax") - 1 - s_.Number("Belongings.carry");
-        const float bacon = s_.Number("Belongings.baconBelongings");
-        const float more = std::floor(std::min(room, steward_.BaconToSpare()));
+        const float more = baconWanted_ - bacon;
         if (more >= 1) {
             s_.Press(more >= 10 ? "AddBaconBelongingsNumberPlus" : "AddBaconBelongingsNumber");
             if (s_.Number("Belongings.baconBelongings") == bacon) baconSettled_ = true;
@@ -249,7 +265,7 @@ bool Explorer::HandleBattleLoot() {
         const std::string button = spot.node + "/additionalGoodsButton";
         if (!s_.Visible(button)) continue;
         const Spot* next = Find(spot.place->next);
-        if (next && next->place && (!next->place->fight || FightWinnable(*next->place->fight))) {
+        if (next && next->place && ChainWinnable(*next->place)) {
             s_.Press(button);
             return true;
         }
@@ -264,8 +280,7 @@ bool Explorer::HandlePlacePanels() {
         if (s_.Shown(spot.node + "/goodsPlane")) {
             const std::string onward = spot.node + "/goodsPlaneButton";
             const Spot* next = spot.place->next.empty() ? nullptr : Find(spot.place->next);
-            bool go = next && next->place && s_.Visible(onward) &&
-                      (!next->place->fight || FightWinnable(*next->place->fight));
+            bool go = next && next->place && s_.Visible(onward) && ChainWinnable(*next->place);
             s_.Press(go ? onward : spot.node + "/button03");
             return true;
         }
@@ -284,7 +299,7 @@ void Explorer::DecidePlace(const Spot& spot) {
     // return home, so the loot waits for the way back.
     bool act = s_.Visible(spot.node + "/button01") && (!refuge || goingHome_);
     if (act && p.torch) act = s_.Number("Belongings.torchBelongings") >= 1;
-    if (act && p.fight) act = FightWinnable(*p.fight);
+    if (act) act = ChainWinnable(p);
     if (act && !refuge) act = Worth(spot) > 0;
     if (act) {
         hooks_.note("  " + p.name + (p.fight ? ": fights " + p.fight->name : ": takes the loot"));
@@ -484,10 +499,15 @@ const Explorer::Spot* Explorer::ChooseTarget() const {
 }
 
 bool Explorer::Reachable(const Spot& spot) const {
+    return Obstacle(spot).empty();
+}
+
+// What keeps the bot from a spot now, in a word; empty when nothing does.
+std::string Explorer::Obstacle(const Spot& spot) const {
     const scene::MapPlace* p = spot.place;
-    if (p && p->torch && s_.Number("Belongings.torchBelongings") < 1) return false;
+    if (p && p->torch && s_.Number("Belongings.torchBelongings") < 1) return "torch";
     const float out = Distance(Here(), spot.at);
-    if (!ZoneSafe(std::max(Length(Here()), Length(spot.at)))) return false;
+    if (!ZoneSafe(std::max(Length(Here()), Length(spot.at)))) return "zone";
 
     // An ending is the end of the road: no way back is needed.
     float back = spot.site ? 0 : Length(spot.at);
@@ -506,27 +526,56 @@ bool Explorer::Reachable(const Spot& spot) const {
             float via = toRefuge + Length(r.at);
             if (bestBack < 0 || via < bestBack) bestBack = via;
         }
-        if (bestBack < 0) return false;
+        if (bestBack < 0) return "water";
         back = bestBack;
     }
     const float bacon = s_.Number("Belongings.baconBelongings");
     const float walkBacon =
         BaconPerUnit() * (out + back + kWalkMargin) + FightReserve(out + back, Length(spot.at));
-    if (bacon < walkBacon) return false;
-    if (p && p->fight && !FightWinnable(*p->fight)) return false;
-    // A chain is only begun when its next stage can be won too.
-    if (p && !p->next.empty()) {
-        const Spot* next = Find(p->next);
-        if (next && next->place && next->place->fight && !FightWinnable(*next->place->fight)) return false;
+    if (bacon < walkBacon) return "cured meat";
+    // A chain is only begun when all of it can be won in one go: a stage left
+    // behind cannot be walked back into.
+    if (p && !ChainWinnable(*p)) return p->next.empty() ? "fight" : "chain";
+    return {};
+}
+
+std::vector<std::string> Explorer::Explain() const {
+    Kit kit = PackedKit(s_, tuning_.cooldowns);
+    std::vector<std::string> lines{"  kit: " + std::to_string(static_cast<int>(kit.damagePerSecond)) +
+                                   " a second, HP " + std::to_string(static_cast<int>(kit.maxHp)) +
+                                   ", dodge " + std::to_string(static_cast<int>(kit.dodge)) + ", medicine " +
+                                   std::to_string(static_cast<int>(kit.drugs))};
+    for (const Spot& spot : spots_) {
+        if (!Available(spot) || Worth(spot) < kWorthATrip) continue;
+        std::string why = Obstacle(spot);
+        lines.push_back("  " + spot.id + ": worth " + std::to_string(static_cast<int>(Worth(spot))) + ", " +
+                        (why.empty() ? "reachable" : "held back by " + why));
     }
-    return true;
+    return lines;
 }
 
 bool Explorer::FightWinnable(const scene::MapFight& fight) const {
+    return FightsWinnable({{fight.hp, fight.attack, fight.dodge}});
+}
+
+bool Explorer::FightsWinnable(const std::vector<Foe>& foes) const {
+    if (foes.empty()) return true;
     Kit kit = PackedKit(s_, tuning_.cooldowns);
     kit.hp = kit.maxHp;  // walking on cured meat heals faster than a fight comes
     float spare = std::max(0.0f, kit.bacon - BaconNeededHome());
-    return Survives(kit, {fight.hp, fight.attack, fight.dodge}, spare, kit.drugs);
+    return SurvivesAll(kit, foes, spare, kit.drugs);
+}
+
+// The fights of a place and of every stage its chain leads on to, fought one after
+// the other with no walk between to heal.
+bool Explorer::ChainWinnable(const scene::MapPlace& place) const {
+    std::vector<Foe> foes;
+    for (const scene::MapPlace* p = &place; p;) {
+        if (p->fight) foes.push_back({p->fight->hp, p->fight->attack, p->fight->dodge});
+        const Spot* next = p->next.empty() ? nullptr : Find(p->next);
+        p = next ? next->place : nullptr;
+    }
+    return FightsWinnable(foes);
 }
 
 bool Explorer::ZoneSafe(float distance) const {

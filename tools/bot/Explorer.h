@@ -45,6 +45,8 @@ public:
     bool Depart();
     // Every frame while the map is shown.
     void Step();
+    // Why no trip is made: the places worth going to and what holds each back.
+    std::vector<std::string> Explain() const;
     // Whether an ending's final screen is up (the map is hidden then); tells the hook.
     bool FinalScreen();
 
@@ -73,7 +75,10 @@ private:
     float Worth(const Spot& spot) const;
     float LootWorth(const scene::MapLoot& loot) const;
     bool Reachable(const Spot& spot) const;
+    std::string Obstacle(const Spot& spot) const;
     bool FightWinnable(const scene::MapFight& fight) const;
+    bool FightsWinnable(const std::vector<Foe>& foes) const;
+    bool ChainWinnable(const scene::MapPlace& place) const;
     bool ZoneSafe(float distance) const;
     bool Available(const Spot& spot) const;
     bool MineHeld(const scene::MapPlace& place) const;
@@ -102,6 +107,7 @@ private:
         bool settled = false;
     };
     bool PackOne(Want& want);
+    float WeightOf(const std::string& stem) const;
 
     Session& s_;
     const scene::MapContent& map_;
@@ -120,6 +126,7 @@ private:
     long long lastTap_ = -1000;
     std::vector<Want> packing_;
     bool baconSettled_ = false;
+    float baconWanted_ = 0;
     std::string panel_;
     long long panelSince_ = 0;
 };

@@ -127,12 +127,25 @@ Outlook Foresee(const Kit& kit, const Foe& foe) {
 }
 
 bool Survives(const Kit& kit, const Foe& foe, float bacon, float drugs) {
-    Outlook o = Foresee(kit, foe);
-    // Supplies are eaten while the fight goes on, so a short fight leaves no time for many.
-    float meals = std::min(bacon, o.seconds / 2);
-    float doses = std::min(drugs, o.seconds / 4);
+    return SurvivesAll(kit, {foe}, bacon, drugs);
+}
+
+bool SurvivesAll(const Kit& kit, const std::vector<Foe>& foes, float bacon, float drugs) {
+    Outlook all;
+    for (const Foe& foe : foes) {
+        Outlook o = Foresee(kit, foe);
+        all.seconds += o.seconds;
+        all.damage += o.damage;
+    }
+    // Supplies are eaten while the fight goes on, so a short fight leaves no time for
+    // many; and every tap that eats is a tap that does not strike, which draws the
+    // fight out.
+    float meals = std::min(bacon, all.seconds / 2);
+    float doses = std::min(drugs, all.seconds / 4);
+    const float taps = all.seconds * 60 / Session::kThumbFrames;
+    const float longer = taps > meals + doses ? taps / (taps - meals - doses) : 2;
     float healing = meals * kBaconHeal + doses * kDrugHeal;
-    return o.damage <= kit.hp * kSafeShare + healing * kSafeShare;
+    return all.damage * longer <= kit.hp * kSafeShare + healing * kSafeShare;
 }
 
 Foe WorstOfZone(int zone) {

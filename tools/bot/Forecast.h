@@ -50,6 +50,8 @@ Outlook Foresee(const Kit& kit, const Foe& foe);
 // Whether the walker comes through, spending at most `bacon` cured meat and `drugs`
 // medicine on healing, with a margin for bad luck.
 bool Survives(const Kit& kit, const Foe& foe, float bacon, float drugs);
+// The same for fights one after another, on one HP and one rucksack.
+bool SurvivesAll(const Kit& kit, const std::vector<Foe>& foes, float bacon, float drugs);
 
 // The strongest enemy of a distance zone's random encounters, 1 to 4.
 Foe WorstOfZone(int zone);

@@ -14,8 +14,8 @@ constexpr const char* kRoomTab = "ClickRoomButton";
 constexpr const char* kPeopleTab = "ClickPeopleButton";
 constexpr const char* kTradeTab = "ClickTradingButton";
 
-// Cured meat the store keeps back from expeditions for the miners' next ticks.
-constexpr float kMinersBacon = 20;
+// Ticks of the miners' cured meat the store keeps back from expeditions.
+constexpr float kMinersTicks = 5;
 // A plan entry starts saving (holding back what it costs) once the village has
 // this share of a cost: close enough that waiting is better than spending.
 constexpr float kSaveFromShare = 0.5f;
@@ -24,15 +24,16 @@ constexpr float kSaveFromShare = 0.5f;
 
 // One thing the village should have, in the order the bot wants them: the button
 // that makes it, the tab it sits on, and how many the store (and the rucksack,
-// for what can be packed) should hold; an entry that only serves another thing
-// is dropped once the store holds that thing.
+// for what can be packed) should hold; an entry that only serves another item
+// (by its stem: goods.<stem>, Belongings.<stem>Belongings) is dropped once the
+// village has that item.
 struct PlanEntry {
     const char* button;
     const char* tab;
     const char* storeKey;
     const char* carriedKey;
     float want;
-    const char* servesKey = nullptr;
+    const char* serves = nullptr;
 };
 
 // Buildings first while the village is small, then the gear each ring of the map
@@ -70,15 +71,20 @@ const PlanEntry kPlan[] = {
     {"ClickSteelArmorButton", kRoomTab, "goods.steelArmor", nullptr, 1},
     {"ClickBigKettleButton", kRoomTab, "goods.bigKettle", nullptr, 1},
     {"ClickBigBackpackButton", kRoomTab, "goods.bigBackpack", nullptr, 1},
-    {"BuyAlloyButton", kTradeTab, "goods.alloyNumber", nullptr, 20, "goods.alloySpear"},
+    // Medicine is what carries a fight against the guards: the caps go there first.
+    {"BuyDrugButton", kTradeTab, "goods.drugNumber", "Belongings.drugBelongings", 8},
+    {"BuyAlloyButton", kTradeTab, "goods.alloyNumber", nullptr, 20, "alloySpear"},
     {"BuyAlloySpearButton", kTradeTab, "goods.alloySpear", "Belongings.alloySpearBelongings", 1},
-    {"BuyAlloyButton", kTradeTab, "goods.alloyNumber", nullptr, 60, "goods.alloyArmor"},
-    {"BuyAlloyArmorButton", kTradeTab, "goods.alloyArmor", nullptr, 1},
     {"ClickOrdnanceHouseButton", kRoomTab, "goods.ordnanceHouse", nullptr, 1},
     {"ClickShotGunButton", kRoomTab, "goods.shotGun", "Belongings.shotGunBelongings", 1},
+    {"BuyDrugButton", kTradeTab, "goods.drugNumber", "Belongings.drugBelongings", 12},
+    {"BuyAlloyButton", kTradeTab, "goods.alloyNumber", nullptr, 60, "alloyArmor"},
+    {"BuyAlloyArmorButton", kTradeTab, "goods.alloyArmor", nullptr, 1},
     {"BuyLassoButton", kTradeTab, "goods.lasso", "Belongings.lassoBelongings", 2},
-    {"BuyDrugButton", kTradeTab, "goods.drugNumber", "Belongings.drugBelongings", 10},
+    {"BuyDrugButton", kTradeTab, "goods.drugNumber", "Belongings.drugBelongings", 16},
     {"ClickTorchButton", kRoomTab, "goods.torchNumber", "Belongings.torchBelongings", 6},
+    // With nothing else left to make, leather keeps buying medicine.
+    {"BuyDrugButton", kTradeTab, "goods.drugNumber", "Belongings.drugBelongings", 40},
 };
 
 // How the bot answers each village event, by the title a player reads. The
@@ -119,7 +125,9 @@ bool Steward::CanSetOut() const {
 }
 
 float Steward::BaconToSpare() const {
-    return std::max(0.0f, s_.Number("goods.baconNumber") - kMinersBacon);
+    const float miners = s_.Number("goods.minerPeopleNumber") + s_.Number("goods.blacksmithPeopleNumber") +
+                         s_.Number("goods.sulfurPeopleNumber");
+    return std::max(0.0f, s_.Number("goods.baconNumber") - kMinersTicks * miners);
 }
 
 bool Steward::AnswerEventIfOpen() {
@@ -172,8 +180,14 @@ std::optional<Steward::Task> Steward::GatherTask() const {
     return std::nullopt;
 }
 
+bool Steward::Served(const PlanEntry& entry) const {
+    if (!entry.serves) return false;
+    const std::string stem = entry.serves;
+    return s_.Number("goods." + stem) + s_.Number("Belongings." + stem + "Belongings") >= 1;
+}
+
 bool Steward::Wanted(const PlanEntry& entry) const {
-    if (entry.servesKey && s_.Number(entry.servesKey) >= 1) return false;
+    if (Served(entry)) return false;
     float have = s_.Number(entry.storeKey) + (entry.carriedKey ? s_.Number(entry.carriedKey) : 0);
     return have < entry.want;
 }
@@ -215,7 +229,7 @@ std::map<std::string, float> Steward::StillNeeded() const {
     std::map<std::string, float> need;
     std::map<std::string, float> counted;  // a button listed twice is paid once per missing unit
     for (const PlanEntry& entry : kPlan) {
-        if (entry.servesKey && s_.Number(entry.servesKey) >= 1) continue;
+        if (Served(entry)) continue;
         float have = s_.Number(entry.storeKey) + (entry.carriedKey ? s_.Number(entry.carriedKey) : 0);
         float missing = std::max(0.0f, entry.want - std::max(have, counted[entry.button]));
         counted[entry.button] = std::max(counted[entry.button], entry.want);
@@ -252,19 +266,25 @@ std::optional<Steward::Task> Steward::WorkerTask() const {
     const float people = s_.Number("goods.peopleNumber");
     auto open = [&](const char* row) { return s_.Shown(row); };
     std::map<std::string, float> need = StillNeeded();
-    auto shortOf = [&](const char* key, float extra) { return need[key] + extra - s_.Number(key); };
-    const float steelShort = shortOf("goods.steelNumber", 0);
+    // A job runs only while its inputs exceed what its workers take, so the miners
+    // keep a little over what the plan asks for.
+    constexpr float kBuffer = 20;
+    auto shortOf = [&](const char* key, float extra) { return need[key] + extra + kBuffer - s_.Number(key); };
+    const float steelShort = need["goods.steelNumber"] - s_.Number("goods.steelNumber");
     const float extraForSteel = std::max(0.0f, steelShort);
     int steelworkers = open("steelPeopleRow") && steelShort > 0 ? 3 : 0;
     int coal = open("minerPeopleRow") && shortOf("goods.coalNumber", extraForSteel) > 0 ? 3 : 0;
     int iron = open("blacksmithPeopleRow") && shortOf("goods.cutterNumber", extraForSteel) > 0 ? 4 : 0;
     int sulfur = open("sulfurPeopleRow") && shortOf("goods.sulfurNumber", 0) > 0 ? 2 : 0;
 
-    int hunters = open("hunterPeopleRow") ? static_cast<int>(people * 0.4f) : 0;
+    int hunters = open("hunterPeopleRow") ? static_cast<int>(people * 0.5f) : 0;
     int tanners = open("leatherPeopleRow") ? hunters / 2 : 0;
-    // Each curer takes five meat and five wood a tick.
+    // Each curer takes five meat and five wood a tick; the gathering button keeps a
+    // stock of wood, and only without one do the gatherers bound the curers.
     const int free = static_cast<int>(people) + 2 - hunters - tanners - coal - iron - sulfur - steelworkers;
-    int curers = open("baconPeopleRow") ? std::max(1, std::min(hunters / 5, free / 7)) : 0;
+    int curers = hunters / 5;
+    if (s_.Number("goods.woodNumber") < 500) curers = std::min(curers, free / 7);
+    curers = open("baconPeopleRow") ? std::max(1, curers) : 0;
     // Miners eat cured meat every tick: with little in store they may not outrun the curers.
     if (s_.Number("goods.baconNumber") < 100) {
         while (coal + iron + sulfur > curers && (coal || iron || sulfur)) {

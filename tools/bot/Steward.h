@@ -46,6 +46,7 @@ private:
     std::optional<Task> WorkerTask() const;
 
     bool Ready(const std::string& id) const;
+    bool Served(const PlanEntry& entry) const;
     bool Wanted(const PlanEntry& entry) const;
     bool Unlocked(const PlanEntry& entry) const;
     // Stock above what earlier entries are saving for.

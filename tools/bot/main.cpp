@@ -12,15 +12,17 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: emberwaste-bot [--seed N]... [--hours H] [--content DIR] [--log]\n"
+    "usage: emberwaste-bot [--seed N]... [--hours H] [--content DIR] [--log] [--explain]\n"
     "Plays one new game per seed (default: seed 1) until the four endings are seen or H\n"
-    "hours of game time have passed (default 12). Exits 1 when a game misses an ending.\n";
+    "hours of game time have passed (default 12). Exits 1 when a game misses an ending.\n"
+    "--log writes every trip to standard error; --explain adds why the bot stays home.\n";
 
 struct Options {
     std::vector<std::uint64_t> seeds;
     double hours = 12;
     std::string contentDir = EMBERWASTE_CONTENT_DIR;
     bool log = false;
+    bool explain = false;
 };
 
 bool ParseWhole(const std::string& text, std::uint64_t* value) {
@@ -56,6 +58,8 @@ bool ParseArgs(int argc, char** argv, Options* options, std::string* error) {
             options->contentDir = argv[++i];
         } else if (arg == "--log") {
             options->log = true;
+        } else if (arg == "--explain") {
+            options->log = options->explain = true;
         } else {
             *error = "unknown argument " + arg;
             return false;
@@ -84,7 +88,7 @@ int main(int argc, char** argv) {
     }
     int status = 0;
     for (std::uint64_t seed : options.seeds) {
-        bot::Campaign campaign(content, seed, options.log ? &std::cerr : nullptr);
+        bot::Campaign campaign(content, seed, options.log ? &std::cerr : nullptr, options.explain);
         if (!campaign.Play(options.hours, &error)) {
             std::cerr << "emberwaste-bot: " << error << '\n';
             return 2;
