@@ -47,7 +47,9 @@ private:
     void RefreshRuns() {
         runsUpdate_ = updates_ && started_ && objectActive_;
         runsFixedUpdate_ = fixedUpdates_ && started_ && objectActive_;
+        if (updaterSlot_ >= 0) TellWorldWhetherItUpdates();
     }
+    void TellWorldWhetherItUpdates();
 
     Object* object_ = nullptr;
     bool started_ = false;
@@ -58,6 +60,8 @@ private:
     // loop asks it of every behaviour.
     bool runsUpdate_ = false;
     bool runsFixedUpdate_ = false;
+    // Its place in the world's list of behaviours with an Update, if it has one.
+    int updaterSlot_ = -1;
 };
 
 }  // namespace host

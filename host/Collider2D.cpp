@@ -64,7 +64,10 @@ bool BoxCircle(Vec2 bc, Vec2 half, Vec2 cc, float r) {
 }  // namespace
 
 bool Collider2D::Overlaps(const Collider2D& o) const {
-    Vec2 a = WorldCentre(), b = o.WorldCentre();
+    return OverlapsAt(WorldCentre(), o, o.WorldCentre());
+}
+
+bool Collider2D::OverlapsAt(Vec2 a, const Collider2D& o, Vec2 b) const {
     if (shape_ == Shape::Circle && o.shape_ == Shape::Circle) {
         float dx = a.x - b.x, dy = a.y - b.y, r = radius_ + o.radius_;
         return dx * dx + dy * dy <= r * r;

@@ -36,6 +36,8 @@ public:
     // Centre in the world (the object's world position plus the offset).
     Vec2 WorldCentre() const;
     bool Overlaps(const Collider2D& other) const;
+    // The same test with both centres given: the trigger check knows them already.
+    bool OverlapsAt(Vec2 centre, const Collider2D& other, Vec2 otherCentre) const;
 
 private:
     friend class Object;

@@ -31,9 +31,9 @@ private:
 // An orthographic camera looking at the map.
 class Camera {
 public:
-    Vec3 position{};               // centre of the view, in map units
-    float orthographicSize = 5;    // half the view's height, in map units
-    Vec2 viewport{360, 740};       // pixels, told by the renderer
+    Vec3 position{};             // centre of the view, in map units
+    float orthographicSize = 5;  // half the view's height, in map units
+    Vec2 viewport{360, 740};     // pixels, told by the renderer
 
     Vec3 ScreenToWorldPoint(Vec2 screen) const;
     Vec2 WorldToScreenPoint(Vec3 world) const;

@@ -74,7 +74,9 @@ Collider2D& Object::AddCollider(std::unique_ptr<Collider2D> collider) {
     return ref;
 }
 
-void Object::MarkChanged() { world_->MarkChanged(this); }
+void Object::MarkChanged() {
+    world_->MarkChanged(this);
+}
 
 void Object::Attach(std::unique_ptr<Behaviour> b, bool updates, bool fixedUpdates) {
     b->object_ = this;
@@ -86,15 +88,25 @@ void Object::Attach(std::unique_ptr<Behaviour> b, bool updates, bool fixedUpdate
     behaviours_.push_back(std::move(b));
 }
 
-World& Behaviour::world() const { return object_->world(); }
+World& Behaviour::world() const {
+    return object_->world();
+}
 
-void Behaviour::StartCoroutine(Routine routine) { world().scheduler().Start(std::move(routine), object_); }
+void Behaviour::TellWorldWhetherItUpdates() {
+    world().SetUpdaterRuns(updaterSlot_, runsUpdate_);
+}
+
+void Behaviour::StartCoroutine(Routine routine) {
+    world().scheduler().Start(std::move(routine), object_);
+}
 
 void Behaviour::InvokeRepeating(std::function<void()> fn, double first, double period) {
     world().scheduler().InvokeRepeating(this, std::move(fn), first, period);
 }
 
-void Behaviour::CancelInvoke() { world().scheduler().CancelInvoke(this); }
+void Behaviour::CancelInvoke() {
+    world().scheduler().CancelInvoke(this);
+}
 
 void Behaviour::StopUpdating() {
     if (!updates_) return;
@@ -103,6 +115,8 @@ void Behaviour::StopUpdating() {
     world().OnUpdatingStopped();
 }
 
-float Behaviour::deltaTime() const { return world().deltaTime(); }
+float Behaviour::deltaTime() const {
+    return world().deltaTime();
+}
 
 }  // namespace host

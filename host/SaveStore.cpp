@@ -102,6 +102,7 @@ struct Codec;
 
 template <>
 struct Codec<float> {
+    static constexpr const char* kWhat = "numbers";
     static json Write(float v) { return FloatToJson(v); }
     static Problem Check(const json& saved) {
         if (!saved.is_number()) return "数值类型不对";
@@ -169,6 +170,7 @@ struct Codec<bool> {
 
 template <>
 struct Codec<std::string> {
+    static constexpr const char* kWhat = "texts";
     static json Write(const std::string& v) { return v; }
     static Problem Check(const json& saved) {
         if (!saved.is_string()) return "文字类型不对";
@@ -356,6 +358,42 @@ struct Codec<Collider2D> {
     }
 };
 
+// A list of numbers or of texts: a JSON array in a save and by key. The game's lists
+// (the roster of a zone, the loot offered) are rebuilt at every fight: they are read
+// and set by key, not saved.
+constexpr std::size_t kMaxListLength = 4096;
+
+template <class Element>
+struct ListCodec {
+    static json Write(const std::vector<Element>& list) {
+        json saved = json::array();
+        for (const Element& e : list) saved.push_back(Codec<Element>::Write(e));
+        return saved;
+    }
+    static Problem Check(const json& saved) {
+        if (!saved.is_array() || saved.size() > kMaxListLength) return "列表类型不对";
+        for (const json& e : saved)
+            if (Problem p = Codec<Element>::Check(e); !p.empty()) return p;
+        return {};
+    }
+    static void Read(const json& saved, std::vector<Element>& list) {
+        list.assign(saved.size(), Element{});
+        for (std::size_t i = 0; i < saved.size(); ++i) Codec<Element>::Read(saved[i], list[i]);
+    }
+    static std::string Show(const std::vector<Element>& list) { return Dump(Write(list)); }
+    static Problem Parse(const std::string& text, std::vector<Element>& list) {
+        json parsed = text.size() <= kMaxStringBytes ? json::parse(text, nullptr, false) : json();
+        if (parsed.is_discarded() || !Check(parsed).empty())
+            return "not a list (a JSON array of " + std::string(Codec<Element>::kWhat) + "): " + text;
+        Read(parsed, list);
+        return {};
+    }
+};
+template <>
+struct Codec<std::vector<float>> : ListCodec<float> {};
+template <>
+struct Codec<std::vector<std::string>> : ListCodec<std::string> {};
+
 // Shown states, four to a hex digit, the first object in the digit's highest bit.
 template <>
 struct Codec<ShownList> {
@@ -445,6 +483,8 @@ template void SaveStore::Register(const std::string&, ui::Image*, Persist);
 template void SaveStore::Register(const std::string&, ui::Sprite*, Persist);
 template void SaveStore::Register(const std::string&, Collider2D*, Persist);
 template void SaveStore::Register(const std::string&, ShownList*, Persist);
+template void SaveStore::Register(const std::string&, std::vector<float>*, Persist);
+template void SaveStore::Register(const std::string&, std::vector<std::string>*, Persist);
 
 void SaveStore::RegisterShown(Object* object) {
     shown_[object->id()] = object;

@@ -69,9 +69,9 @@ public:
     // strings, label texts (a ui::Text, restored through SetText so that the
     // renderer sees it), positions (a Vec3, saved as [x, y, z]), an object's own
     // position (an Object, restored through SetPosition), the colours of images and
-    // sprites ([r, g, b, a]), colliders (whether enabled, and a circle's radius) and
-    // lists of shown states (a ShownList). Each type has one codec in SaveStore.cpp;
-    // a new type is a codec and one line of the list of registrable types there.
+    // sprites ([r, g, b, a]), colliders (whether enabled, and a circle's radius),
+    // lists of shown states (a ShownList), and lists of floats or strings (JSON arrays). Each type has one
+    // codec in SaveStore.cpp; a new type is a codec and one line of the list of registrable types there.
     template <class T>
     void Register(const std::string& key, T* value, Persist p = Persist::Yes);
     void RegisterFloat(const std::string& key, float* value, Persist p = Persist::Yes) {

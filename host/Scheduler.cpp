@@ -6,7 +6,9 @@
 
 namespace host {
 
-void Wait::await_suspend(Routine::Handle h) const { h.promise().scheduler->Park(h, seconds); }
+void Wait::await_suspend(Routine::Handle h) const {
+    h.promise().scheduler->Park(h, seconds);
+}
 
 namespace {
 bool IsUnder(const Object* o, const Object* root) {
@@ -125,8 +127,7 @@ void Scheduler::RunDueRepeats(std::int64_t now) {
     for (const Repeat& r : repeats_) nextRepeat_ = std::min(nextRepeat_, r.next - 1);
 }
 
-void Scheduler::InvokeRepeating(Behaviour* owner, std::function<void()> fn, double first,
-                                double period) {
+void Scheduler::InvokeRepeating(Behaviour* owner, std::function<void()> fn, double first, double period) {
     double p = std::max(period, 1.0 / 60.0) * kTicksPerSecond;
     repeats_.push_back({owner, std::move(fn), static_cast<double>(now_) + first * kTicksPerSecond, p});
     nextRepeat_ = std::min(nextRepeat_, repeats_.back().next - 1);
@@ -138,8 +139,8 @@ void Scheduler::CancelInvoke(Behaviour* owner) {
 }
 
 std::size_t Scheduler::routineCount() const {
-    return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(),
-                                                  [](const Entry& e) { return static_cast<bool>(e.handle); }));
+    return static_cast<std::size_t>(std::count_if(
+        entries_.begin(), entries_.end(), [](const Entry& e) { return static_cast<bool>(e.handle); }));
 }
 
 }  // namespace host

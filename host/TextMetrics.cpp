@@ -16,9 +16,9 @@ void ForEachGlyph(std::string_view text, F&& f) {
         if (text[i] == '<') {
             std::size_t close = text.find('>', i);
             std::string_view tag = text.substr(i + 1, close == std::string_view::npos ? 0 : close - i - 1);
-            bool isTag = close != std::string_view::npos &&
-                         (tag.starts_with("color=") || tag == "/color" || tag == "b" || tag == "/b" ||
-                          tag == "i" || tag == "/i");
+            bool isTag =
+                close != std::string_view::npos && (tag.starts_with("color=") || tag == "/color" ||
+                                                    tag == "b" || tag == "/b" || tag == "i" || tag == "/i");
             if (isTag) {
                 i = close + 1;
                 continue;

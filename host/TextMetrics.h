@@ -12,8 +12,7 @@ public:
     // Natural width of the text on one line.
     virtual float LineWidth(std::string_view text, float fontSize) const;
     // Height of the text wrapped to `width`, in lines of `lineHeight`.
-    virtual float WrappedHeight(std::string_view text, float fontSize, float lineHeight,
-                                float width) const;
+    virtual float WrappedHeight(std::string_view text, float fontSize, float lineHeight, float width) const;
 };
 
 }  // namespace host

@@ -160,7 +160,9 @@ void TriggerSystem::FindPartners(int index, std::vector<int>* out) {
         st.stamp = stamp_;
         const Collider2D& them = *colliders_[other];
         if (&them.gameObject() == &me.gameObject() || !st.last.active) return;
-        if (me.Overlaps(them)) out->push_back(other);
+        // Every collider's last look is up to date here: it is taken again whenever
+        // anything about it changes.
+        if (me.OverlapsAt(self.last.centre, them, st.last.centre)) out->push_back(other);
     };
     if (self.large) {
         for (int other = 0; other < static_cast<int>(colliders_.size()); ++other)
@@ -206,11 +208,12 @@ void TriggerSystem::Settle(const PairFilter& report) {
     }
 }
 
-std::vector<std::pair<int, int>> TriggerSystem::Update() {
+const std::vector<std::pair<int, int>>& TriggerSystem::Update() {
     if (rebuild_ && autoCellSize_) ChooseCellSize();
 
     // Colliders under objects that moved or were shown or hidden.
-    std::vector<Object*> pending;
+    // Swapped rather than moved, so that both lists keep their room from frame to frame.
+    std::vector<Object*>& pending = pending_;
     pending.swap(moved_);
     while (!pending.empty()) {
         Object* o = pending.back();
@@ -235,7 +238,8 @@ std::vector<std::pair<int, int>> TriggerSystem::Update() {
     rebuild_ = false;
 
     // Only pairs with a changed member can have started or stopped overlapping.
-    std::vector<std::pair<int, int>> entered;
+    std::vector<std::pair<int, int>>& entered = entered_;
+    entered.clear();
     for (int i : dirty_) {
         FindPartners(i, &found_);
         std::vector<int>& partners = states_[i].partners;

@@ -78,8 +78,9 @@ private:
     void ChooseCellSize();
     void MarkStale(int index);
     void Refresh(int index);
-    // Brings the contacts up to date; the pairs that started overlapping, in a fixed order.
-    std::vector<std::pair<int, int>> Update();
+    // Brings the contacts up to date; the pairs that started overlapping, in a fixed
+    // order, valid until the next update.
+    const std::vector<std::pair<int, int>>& Update();
 
     static std::uint64_t CellKey(int x, int y);
 
@@ -93,7 +94,8 @@ private:
     std::uint32_t stamp_ = 0;
     std::size_t touching_ = 0;
     std::vector<int> stale_, dirty_, found_;
-    std::vector<Object*> moved_;
+    std::vector<Object*> moved_, pending_;
+    std::vector<std::pair<int, int>> entered_;
 };
 
 }  // namespace host

@@ -34,7 +34,9 @@ void Button::SetInteractable(bool on) {
     MarkChanged();
 }
 
-void Button::AddListener(std::function<void()> onClick) { listeners_.push_back(std::move(onClick)); }
+void Button::AddListener(std::function<void()> onClick) {
+    listeners_.push_back(std::move(onClick));
+}
 
 std::string Button::RefusalReason() const {
     if (!activeInHierarchy()) return "hidden";

@@ -44,7 +44,11 @@ Object* World::Find(const std::string& id) const {
 
 void World::Register(Behaviour* b) {
     registered_.push_back(b);
-    if (b->updates_) updaters_.push_back(b);
+    if (b->updates_) {
+        b->updaterSlot_ = static_cast<int>(updaters_.size());
+        updaters_.push_back(b);
+        updaterRuns_.push_back(b->runsUpdate_);
+    }
     if (b->fixedUpdates_) fixedUpdaters_.push_back(b);
     unstarted_.push_back(b);
     startsDue_ = true;
@@ -110,13 +114,18 @@ void World::RunFixedUpdates() {
 
 void World::RunUpdates() {
     const std::size_t n = updaters_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Behaviour* b = updaters_[i];
-        if (b->runsUpdate_) b->Update();
-    }
+    for (std::size_t i = 0; i < n; ++i)
+        if (updaterRuns_[i]) updaters_[i]->Update();
     if (updatersStopped_) {
         updatersStopped_ = false;
+        for (Behaviour* b : updaters_)
+            if (!b->updates_) b->updaterSlot_ = -1;
         std::erase_if(updaters_, [](const Behaviour* b) { return !b->updates_; });
+        updaterRuns_.resize(updaters_.size());
+        for (std::size_t i = 0; i < updaters_.size(); ++i) {
+            updaters_[i]->updaterSlot_ = static_cast<int>(i);
+            updaterRuns_[i] = updaters_[i]->runsUpdate_;
+        }
     }
 }
 

@@ -146,6 +146,7 @@ public:
     // An object became active in the hierarchy: behaviours under it may be due to start.
     void OnShown() { startsDue_ = true; }
     void OnUpdatingStopped() { updatersStopped_ = true; }
+    void SetUpdaterRuns(int slot, bool runs) { updaterRuns_[static_cast<std::size_t>(slot)] = runs; }
     // The object moved, or was shown or hidden: its colliders (and those under it)
     // need a fresh look at the next trigger check.
     void OnPlacementChanged(Object* o);
@@ -166,6 +167,10 @@ private:
     std::vector<Behaviour*> registered_;
     // In registration order: those with an Update, those with a FixedUpdate.
     std::vector<Behaviour*> updaters_;
+    // Beside updaters_, whether each runs its Update now: most of the game's
+    // behaviours wait on hidden screens, and a frame looks through this list rather
+    // than at every one of them.
+    std::vector<std::uint8_t> updaterRuns_;
     std::vector<Behaviour*> fixedUpdaters_;
     std::vector<Behaviour*> unstarted_;  // waiting for their object to be active
     // Nothing can start until a behaviour is added or an object shown: until then

@@ -88,6 +88,7 @@ private:
         Player& walker = *b_.walker;
         // The walker's start aims it at where it stands: a walker saved on its way keeps its way.
         const host::Vec3 target = walker.target;
+        if (loaded) StartTheMapBehindAFinalScreen();
         world_.StartScene();
         if (loaded) walker.target = target;
         RestoreBackdrop();
@@ -100,6 +101,21 @@ private:
             RebindContinueButtons();
             RestartStrikes();
         }
+    }
+
+    // An ending's final screen hides the map, and its quit button is bound when its
+    // site starts on the map. A game saved at the final screen had its map's
+    // behaviours started: they start again behind the screen, the map shown for the
+    // moment of their start only.
+    void StartTheMapBehindAFinalScreen() {
+        bool ended = false;
+        for (const FinalScreenNodes& f : screens_.endings.finals)
+            ended = ended || f.overPlane02->activeSelf();
+        host::Object* map = screens_.map.map;
+        if (!ended || map->activeSelf()) return;
+        map->SetActive(true);
+        world_.StartScene();
+        map->SetActive(false);
     }
 
     // On an expedition the backdrop is faded out and shrunk, as the departure left

@@ -23,6 +23,29 @@ void RegisterManager(host::SaveStore& store, const BattleHandles& battle, Encoun
     store.RegisterInt(key + "d", &m.d, Persist::No);
     store.RegisterInt(key + "e", &m.e, Persist::No);
     store.RegisterInt(key + "f", &m.f, Persist::No);
+    // The roster of the last encounter's zone and the loot last offered: rebuilt at
+    // every fight, readable by key.
+    const std::pair<const char*, std::vector<std::string> EncountersEnemyManager::*> texts[] = {
+        {"ememyNameList", &EncountersEnemyManager::ememyNameList},
+        {"placePointNameList", &EncountersEnemyManager::placePointNameList},
+        {"descriptiveList", &EncountersEnemyManager::descriptiveList},
+        {"enemyDeadList", &EncountersEnemyManager::enemyDeadList},
+        {"goodsNameList01", &EncountersEnemyManager::goodsNameList01},
+        {"goodsNameList02", &EncountersEnemyManager::goodsNameList02},
+        {"goodsNameList03", &EncountersEnemyManager::goodsNameList03},
+        {"goodsNameList04", &EncountersEnemyManager::goodsNameList04},
+    };
+    for (const auto& [name, list] : texts) store.Register(key + name, &(m.*list), Persist::No);
+    const std::pair<const char*, std::vector<float> EncountersEnemyManager::*> numbers[] = {
+        {"maxHPList", &EncountersEnemyManager::maxHPList},
+        {"attackList", &EncountersEnemyManager::attackList},
+        {"dodgeList", &EncountersEnemyManager::dodgeList},
+        {"goodsNumberList01", &EncountersEnemyManager::goodsNumberList01},
+        {"goodsNumberList02", &EncountersEnemyManager::goodsNumberList02},
+        {"goodsNumberList03", &EncountersEnemyManager::goodsNumberList03},
+        {"goodsNumberList04", &EncountersEnemyManager::goodsNumberList04},
+    };
+    for (const auto& [name, list] : numbers) store.Register(key + name, &(m.*list), Persist::No);
     // What the battle and battle-loot panels show: set once by the fight's set-up
     // and its end, and not derived again.
     store.RegisterText(key + "placePointText", m.placePointText);

@@ -22,6 +22,8 @@ constexpr const char* kRucksackOrder[] = {
 // What the scene says of a place when the walker's load or HP calls for it.
 constexpr const char* kOverloadWarning = "负重过重，脚步变慢";
 constexpr const char* kLowHpWarning = "伤势沉重，快找地方歇脚";
+// The walker's target is marked faintly: the map stays readable through it.
+constexpr float kTargetMarkAlpha = 0.4f;
 // A loot place's buttons: on along its chain, and away with the loot.
 constexpr const char* kContinueCaption = "继续";
 constexpr const char* kCloseLootCaption = "收下";
@@ -140,6 +142,7 @@ private:
         h_.sight = &nodes_.Group("player/sight", h_.player, "sight");
         h_.sightCircle = &h_.sight->AddCollider(host::Collider2D::Circle(1));
         h_.targetMark = &Sprite("player/target", h_.player, "mark");
+        h_.targetMark->SetColor({1, 1, 1, kTargetMarkAlpha});
         Saved(*h_.targetMark).SetActive(false);
     }
 

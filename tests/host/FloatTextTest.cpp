@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "host/FloatText.h"
 
@@ -39,6 +42,37 @@ TEST(FloatText, EveryTextReadsBackAsTheSameFloat) {
             EXPECT_EQ(t.find('e'), std::string::npos) << t;
         }
     }
+}
+
+// The shortest %g text that reads back, as printf writes it (and %f for the small
+// fractions that %g would write with an exponent): what FloatText must give.
+std::string PrintfText(float v) {
+    if (v == 0) return "0";
+    char buf[64];
+    for (int precision = 1; precision <= 9; ++precision) {
+        std::snprintf(buf, sizeof buf, "%.*g", precision, static_cast<double>(v));
+        if (std::strtof(buf, nullptr) == v) break;
+    }
+    if (std::string(buf).find('e') != std::string::npos)
+        for (int decimals = 1; decimals <= 60; ++decimals) {
+            std::snprintf(buf, sizeof buf, "%.*f", decimals, static_cast<double>(v));
+            if (std::strtof(buf, nullptr) == v) break;
+        }
+    return buf;
+}
+
+TEST(FloatText, FractionsAreWrittenAsPrintfWritesThem) {
+    // Walks through the floats of every magnitude a label shows, halves and all.
+    std::uint32_t seed = 12345;
+    for (int i = 0; i < 200000; ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        const float magnitude = std::pow(10.0f, static_cast<float>(seed % 1300) / 100.0f - 6);
+        const float v = (seed & 1 ? -1 : 1) * magnitude * (1 + static_cast<float>(seed >> 20) / 4096.0f);
+        if (std::trunc(v) == v) continue;
+        ASSERT_EQ(host::FloatText(v), PrintfText(v)) << v;
+    }
+    for (float v : {0.05f, 0.25f, 0.0096f, 0.00009999f, 0.0001f, 2.35f, 18.2f, 8388607.5f, -0.70000005f})
+        EXPECT_EQ(host::FloatText(v), PrintfText(v)) << v;
 }
 
 TEST(FloatText, RoundingHelpers) {

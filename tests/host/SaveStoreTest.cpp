@@ -591,3 +591,38 @@ TEST(SaveStore, SetParsesMapValues) {
         EXPECT_EQ(s.store.Get(c.key), c.after);
     }
 }
+
+TEST(SaveStore, ListsAreReadAndSetAsJsonArrays) {
+    host::World world;
+    SaveStore& store = world.saveStore();
+    std::vector<std::string> names = {"辐射蝎", "狂犬鼠"};
+    std::vector<float> hp = {16, 14.5f};
+    store.Register("EncountersEnemyManager.ememyNameList", &names, Persist::No);
+    store.Register("EncountersEnemyManager.maxHPList", &hp, Persist::No);
+    EXPECT_EQ(store.Get("EncountersEnemyManager.ememyNameList"), "[\"辐射蝎\",\"狂犬鼠\"]");
+    EXPECT_EQ(store.Get("EncountersEnemyManager.maxHPList"), "[16.0,14.5]");
+    EXPECT_FALSE(json::parse(store.Export())["values"].contains("EncountersEnemyManager.maxHPList"));
+
+    struct Case {
+        const char* key;
+        const char* value;
+        bool ok;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"EncountersEnemyManager.maxHPList", "[1, 2.5, 3]", true, "[1.0,2.5,3.0]"},
+        {"EncountersEnemyManager.maxHPList", "[]", true, "[]"},
+        {"EncountersEnemyManager.maxHPList", "[1, \"2\"]", false, "[16.0,14.5]"},
+        {"EncountersEnemyManager.maxHPList", "1, 2", false, "[16.0,14.5]"},
+        {"EncountersEnemyManager.ememyNameList", "[\"劫匪\"]", true, "[\"劫匪\"]"},
+        {"EncountersEnemyManager.ememyNameList", "[3]", false, "[\"辐射蝎\",\"狂犬鼠\"]"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " " + c.value);
+        names = {"辐射蝎", "狂犬鼠"};
+        hp = {16, 14.5f};
+        std::string error;
+        EXPECT_EQ(store.Set(c.key, c.value, &error), c.ok) << error;
+        EXPECT_EQ(store.Get(c.key), c.after);
+    }
+}

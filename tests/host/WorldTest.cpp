@@ -176,6 +176,41 @@ TEST(World, BehavioursStartWhenAnAncestorIsShownOrTheyAreAdded) {
               (std::vector<std::string>{"added.Start", "deep.Start", "deep.Update", "added.Update"}));
 }
 
+// A frame goes down the behaviours in order: one that an earlier one hides this
+// frame does not run in it, one that an earlier one shows does, and so it stays
+// once a behaviour that stopped updating has left the list.
+TEST(World, ShownOrHiddenByAnEarlierBehaviourCountsInTheSameFrame) {
+    struct Switch : host::Behaviour {
+        host::Object* hide = nullptr;
+        host::Object* show = nullptr;
+        bool stop = false;
+        void Update() override {
+            if (hide) hide->SetActive(false);
+            if (show) show->SetActive(true);
+            if (stop) StopUpdating();
+        }
+    };
+    for (bool stopFirst : {false, true}) {
+        SCOPED_TRACE(stopFirst ? "after a behaviour stopped" : "from the start");
+        host::World world;
+        std::vector<std::string> journal;
+        auto& stopper = world.Create<host::Object>("stopper").AddBehaviour<Switch>();
+        auto& switcher = world.Create<host::Object>("switch").AddBehaviour<Switch>();
+        Probe& hidden = MakeProbe(world, "hidden", nullptr, &journal);
+        Probe& shown = MakeProbe(world, "shown", nullptr, &journal);
+        world.StartScene();
+        stopper.stop = stopFirst;
+        world.Frame();  // every probe has started
+        shown.gameObject().SetActive(false);
+        world.Frame();
+        journal.clear();
+        switcher.hide = &hidden.gameObject();
+        switcher.show = &shown.gameObject();
+        world.Frame();
+        EXPECT_EQ(journal, (std::vector<std::string>{"shown.Update"}));
+    }
+}
+
 TEST(World, StoppedUpdatingLeavesOnlyThatBehavioursUpdate) {
     struct Once : host::Behaviour {
         int updates = 0, fixedUpdates = 0;

@@ -77,5 +77,22 @@ struct Expedition : GameUnderTest {
         ASSERT_FALSE(Shown("attackPlane"));
     }
 
+    // Steps into a place or site of the tests' map (its trigger reacts in that frame),
+    // and out again onto the open way north of home.
+    void Enter(const std::string& id) {
+        const host::Vec3 at = node(id)->worldPosition();
+        Teleport(at.x, at.y);
+        game->Frame();
+    }
+    void StepOut() {
+        Teleport(0, 3);
+        game->Frame();
+    }
+    // Wins the fight that is running, with bare hands.
+    void WinTheFight() {
+        Set("enemy.currentHp", "2");
+        BeatTheEnemy();
+    }
+
     static std::string Point(float x, float y) { return std::to_string(x) + " " + std::to_string(y) + " 0"; }
 };

@@ -47,7 +47,7 @@ TEST(MapContent, ReadsEveryFieldIntoItsPlace) {
     EXPECT_EQ(den.fight->hp, 10);
     EXPECT_EQ(den.replacement, "den-ruins");
     EXPECT_FALSE(den.event->act == std::nullopt);
-    EXPECT_FALSE(map.FindPlace("spring")->event->act) << "a place without an action has no act";
+    EXPECT_FALSE(map.FindPlace("den-ruins")->event->act) << "a place without an action has no act";
     EXPECT_EQ(map.FindPlace("cave")->reveal, "map01");
     EXPECT_TRUE(map.IsChainStage("hall"));
     EXPECT_FALSE(map.IsChainStage("gate"));
@@ -120,18 +120,19 @@ const Broken kBroken[] = {
     {"home with an event", [](json& m) { PlaceOf(m, "home")["event"] = PlaceOf(m, "spring")["event"]; },
      "content/map.json: places[0] (id \"home\").event: not for the home place"},
     // What a place holds.
-    {"no event", [](json& m) { PlaceOf(m, "spring").erase("event"); },
-     "content/map.json: places[1] (id \"spring\").event: missing field"},
+    {"no event", [](json& m) { PlaceOf(m, "den-ruins").erase("event"); },
+     "content/map.json: places[5] (id \"den-ruins\").event: missing field"},
     {"a fight and loot", [](json& m) { PlaceOf(m, "den")["loot"] = PlaceOf(m, "depot")["loot"]; },
      "content/map.json: places[4] (id \"den\").loot: a place has a fight or loot, not both"},
     {"a mine without a fight", [](json& m) { PlaceOf(m, "coal-pit").erase("fight"); },
      "content/map.json: places[6] (id \"coal-pit\").fight: missing field: a mine or a guard is fought for"},
     {"an action without its caption", [](json& m) { PlaceOf(m, "den")["event"].erase("act"); },
      "content/map.json: places[4] (id \"den\").event.act: missing field: the place has an action"},
-    {"a caption without an action", [](json& m) { PlaceOf(m, "spring")["event"]["act"] = "喝水"; },
-     "content/map.json: places[1] (id \"spring\").event.act: a place without a fight or loot has no action"},
-    {"a torch for nothing", [](json& m) { PlaceOf(m, "spring")["torch"] = true; },
-     "content/map.json: places[1] (id \"spring\").torch: needs a fight or loot"},
+    {"a caption without an action", [](json& m) { PlaceOf(m, "den-ruins")["event"]["act"] = "进去"; },
+     "content/map.json: places[5] (id \"den-ruins\").event.act: a place without a fight or loot has no "
+     "action"},
+    {"a torch for nothing", [](json& m) { PlaceOf(m, "den-ruins")["torch"] = true; },
+     "content/map.json: places[5] (id \"den-ruins\").torch: needs a fight or loot"},
     {"an enemy without HP", [](json& m) { PlaceOf(m, "den")["fight"]["hp"] = 0; },
      "content/map.json: places[4] (id \"den\").fight.hp: must be a number > 0"},
     {"an enemy that always dodges", [](json& m) { PlaceOf(m, "den")["fight"]["dodge"] = 101; },

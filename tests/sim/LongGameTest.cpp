@@ -8,7 +8,6 @@
 //   emberwaste-sim --seed N --content DIR tests/sim/data/long-game.sim > tests/sim/data/long-game.seedN.out
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 

@@ -74,6 +74,17 @@ SimResult RunSim(const std::string& script, const std::vector<std::string>& args
     return result;
 }
 
+const std::string& TestContentDir() {
+    static const std::string dir = [] {
+        const std::string made = TempPath("test-content");
+        mkdir(made.c_str(), 0755);
+        WriteFile(made + "/settings.json", ReadFile(EMBERWASTE_SOURCE_DIR "/content/settings.json"));
+        WriteFile(made + "/map.json", ReadFile(EMBERWASTE_SOURCE_DIR "/tests/scene/data/map.json"));
+        return made;
+    }();
+    return dir;
+}
+
 double SettingSeconds(const std::string& name) {
     auto settings =
         nlohmann::json::parse(ReadFile(EMBERWASTE_SOURCE_DIR "/content/settings.json"), nullptr, false);

@@ -27,6 +27,10 @@ void WriteFile(const std::string& path, const std::string& text);
 // A value of content/settings.json by its top-level name (fireTime, eventTime, ...).
 double SettingSeconds(const std::string& name);
 
+// A content folder for --content: the real settings and the tests' own map
+// (tests/scene/data/map.json), so that a run does not depend on the real map.
+const std::string& TestContentDir();
+
 // A script together with the answer expected for each of its commands, so that a
 // wrong answer is reported next to the command that gave it.
 class SimScript {
