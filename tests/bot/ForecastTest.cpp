@@ -1,0 +1,61 @@
+// The bot's forecast of a fight: time to bring the enemy down, the damage taken on
+// a bad day, and whether HP and supplies see it through.
+#include <gtest/gtest.h>
+
+#include "tools/bot/Forecast.h"
+
+namespace {
+
+bot::Kit BareHands(float hp) {
+    bot::Kit kit;
+    kit.hp = kit.maxHp = hp;
+    kit.damagePerSecond = 4;  // bare hands: 2 every half second
+    return kit;
+}
+
+TEST(Forecast, TimeFollowsTheEnemysDodgeAndDamageFollowsTheWalkersDodge) {
+    bot::Kit kit = BareHands(15);
+    bot::Outlook plain = bot::Foresee(kit, {.hp = 16, .attack = 2, .dodge = 0});
+    EXPECT_FLOAT_EQ(plain.seconds, 4);
+    // 2 per strike, a strike every 1.2 s on a bad day, 10 % of them dodged.
+    EXPECT_NEAR(plain.damage, 4 * 2 * 0.9f / 1.2f, 1e-4);
+
+    bot::Outlook dodgy = bot::Foresee(kit, {.hp = 16, .attack = 2, .dodge = 20});
+    EXPECT_FLOAT_EQ(dodgy.seconds, 5);
+
+    kit.dodge = 20;
+    EXPECT_LT(bot::Foresee(kit, {.hp = 16, .attack = 2, .dodge = 0}).damage, plain.damage);
+}
+
+TEST(Forecast, NoWeaponThatLandsMeansNoWin) {
+    bot::Kit kit = BareHands(1000);
+    kit.damagePerSecond = 0;
+    EXPECT_FALSE(bot::Survives(kit, {.hp = 1, .attack = 1, .dodge = 0}, 100, 100));
+    kit.damagePerSecond = 4;
+    EXPECT_FALSE(bot::Survives(kit, {.hp = 1, .attack = 1, .dodge = 100}, 100, 100));
+}
+
+TEST(Forecast, SuppliesCountOnlyAsFarAsTheFightLeavesTimeToUseThem) {
+    bot::Kit kit = BareHands(15);
+    // A long fight that bare HP cannot take: 60 HP at 4 a second is 15 s, about 90 damage.
+    bot::Foe brute{.hp = 60, .attack = 8, .dodge = 0};
+    EXPECT_FALSE(bot::Survives(kit, brute, 0, 0));
+    EXPECT_TRUE(bot::Survives(kit, brute, 0, 4));
+    // Fifty portions of cured meat do not help more than the fight has seconds for.
+    EXPECT_FALSE(bot::Survives(kit, brute, 50, 0));
+}
+
+TEST(Forecast, ZonesAndTheirStrongestEnemies) {
+    const struct {
+        float distance;
+        int zone;
+    } zones[] = {{0, 1}, {4.99f, 1}, {5, 2}, {9.99f, 2}, {10, 3}, {15, 4}, {28, 4}};
+    for (const auto& z : zones) EXPECT_EQ(bot::ZoneAt(z.distance), z.zone) << z.distance;
+    bot::Foe first = bot::WorstOfZone(1), last = bot::WorstOfZone(4);
+    EXPECT_FLOAT_EQ(first.hp, 20);
+    EXPECT_FLOAT_EQ(first.attack, 4);
+    EXPECT_FLOAT_EQ(last.hp, 150);
+    EXPECT_FLOAT_EQ(last.attack, 12);
+}
+
+}  // namespace

@@ -1,0 +1,644 @@
+#include "tools/bot/Explorer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace bot {
+namespace {
+
+constexpr host::Vec2 kHome{0, 0};
+// The walk's margin, in map units, against rounding and a last step past the goal.
+constexpr float kWalkMargin = 1;
+// The view is a phone held upright: this much of half its width and height is
+// where a thumb can tap without hitting the screen's edge.
+constexpr float kTapShare = 0.85f;
+constexpr float kViewAspect = 360.0f / 740.0f;
+// How long a panel is up before the bot answers it: a quick thumb, about a third of
+// a second.
+constexpr long long kReactionFrames = 20;
+// Frames between two looks at the way ahead while walking.
+constexpr int kTapEvery = 20;
+// A trip is worth making for less than a site or a core, but not for nothing.
+constexpr float kWorthATrip = 5;
+constexpr float kPerUnitWorth = 3;  // what a unit of walking costs in worth
+
+// Home's trigger with the walker's half-size and a little room: walking through it
+// ends the trip.
+constexpr float kHomeKeepOff = 0.8f;
+
+// Whether the segment from a to b passes through the square |x|, |y| < r around home
+// (a slab test on both axes).
+bool CrossesHome(host::Vec2 a, host::Vec2 b, float r) {
+    float t0 = 0, t1 = 1;
+    const float d[2] = {b.x - a.x, b.y - a.y}, p[2] = {a.x, a.y};
+    for (int axis = 0; axis < 2; ++axis) {
+        if (std::fabs(d[axis]) < 1e-6f) {
+            if (std::fabs(p[axis]) >= r) return false;
+            continue;
+        }
+        float ta = (-r - p[axis]) / d[axis], tb = (r - p[axis]) / d[axis];
+        if (ta > tb) std::swap(ta, tb);
+        t0 = std::max(t0, ta);
+        t1 = std::min(t1, tb);
+        if (t0 > t1) return false;
+    }
+    return true;
+}
+
+float Distance(host::Vec2 a, host::Vec2 b) {
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
+
+float Length(host::Vec2 a) {
+    return Distance(a, kHome);
+}
+
+struct NameWorth {
+    const char* name;
+    float perUnit;
+};
+// What a unit of each loot name is worth to the bot; "随机" stands for one draw.
+constexpr NameWorth kLootWorth[] = {
+    {"数据核心", 200}, {"机关枪", 60}, {"复合防弹衣", 50}, {"合金长枪", 40}, {"砍刀", 40},
+    {"护身符", 15},    {"随机", 10},   {"药品", 5},        {"合金", 4},      {"钢", 3},
+    {"铁", 2},         {"熏肉", 1},    {"纪念品", 1},      {"瓶盖", 0.02f},  {"子弹", 0.1f},
+};
+
+// The store count that says the village holds a mine of this kind.
+const char* MineKey(scene::PlaceKind kind) {
+    switch (kind) {
+        case scene::PlaceKind::CoalMine:
+            return "goods.coalMine";
+        case scene::PlaceKind::CutterMine:
+            return "goods.cutterMine";
+        case scene::PlaceKind::SulfurMine:
+            return "goods.sulfurMine";
+        default:
+            return nullptr;
+    }
+}
+
+const char* EndingFlag(scene::Ending e) {
+    switch (e) {
+        case scene::Ending::FeiChuan:
+            return "feiChuan";
+        case scene::Ending::BingDuZhaDan:
+            return "bingDuZhaDan";
+        case scene::Ending::AnLeTianShi:
+            return "anLeTianShi";
+        case scene::Ending::KongZhiZhongShu:
+            return "kongZhiZhongShu";
+    }
+    return "";
+}
+
+}  // namespace
+
+Explorer::Explorer(Session& session, const scene::MapContent& map, const Tuning& tuning, Journal& journal,
+                   Steward& steward, Hooks hooks)
+    : s_(session),
+      map_(map),
+      tuning_(tuning),
+      journal_(journal),
+      steward_(steward),
+      hooks_(std::move(hooks)),
+      fighter_(session) {
+    for (const scene::MapPlace& p : map.places) {
+        if (p.kind == scene::PlaceKind::Home) continue;
+        spots_.push_back({p.id, "place/" + p.id, {p.x, p.y}, &p, nullptr});
+    }
+    for (const scene::MapSite& site : map.sites)
+        spots_.push_back({site.id, "site/" + site.id, {site.x, site.y}, nullptr, &site});
+}
+
+// --- In the village ------------------------------------------------------------
+
+void Explorer::BeginPacking() {
+    // Cured meat is the trip's length, so everything else that weighs earns its
+    // place: one of every weapon (each has its own button and cooldown), a little
+    // medicine and a torch while the load is small, more once the carts come.
+    const bool roomy = s_.Number("Belongings.carryMax") >= 40;
+    auto owned = [&](const std::string& store, const std::string& stem) {
+        return s_.Number(store) + s_.Number("Belongings." + stem + "Belongings");
+    };
+    packing_.clear();
+    for (const Weapon& w : kWeapons) {
+        if (!w.stem) continue;
+        const std::string stem = w.stem;
+        packing_.push_back({stem, w.packStem, std::min(owned("goods." + stem, stem), 1.0f)});
+    }
+    packing_.push_back({"lasso", "Lasso", std::min(2.0f, owned("goods.lasso", "lasso"))});
+    packing_.push_back({"bullet", "Bullet", 0});  // no strike spends them
+    packing_.push_back(
+        {"amulet", "Amulet", roomy ? std::min(1.0f, owned("goods.amuletNumber", "amulet")) : 0});
+    // The village keeps four doses against the plague.
+    packing_.push_back(
+        {"drug", "Drug", std::clamp(owned("goods.drugNumber", "drug") - 4, 0.0f, roomy ? 10.0f : 2.0f)});
+    packing_.push_back(
+        {"torch", "Torch", std::min(roomy ? 2.0f : 1.0f, owned("goods.torchNumber", "torch"))});
+    // Cured meat fills what is left, with one unit of room for what the map gives;
+    // what the last trip left packed makes room first.
+    float weight = 0;
+    for (const Want& w : packing_) weight += w.count * WeightOf(w.stem);
+    const float bacon = s_.Number("Belongings.baconBelongings");
+    baconWanted_ =
+        std::floor(std::min(s_.Number("Belongings.carryMax") - 1 - weight, bacon + steward_.BaconToSpare()));
+    baconSettled_ = false;
+}
+
+float Explorer::WeightOf(const std::string& stem) const {
+    if (stem == "bullet") return 0.1f;
+    if (stem == "lasso" || stem == "chopper") return 0;
+    return 1;
+}
+
+// One tap of packing: the first item not yet as wanted moves by one. An item whose
+// count does not move (the store is out, the load is full) is left as it is.
+bool Explorer::PackOne(Want& want) {
+    if (want.settled) return false;
+    const std::string carried = "Belongings." + want.stem + "Belongings";
+    const float before = s_.Number(carried);
+    if (before == want.count) {
+        want.settled = true;
+        return false;
+    }
+    const char* way = before < want.count ? "Add" : "Reduce";
+    s_.Press(way + want.packStem + "BelongingsNumber");
+    if (s_.Number(carried) == before) want.settled = true;
+    return true;
+}
+
+Explorer::Packing Explorer::PackStep() {
+    if (!steward_.CanSetOut() || s_.Shown("eventPlane")) return Packing::NoTrip;
+    if (!s_.ThumbFree()) return Packing::Busy;
+    if (!s_.Visible("ClickGoOnAdventureButton")) {
+        s_.Press("ClickAdventureButton");
+        return Packing::Busy;
+    }
+    const float bacon = s_.Number("Belongings.baconBelongings");
+    if (bacon >= baconWanted_ + 1) {
+        s_.Press(bacon >= baconWanted_ + 10 ? "ReduceBaconBelongingsNumberPlus"
+                                            : "ReduceBaconBelongingsNumber");
+        return Packing::Busy;
+    }
+    for (Want& want : packing_)
+        if (PackOne(want)) return Packing::Busy;
+    if (!baconSettled_) {
+        const float more = baconWanted_ - bacon;
+        if (more >= 1) {
+            s_.Press(more >= 10 ? "AddBaconBelongingsNumberPlus" : "AddBaconBelongingsNumber");
+            if (s_.Number("Belongings.baconBelongings") == bacon) baconSettled_ = true;
+            return Packing::Busy;
+        }
+        baconSettled_ = true;
+    }
+    skipped_.clear();
+    target_ = nullptr;
+    goingHome_ = false;
+    return ChooseTarget() ? Packing::Ready : Packing::NoTrip;
+}
+
+bool Explorer::Depart() {
+    if (!s_.Press("ClickGoOnAdventureButton")) return false;
+    ++journal_.trips;
+    return true;
+}
+
+// --- On the map ------------------------------------------------------------------
+
+void Explorer::Step() {
+    // A player needs a moment to see a panel before touching it (and a panel closed
+    // in the frame it opened would not have been seen by the game either).
+    const std::string panel = PanelUp();
+    if (panel != panel_) {
+        panel_ = panel;
+        panelSince_ = s_.frames();
+    }
+    if (!s_.ThumbFree()) return;
+    if (!panel.empty() && s_.frames() - panelSince_ < kReactionFrames) return;
+    if (steward_.AnswerEventIfOpen()) return;
+    if (HandleFight() || HandleBattleLoot() || HandleSitePanels() || HandlePlacePanels()) return;
+    Walk();
+}
+
+std::string Explorer::PanelUp() const {
+    for (const char* id : {"eventPlane", "attackPlane", "goodsPlane"})
+        if (s_.Shown(id)) return id;
+    for (const Spot& spot : spots_)
+        for (const char* panel : {"/eventPlane", "/goodsPlane", "/overPlane"})
+            if (s_.Shown(spot.node + panel)) return spot.node + panel;
+    return {};
+}
+
+bool Explorer::FinalScreen() {
+    for (const Spot& spot : spots_) {
+        if (!spot.site || !s_.Shown(spot.node + "/overPlane02")) continue;
+        hooks_.endingSeen(spot.id);
+        return true;
+    }
+    return false;
+}
+
+bool Explorer::HandleFight() {
+    if (!s_.Shown("attackPlane")) {
+        inFight_ = false;
+        return false;
+    }
+    if (!inFight_) {
+        inFight_ = true;
+        ++journal_.fights;
+        fighter_.Begin();
+        hooks_.note("  fight: " + s_.Text("EnemyNameText") + " at d " +
+                    std::to_string(static_cast<int>(Length(Here()))) + ", HP " +
+                    std::to_string(static_cast<int>(s_.Number("Player.currentHp"))));
+    }
+    fighter_.Act(BaconNeededHome());
+    return true;
+}
+
+bool Explorer::HandleBattleLoot() {
+    if (!s_.Shown("goodsPlane")) return false;
+    hooks_.note("  won, HP " + std::to_string(static_cast<int>(s_.Number("Player.currentHp"))) +
+                ", cured meat " + std::to_string(static_cast<int>(s_.Number("Belongings.baconBelongings"))));
+    for (const Spot& spot : spots_) {
+        if (!spot.place || spot.place->next.empty()) continue;
+        const std::string button = spot.node + "/additionalGoodsButton";
+        if (!s_.Visible(button)) continue;
+        const Spot* next = Find(spot.place->next);
+        if (next && next->place && ChainWinnable(*next->place)) {
+            s_.Press(button);
+            return true;
+        }
+    }
+    s_.Press("goodsPlaneHide");
+    return true;
+}
+
+bool Explorer::HandlePlacePanels() {
+    for (const Spot& spot : spots_) {
+        if (!spot.place) continue;
+        if (s_.Shown(spot.node + "/goodsPlane")) {
+            const std::string onward = spot.node + "/goodsPlaneButton";
+            const Spot* next = spot.place->next.empty() ? nullptr : Find(spot.place->next);
+            bool go = next && next->place && s_.Visible(onward) && ChainWinnable(*next->place);
+            s_.Press(go ? onward : spot.node + "/button03");
+            return true;
+        }
+        if (s_.Shown(spot.node + "/eventPlane")) {
+            DecidePlace(spot);
+            return true;
+        }
+    }
+    return false;
+}
+
+void Explorer::DecidePlace(const Spot& spot) {
+    const scene::MapPlace& p = *spot.place;
+    const bool refuge = p.kind == scene::PlaceKind::Refuge;
+    // A refuge's water comes on entry; taking its loot closes it until the next
+    // return home, so the loot waits for the way back.
+    bool act = s_.Visible(spot.node + "/button01") && (!refuge || goingHome_);
+    if (act && p.torch) act = s_.Number("Belongings.torchBelongings") >= 1;
+    if (act) act = ChainWinnable(p);
+    if (act && !refuge) act = Worth(spot) > 0;
+    if (act) {
+        hooks_.note("  " + p.name + (p.fight ? ": fights " + p.fight->name : ": takes the loot"));
+        s_.Press(spot.node + "/button01");
+        if (refuge)
+            skipped_.insert(spot.id);
+        else
+            journal_.done.insert(spot.id);
+    } else {
+        s_.Press(spot.node + "/button02");
+        if (!refuge) skipped_.insert(spot.id);
+    }
+    if (target_ == &spot) target_ = nullptr;
+}
+
+bool Explorer::HandleSitePanels() {
+    for (const Spot& spot : spots_) {
+        if (!spot.site) continue;
+        const EndingGoal* goal = journal_.NextGoal();
+        const bool wanted = goal && EndingFlag(spot.site->ending) == std::string(goal->flag) &&
+                            s_.Number("Belongings.dataCoreBelongings") >= static_cast<float>(goal->cores);
+        if (s_.Shown(spot.node + "/overPlane")) {
+            s_.Press(spot.node + (wanted ? "/overPlaneButton01" : "/overPlaneButton02"));
+            return true;
+        }
+        if (s_.Shown(spot.node + "/eventPlane")) {
+            if (wanted) {
+                hooks_.atEndingDoor(spot.id);
+                s_.Press(spot.node + "/button01");
+            } else {
+                s_.Press(spot.node + "/button02");
+                skipped_.insert(spot.id);
+            }
+            if (target_ == &spot) target_ = nullptr;
+            return true;
+        }
+    }
+    return false;
+}
+
+void Explorer::Walk() {
+    if (s_.frames() - lastTap_ < kTapEvery) return;
+    if (!goingHome_ && (s_.Number("Belongings.baconBelongings") < BaconNeededHome() ||
+                        (!WaterLastsHome() && !RefugeOnTheWay())))
+        goingHome_ = true;
+    if (!goingHome_ && (!target_ || !Available(*target_) || !Reachable(*target_))) target_ = ChooseTarget();
+    if (goingHome_ && !wasGoingHome_) hooks_.note("  heads home");
+    if (target_ && target_ != lastTarget_)
+        hooks_.note("  goes to " + (target_->place ? target_->place->name : target_->site->name));
+    lastTarget_ = target_;
+    wasGoingHome_ = goingHome_;
+    if (!target_) goingHome_ = true;
+
+    host::Vec2 goal = kHome;
+    if (goingHome_) {
+        target_ = nullptr;
+        if (!WaterLastsHome())
+            if (const Spot* refuge = RefugeOnTheWay()) goal = refuge->at;
+    } else {
+        goal = target_->at;
+        // At the spot with no panel: it has nothing more to give (a place used before).
+        if (Distance(Here(), goal) < 0.2f) {
+            journal_.done.insert(target_->id);
+            target_ = nullptr;
+            return;
+        }
+    }
+    TapToward(goal);
+}
+
+// The way to a goal beyond home goes round it, by the corner of home's square that
+// makes the shortest walk.
+host::Vec2 Explorer::AroundHome(host::Vec2 goal) const {
+    const host::Vec2 here = Here();
+    if (Length(goal) < kHomeKeepOff || !CrossesHome(here, goal, kHomeKeepOff)) return goal;
+    const float c = kHomeKeepOff + 0.4f;
+    host::Vec2 best = goal;
+    float bestWay = -1;
+    for (host::Vec2 corner : {host::Vec2{c, c}, host::Vec2{-c, c}, host::Vec2{c, -c}, host::Vec2{-c, -c}}) {
+        if (Distance(here, corner) < 0.1f || CrossesHome(here, corner, kHomeKeepOff)) continue;
+        // A corner from which home still stands in the way leads to the next corner.
+        float way = Distance(here, corner) + Distance(corner, goal) +
+                    (CrossesHome(corner, goal, kHomeKeepOff) ? 2 * c : 0);
+        if (bestWay < 0 || way < bestWay) {
+            best = corner;
+            bestWay = way;
+        }
+    }
+    return best;
+}
+
+void Explorer::TapToward(host::Vec2 goal) {
+    host::Vec2 here = Here();
+    goal = AroundHome(goal);
+    host::Vec2 way{goal.x - here.x, goal.y - here.y};
+    const float reachY = s_.ViewReach() * kTapShare;
+    const float reachX = reachY * kViewAspect;
+    float t = 1;
+    if (std::fabs(way.x) > reachX) t = std::min(t, reachX / std::fabs(way.x));
+    if (std::fabs(way.y) > reachY) t = std::min(t, reachY / std::fabs(way.y));
+    s_.Tap({here.x + way.x * t, here.y + way.y * t});
+    lastTap_ = s_.frames();
+}
+
+host::Vec2 Explorer::Here() const {
+    return s_.Position("player");
+}
+
+// --- Choosing where to go -------------------------------------------------------
+
+const Explorer::Spot* Explorer::Find(const std::string& id) const {
+    for (const Spot& spot : spots_)
+        if (spot.id == id) return &spot;
+    return nullptr;
+}
+
+int Explorer::CoresNeeded() const {
+    const EndingGoal* goal = journal_.NextGoal();
+    return goal ? goal->cores : 0;
+}
+
+bool Explorer::OnMap(const Spot& spot) const {
+    return s_.ShownWithin(spot.node, "map");
+}
+
+bool Explorer::MineHeld(const scene::MapPlace& place) const {
+    const char* key = MineKey(place.kind);
+    return key && s_.Number(key) >= 1;
+}
+
+bool Explorer::Available(const Spot& spot) const {
+    if (journal_.done.count(spot.id) || skipped_.count(spot.id) || !OnMap(spot)) return false;
+    if (spot.site) return true;
+    const scene::MapPlace& p = *spot.place;
+    if (map_.IsChainStage(p.id)) return false;
+    if (MineKey(p.kind)) return !MineHeld(p);
+    if (p.kind == scene::PlaceKind::Guard) return !s_.ShownWithin("site/" + p.replacement, "map");
+    return true;
+}
+
+float Explorer::LootWorth(const scene::MapLoot& loot) const {
+    float worth = 0;
+    for (const scene::MapLootSlot& slot : loot.slots)
+        for (const NameWorth& n : kLootWorth)
+            if (slot.name == n.name) {
+                bool cores = slot.name == "数据核心";
+                if (cores &&
+                    s_.Number("Belongings.dataCoreBelongings") >= kEndingGoals[kEndingCount - 1].cores)
+                    continue;
+                worth += n.perUnit * (slot.name == "随机" ? 1 : slot.amount);
+            }
+    return worth;
+}
+
+float Explorer::Worth(const Spot& spot) const {
+    if (spot.site) {
+        const EndingGoal* goal = journal_.NextGoal();
+        bool wanted = goal && EndingFlag(spot.site->ending) == std::string(goal->flag);
+        return wanted && s_.Number("Belongings.dataCoreBelongings") >= static_cast<float>(goal->cores) ? 10000
+                                                                                                       : 0;
+    }
+    const scene::MapPlace& p = *spot.place;
+    switch (p.kind) {
+        case scene::PlaceKind::Refuge:
+        case scene::PlaceKind::Home:
+            return 0;
+        case scene::PlaceKind::CoalMine:
+        case scene::PlaceKind::CutterMine:
+            return 150;
+        case scene::PlaceKind::SulfurMine:
+            return 100;
+        case scene::PlaceKind::Guard:
+            return 300;
+        case scene::PlaceKind::Place:
+            break;
+    }
+    float worth = p.loot ? LootWorth(*p.loot) : 15;  // a guarded place's battle loot
+    if (const Spot* next = p.next.empty() ? nullptr : Find(p.next)) worth += Worth(*next);
+    if (const Spot* after = p.replacement.empty() ? nullptr : Find(p.replacement))
+        if (after->place && after->place->loot) worth += LootWorth(*after->place->loot);
+    return worth;
+}
+
+const Explorer::Spot* Explorer::ChooseTarget() const {
+    const Spot* best = nullptr;
+    float bestScore = 0;
+    for (const Spot& spot : spots_) {
+        if (!Available(spot)) continue;
+        float worth = Worth(spot);
+        if (worth < kWorthATrip) continue;
+        float score = worth - kPerUnitWorth * Distance(Here(), spot.at);
+        if (score <= bestScore || !Reachable(spot)) continue;
+        best = &spot;
+        bestScore = score;
+    }
+    return best;
+}
+
+bool Explorer::Reachable(const Spot& spot) const {
+    return Obstacle(spot).empty();
+}
+
+// What keeps the bot from a spot now, in a word; empty when nothing does.
+std::string Explorer::Obstacle(const Spot& spot) const {
+    const scene::MapPlace* p = spot.place;
+    if (p && p->torch && s_.Number("Belongings.torchBelongings") < 1) return "torch";
+    const float out = Distance(Here(), spot.at);
+    if (!ZoneSafe(std::max(Length(Here()), Length(spot.at)))) return "zone";
+
+    // An ending is the end of the road: no way back is needed.
+    float back = spot.site ? 0 : Length(spot.at);
+    const float water = s_.Number("Belongings.watherBelongings");
+    const float waterMax = s_.Number("Belongings.watherMaxBelongings");
+    const float wpu = WaterPerUnit();
+    float waterThere = (p && p->kind == scene::PlaceKind::Refuge) ? waterMax : water - wpu * out;
+    if (waterThere < wpu * (back + kWalkMargin)) {
+        // The way back then leads past a refuge.
+        float bestBack = -1;
+        for (const Spot& r : spots_) {
+            if (!RefugeOpen(r)) continue;
+            float toRefuge = Distance(spot.at, r.at);
+            if (waterThere < wpu * (toRefuge + kWalkMargin) || waterMax < wpu * (Length(r.at) + kWalkMargin))
+                continue;
+            float via = toRefuge + Length(r.at);
+            if (bestBack < 0 || via < bestBack) bestBack = via;
+        }
+        if (bestBack < 0) return "water";
+        back = bestBack;
+    }
+    const float bacon = s_.Number("Belongings.baconBelongings");
+    const float walkBacon =
+        BaconPerUnit() * (out + back + kWalkMargin) + FightReserve(out + back, Length(spot.at));
+    if (bacon < walkBacon) return "cured meat";
+    // A chain is only begun when all of it can be won in one go: a stage left
+    // behind cannot be walked back into.
+    if (p && !ChainWinnable(*p)) return p->next.empty() ? "fight" : "chain";
+    return {};
+}
+
+std::vector<std::string> Explorer::Explain() const {
+    Kit kit = PackedKit(s_, tuning_.cooldowns);
+    std::vector<std::string> lines{"  kit: " + std::to_string(static_cast<int>(kit.damagePerSecond)) +
+                                   " a second, HP " + std::to_string(static_cast<int>(kit.maxHp)) +
+                                   ", dodge " + std::to_string(static_cast<int>(kit.dodge)) + ", medicine " +
+                                   std::to_string(static_cast<int>(kit.drugs))};
+    for (const Spot& spot : spots_) {
+        if (!Available(spot) || Worth(spot) < kWorthATrip) continue;
+        std::string why = Obstacle(spot);
+        lines.push_back("  " + spot.id + ": worth " + std::to_string(static_cast<int>(Worth(spot))) + ", " +
+                        (why.empty() ? "reachable" : "held back by " + why));
+    }
+    return lines;
+}
+
+bool Explorer::FightWinnable(const scene::MapFight& fight) const {
+    return FightsWinnable({{fight.hp, fight.attack, fight.dodge}});
+}
+
+bool Explorer::FightsWinnable(const std::vector<Foe>& foes) const {
+    if (foes.empty()) return true;
+    Kit kit = PackedKit(s_, tuning_.cooldowns);
+    kit.hp = kit.maxHp;  // walking on cured meat heals faster than a fight comes
+    float spare = std::max(0.0f, kit.bacon - BaconNeededHome());
+    return SurvivesAll(kit, foes, spare, kit.drugs);
+}
+
+// The fights of a place and of every stage its chain leads on to, fought one after
+// the other with no walk between to heal.
+bool Explorer::ChainWinnable(const scene::MapPlace& place) const {
+    std::vector<Foe> foes;
+    for (const scene::MapPlace* p = &place; p;) {
+        if (p->fight) foes.push_back({p->fight->hp, p->fight->attack, p->fight->dodge});
+        const Spot* next = p->next.empty() ? nullptr : Find(p->next);
+        p = next ? next->place : nullptr;
+    }
+    return FightsWinnable(foes);
+}
+
+bool Explorer::ZoneSafe(float distance) const {
+    Kit kit = PackedKit(s_, tuning_.cooldowns);
+    kit.hp = kit.maxHp;
+    // Random encounters come often: each must be beaten with little to spare.
+    return Survives(kit, WorstOfZone(ZoneAt(distance)), 2, 0);
+}
+
+// --- Water and food ---------------------------------------------------------------
+
+float Explorer::WaterPerUnit() const {
+    bool heavy = s_.Number("Belongings.carry") > s_.Number("Belongings.carryMax") + 1;
+    float factor = (heavy ? 1.2f : 1.0f) - (s_.Number("Belongings.huangYeDaShi") > 0 ? 0.5f : 0.0f);
+    return 0.03f * factor * 60 / (heavy ? 1.0f : 2.0f);
+}
+
+float Explorer::BaconPerUnit() const {
+    bool heavy = s_.Number("Belongings.carry") > s_.Number("Belongings.carryMax") + 1;
+    float factor = (heavy ? 1.2f : 1.0f) - (s_.Number("Belongings.shengCun") > 0 ? 0.5f : 0.0f);
+    return 0.03f * factor * 60 / (heavy ? 1.0f : 2.0f);
+}
+
+float Explorer::FightReserve(float units, float distance) const {
+    float seconds = units / 2;
+    float fights = seconds * tuning_.encounterChance / 99;
+    Kit kit = PackedKit(s_, tuning_.cooldowns);
+    Outlook o = Foresee(kit, WorstOfZone(ZoneAt(distance)));
+    float perFight = std::max(0.0f, o.damage - 0.6f * kit.maxHp) / 12;
+    return fights * perFight + 1;
+}
+
+float Explorer::BaconNeededHome() const {
+    float d = Length(Here());
+    return BaconPerUnit() * (d + 0.5f) + FightReserve(d, d);
+}
+
+bool Explorer::WaterLastsHome() const {
+    return s_.Number("Belongings.watherBelongings") >= WaterPerUnit() * (Length(Here()) + 0.5f);
+}
+
+bool Explorer::RefugeOpen(const Spot& spot) const {
+    return spot.place && spot.place->kind == scene::PlaceKind::Refuge && OnMap(spot) &&
+           !skipped_.count(spot.id) && !journal_.done.count(spot.id);
+}
+
+const Explorer::Spot* Explorer::RefugeOnTheWay() const {
+    const float water = s_.Number("Belongings.watherBelongings");
+    const float waterMax = s_.Number("Belongings.watherMaxBelongings");
+    const float wpu = WaterPerUnit();
+    const Spot* best = nullptr;
+    float bestWay = 0;
+    for (const Spot& r : spots_) {
+        if (!RefugeOpen(r)) continue;
+        float toRefuge = Distance(Here(), r.at);
+        if (water < wpu * (toRefuge + 0.3f) || waterMax < wpu * (Length(r.at) + 0.5f)) continue;
+        float way = toRefuge + Length(r.at);
+        if (!best || way < bestWay) {
+            best = &r;
+            bestWay = way;
+        }
+    }
+    return best;
+}
+
+}  // namespace bot
