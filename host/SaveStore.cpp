@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,13 +12,12 @@
 #include "host/Collider2D.h"
 #include "host/Crc32.h"
 #include "host/FloatText.h"
+#include "host/Json.h"
 #include "host/Math.h"
 #include "host/Object.h"
 #include "host/Ui.h"
 
 namespace host {
-
-using json = nlohmann::json;
 
 namespace {
 
@@ -32,21 +30,18 @@ constexpr std::size_t kMaxStringBytes = 64u << 10;
 // and would overflow the stack.
 constexpr int kMaxNesting = 32;
 
-// Game strings are ours, but a stray invalid byte must not stop a save.
-std::string Dump(const json& j) {
-    return j.dump(-1, ' ', false, json::error_handler_t::replace);
-}
-
 // Floats go through their shortest text so that the save reads "0.1", not
 // "0.10000000149011612"; the text reads back as the same float.
-json FloatToJson(float v) {
+Json FloatToJson(float v) {
     if (!std::isfinite(v)) return nullptr;
     return std::strtod(FloatText(v).c_str(), nullptr);
 }
 
-std::uint32_t ChecksumOf(json document) {
-    document.erase("crc32");
-    return Crc32(Dump(document));
+// Game strings are ours, but a stray invalid byte must not stop a save: Dump writes
+// U+FFFD in its place.
+std::uint32_t ChecksumOf(Json document) {
+    document.Erase("crc32");
+    return Crc32(document.Dump());
 }
 
 // Why a document or a typed-in value cannot be used, in words for whoever gave it;
@@ -103,14 +98,14 @@ struct Codec;
 template <>
 struct Codec<float> {
     static constexpr const char* kWhat = "numbers";
-    static json Write(float v) { return FloatToJson(v); }
-    static Problem Check(const json& saved) {
-        if (!saved.is_number()) return "数值类型不对";
-        double d = saved.get<double>();
+    static Json Write(float v) { return FloatToJson(v); }
+    static Problem Check(const Json& saved) {
+        if (!saved.IsNumber()) return "数值类型不对";
+        double d = saved.AsDouble();
         if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) return "数值超出范围";
         return {};
     }
-    static void Read(const json& saved, float& v) { v = static_cast<float>(saved.get<double>()); }
+    static void Read(const Json& saved, float& v) { v = static_cast<float>(saved.AsDouble()); }
     static std::string Show(float v) { return FloatText(v); }
     static Problem Parse(const std::string& text, float& v) {
         std::optional<float> f = ParseFloat(text);
@@ -122,13 +117,13 @@ struct Codec<float> {
 
 template <>
 struct Codec<int> {
-    static json Write(int v) { return v; }
-    static Problem Check(const json& saved) {
-        if (saved.is_number_unsigned()) {
-            if (saved.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<int>::max()))
+    static Json Write(int v) { return v; }
+    static Problem Check(const Json& saved) {
+        if (saved.IsUnsigned()) {
+            if (saved.AsUint64() > static_cast<std::uint64_t>(std::numeric_limits<int>::max()))
                 return "整数超出范围";
-        } else if (saved.is_number_integer()) {
-            std::int64_t n = saved.get<std::int64_t>();
+        } else if (saved.IsInteger()) {
+            std::int64_t n = saved.AsInt64();
             if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max())
                 return "整数超出范围";
         } else {
@@ -136,7 +131,7 @@ struct Codec<int> {
         }
         return {};
     }
-    static void Read(const json& saved, int& v) { v = static_cast<int>(saved.get<std::int64_t>()); }
+    static void Read(const Json& saved, int& v) { v = static_cast<int>(saved.AsInt64()); }
     static std::string Show(int v) { return std::to_string(v); }
     static Problem Parse(const std::string& text, int& v) {
         char* end = nullptr;
@@ -152,9 +147,9 @@ struct Codec<int> {
 
 template <>
 struct Codec<bool> {
-    static json Write(bool v) { return v; }
-    static Problem Check(const json& saved) { return saved.is_boolean() ? "" : "开关类型不对"; }
-    static void Read(const json& saved, bool& v) { v = saved.get<bool>(); }
+    static Json Write(bool v) { return v; }
+    static Problem Check(const Json& saved) { return saved.IsBool() ? "" : "开关类型不对"; }
+    static void Read(const Json& saved, bool& v) { v = saved.AsBool(); }
     static std::string Show(bool v) { return v ? "true" : "false"; }
     static Problem Parse(const std::string& text, bool& v) {
         if (text == "true" || text == "1") {
@@ -171,13 +166,13 @@ struct Codec<bool> {
 template <>
 struct Codec<std::string> {
     static constexpr const char* kWhat = "texts";
-    static json Write(const std::string& v) { return v; }
-    static Problem Check(const json& saved) {
-        if (!saved.is_string()) return "文字类型不对";
-        if (saved.get_ref<const std::string&>().size() > kMaxStringBytes) return "文字过长";
+    static Json Write(const std::string& v) { return v; }
+    static Problem Check(const Json& saved) {
+        if (!saved.IsString()) return "文字类型不对";
+        if (saved.AsString().size() > kMaxStringBytes) return "文字过长";
         return {};
     }
-    static void Read(const json& saved, std::string& v) { v = saved.get<std::string>(); }
+    static void Read(const Json& saved, std::string& v) { v = saved.AsString(); }
     static std::string Show(const std::string& v) { return v; }
     static Problem Parse(const std::string& text, std::string& v) {
         v = text;
@@ -188,11 +183,9 @@ struct Codec<std::string> {
 // A label's text is a string that reaches the label through SetText.
 template <>
 struct Codec<ui::Text> {
-    static json Write(const ui::Text& label) { return label.text(); }
-    static Problem Check(const json& saved) { return Codec<std::string>::Check(saved); }
-    static void Read(const json& saved, ui::Text& label) {
-        label.SetText(saved.get_ref<const std::string&>());
-    }
+    static Json Write(const ui::Text& label) { return label.text(); }
+    static Problem Check(const Json& saved) { return Codec<std::string>::Check(saved); }
+    static void Read(const Json& saved, ui::Text& label) { label.SetText(saved.AsString()); }
     static std::string Show(const ui::Text& label) { return label.text(); }
     static Problem Parse(const std::string& text, ui::Text& label) {
         label.SetText(text);
@@ -203,17 +196,17 @@ struct Codec<ui::Text> {
 // A position: [x, y, z] in a save, "x y z" (each as the default float text) by key.
 template <>
 struct Codec<Vec3> {
-    static json Write(const Vec3& p) {
+    static Json Write(const Vec3& p) {
         if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) return nullptr;
-        return json::array({FloatToJson(p.x), FloatToJson(p.y), FloatToJson(p.z)});
+        return Json::NewArray({FloatToJson(p.x), FloatToJson(p.y), FloatToJson(p.z)});
     }
-    static Problem Check(const json& saved) {
-        if (!saved.is_array() || saved.size() != 3) return "位置类型不对";
-        for (const json& coordinate : saved)
+    static Problem Check(const Json& saved) {
+        if (!saved.IsArray() || saved.size() != 3) return "位置类型不对";
+        for (const Json& coordinate : saved.Elements())
             if (Problem p = Codec<float>::Check(coordinate); !p.empty()) return p;
         return {};
     }
-    static void Read(const json& saved, Vec3& p) {
+    static void Read(const Json& saved, Vec3& p) {
         Codec<float>::Read(saved[0], p.x);
         Codec<float>::Read(saved[1], p.y);
         Codec<float>::Read(saved[2], p.z);
@@ -240,9 +233,9 @@ struct Codec<Vec3> {
 // so that its colliders and the renderer see the move.
 template <>
 struct Codec<Object> {
-    static json Write(const Object& o) { return Codec<Vec3>::Write(o.position()); }
-    static Problem Check(const json& saved) { return Codec<Vec3>::Check(saved); }
-    static void Read(const json& saved, Object& o) {
+    static Json Write(const Object& o) { return Codec<Vec3>::Write(o.position()); }
+    static Problem Check(const Json& saved) { return Codec<Vec3>::Check(saved); }
+    static void Read(const Json& saved, Object& o) {
         Vec3 p;
         Codec<Vec3>::Read(saved, p);
         o.SetPosition(p);
@@ -258,19 +251,19 @@ struct Codec<Object> {
 
 // A colour: [r, g, b, a] in a save, "r g b a" by key, every channel from 0 to 1.
 struct ColorCodec {
-    static json Write(const Color& c) {
-        return json::array({FloatToJson(c.r), FloatToJson(c.g), FloatToJson(c.b), FloatToJson(c.a)});
+    static Json Write(const Color& c) {
+        return Json::NewArray({FloatToJson(c.r), FloatToJson(c.g), FloatToJson(c.b), FloatToJson(c.a)});
     }
     static bool InRange(double v) { return std::isfinite(v) && v >= 0 && v <= 1; }
-    static Problem Check(const json& saved) {
-        if (!saved.is_array() || saved.size() != 4) return "颜色类型不对";
-        for (const json& channel : saved)
-            if (!channel.is_number() || !InRange(channel.get<double>())) return "颜色超出范围";
+    static Problem Check(const Json& saved) {
+        if (!saved.IsArray() || saved.size() != 4) return "颜色类型不对";
+        for (const Json& channel : saved.Elements())
+            if (!channel.IsNumber() || !InRange(channel.AsDouble())) return "颜色超出范围";
         return {};
     }
-    static Color Read(const json& saved) {
-        return {static_cast<float>(saved[0].get<double>()), static_cast<float>(saved[1].get<double>()),
-                static_cast<float>(saved[2].get<double>()), static_cast<float>(saved[3].get<double>())};
+    static Color Read(const Json& saved) {
+        return {static_cast<float>(saved[0].AsDouble()), static_cast<float>(saved[1].AsDouble()),
+                static_cast<float>(saved[2].AsDouble()), static_cast<float>(saved[3].AsDouble())};
     }
     static std::string Show(const Color& c) {
         return FloatText(c.r) + " " + FloatText(c.g) + " " + FloatText(c.b) + " " + FloatText(c.a);
@@ -294,9 +287,9 @@ struct ColorCodec {
 // Images and sprites keep their colour, set through SetColor so that the renderer sees it.
 template <class Node>
 struct NodeColorCodec {
-    static json Write(const Node& n) { return ColorCodec::Write(n.color()); }
-    static Problem Check(const json& saved) { return ColorCodec::Check(saved); }
-    static void Read(const json& saved, Node& n) { n.SetColor(ColorCodec::Read(saved)); }
+    static Json Write(const Node& n) { return ColorCodec::Write(n.color()); }
+    static Problem Check(const Json& saved) { return ColorCodec::Check(saved); }
+    static void Read(const Json& saved, Node& n) { n.SetColor(ColorCodec::Read(saved)); }
     static std::string Show(const Node& n) { return ColorCodec::Show(n.color()); }
     static Problem Parse(const std::string& text, Node& n) {
         Color c;
@@ -318,24 +311,23 @@ struct Codec<Collider2D> {
     static constexpr double kMaxRadius = 1000;
     static bool IsCircle(const Collider2D& c) { return c.shape() == Collider2D::Shape::Circle; }
     static bool RadiusInRange(double r) { return std::isfinite(r) && r > 0 && r <= kMaxRadius; }
-    static json Write(const Collider2D& c) {
-        json saved = {{"enabled", c.enabled()}};
+    static Json Write(const Collider2D& c) {
+        Json saved = Json::NewObject({{"enabled", c.enabled()}});
         if (IsCircle(c)) saved["radius"] = FloatToJson(c.radius());
         return saved;
     }
-    static Problem Check(const json& saved) {
-        if (!saved.is_object()) return "碰撞体类型不对";
-        auto enabled = saved.find("enabled");
-        if (enabled == saved.end() || !enabled->is_boolean()) return "碰撞体类型不对";
-        auto radius = saved.find("radius");
-        if (radius != saved.end() && (!radius->is_number() || !RadiusInRange(radius->get<double>())))
-            return "半径超出范围";
+    static Problem Check(const Json& saved) {
+        if (!saved.IsObject()) return "碰撞体类型不对";
+        const Json* enabled = saved.Find("enabled");
+        if (!enabled || !enabled->IsBool()) return "碰撞体类型不对";
+        const Json* radius = saved.Find("radius");
+        if (radius && (!radius->IsNumber() || !RadiusInRange(radius->AsDouble()))) return "半径超出范围";
         return {};
     }
-    static void Read(const json& saved, Collider2D& c) {
-        c.SetEnabled(saved["enabled"].get<bool>());
-        auto radius = saved.find("radius");
-        if (radius != saved.end() && IsCircle(c)) c.SetRadius(static_cast<float>(radius->get<double>()));
+    static void Read(const Json& saved, Collider2D& c) {
+        c.SetEnabled(saved.Find("enabled")->AsBool());
+        const Json* radius = saved.Find("radius");
+        if (radius && IsCircle(c)) c.SetRadius(static_cast<float>(radius->AsDouble()));
     }
     static std::string Show(const Collider2D& c) {
         std::string shown = c.enabled() ? "true" : "false";
@@ -365,27 +357,27 @@ constexpr std::size_t kMaxListLength = 4096;
 
 template <class Element>
 struct ListCodec {
-    static json Write(const std::vector<Element>& list) {
-        json saved = json::array();
-        for (const Element& e : list) saved.push_back(Codec<Element>::Write(e));
+    static Json Write(const std::vector<Element>& list) {
+        Json saved = Json::NewArray();
+        for (const Element& e : list) saved.PushBack(Codec<Element>::Write(e));
         return saved;
     }
-    static Problem Check(const json& saved) {
-        if (!saved.is_array() || saved.size() > kMaxListLength) return "列表类型不对";
-        for (const json& e : saved)
+    static Problem Check(const Json& saved) {
+        if (!saved.IsArray() || saved.size() > kMaxListLength) return "列表类型不对";
+        for (const Json& e : saved.Elements())
             if (Problem p = Codec<Element>::Check(e); !p.empty()) return p;
         return {};
     }
-    static void Read(const json& saved, std::vector<Element>& list) {
+    static void Read(const Json& saved, std::vector<Element>& list) {
         list.assign(saved.size(), Element{});
         for (std::size_t i = 0; i < saved.size(); ++i) Codec<Element>::Read(saved[i], list[i]);
     }
-    static std::string Show(const std::vector<Element>& list) { return Dump(Write(list)); }
+    static std::string Show(const std::vector<Element>& list) { return Write(list).Dump(); }
     static Problem Parse(const std::string& text, std::vector<Element>& list) {
-        json parsed = text.size() <= kMaxStringBytes ? json::parse(text, nullptr, false) : json();
-        if (parsed.is_discarded() || !Check(parsed).empty())
+        const std::optional<Json> parsed = text.size() <= kMaxStringBytes ? Json::Parse(text) : std::nullopt;
+        if (!parsed || !Check(*parsed).empty())
             return "not a list (a JSON array of " + std::string(Codec<Element>::kWhat) + "): " + text;
-        Read(parsed, list);
+        Read(*parsed, list);
         return {};
     }
 };
@@ -425,12 +417,12 @@ struct Codec<ShownList> {
         for (std::size_t i = 0; i < list.objects.size(); ++i)
             list.objects[i]->SetActive((DigitValue(text[i / 4]) & (8 >> (i % 4))) != 0);
     }
-    static json Write(const ShownList& list) { return Text(list); }
-    static Problem Check(const json& saved) {
-        if (!saved.is_string()) return "显示状态类型不对";
-        return CheckText(saved.get_ref<const std::string&>());
+    static Json Write(const ShownList& list) { return Text(list); }
+    static Problem Check(const Json& saved) {
+        if (!saved.IsString()) return "显示状态类型不对";
+        return CheckText(saved.AsString());
     }
-    static void Read(const json& saved, ShownList& list) { Apply(saved.get_ref<const std::string&>(), list); }
+    static void Read(const Json& saved, ShownList& list) { Apply(saved.AsString(), list); }
     static std::string Show(const ShownList& list) { return Text(list); }
     static Problem Parse(const std::string& text, ShownList& list) {
         if (!CheckText(text).empty() || text.size() != Length(list))
@@ -445,9 +437,9 @@ struct Codec<ShownList> {
 struct SaveStore::Value {
     explicit Value(Persist p) : persist(p) {}
     virtual ~Value() = default;
-    virtual json Write() const = 0;
-    virtual Problem Check(const json& saved) const = 0;
-    virtual void Read(const json& saved) = 0;
+    virtual Json Write() const = 0;
+    virtual Problem Check(const Json& saved) const = 0;
+    virtual void Read(const Json& saved) = 0;
     virtual std::string Show() const = 0;
     virtual Problem Parse(const std::string& text) = 0;
     const Persist persist;
@@ -456,9 +448,9 @@ struct SaveStore::Value {
 template <class T>
 struct SaveStore::Bound final : SaveStore::Value {
     Bound(T* t, Persist p) : Value(p), target(t) {}
-    json Write() const override { return Codec<T>::Write(*target); }
-    Problem Check(const json& saved) const override { return Codec<T>::Check(saved); }
-    void Read(const json& saved) override { Codec<T>::Read(saved, *target); }
+    Json Write() const override { return Codec<T>::Write(*target); }
+    Problem Check(const Json& saved) const override { return Codec<T>::Check(saved); }
+    void Read(const Json& saved) override { Codec<T>::Read(saved, *target); }
     std::string Show() const override { return Codec<T>::Show(*target); }
     Problem Parse(const std::string& text) override { return Codec<T>::Parse(text, *target); }
     T* const target;
@@ -501,23 +493,24 @@ void SaveStore::SetBackend(std::unique_ptr<SaveBackend> backend) {
 // Documents --------------------------------------------------------------------
 
 std::string SaveStore::Export() const {
-    json values = json::object();
+    Json values = Json::NewObject();
     for (const auto& [key, slot] : values_) {
         if (slot->persist == Persist::No) continue;
-        if (json saved = slot->Write(); !saved.is_null()) values[key] = std::move(saved);
+        if (Json saved = slot->Write(); !saved.IsNull()) values[key] = std::move(saved);
     }
-    json shown = json::object();
+    Json shown = Json::NewObject();
     for (const auto& [id, object] : shown_) shown[id] = object->activeSelf();
-    json interactable = json::object();
+    Json interactable = Json::NewObject();
     for (const auto& [id, button] : interactable_) interactable[id] = button->interactable();
 
-    json document = {{"game", kGameName},
-                     {"version", kVersion},
-                     {"values", std::move(values)},
-                     {"shown", std::move(shown)},
-                     {"interactable", std::move(interactable)}};
+    Json document = Json::NewObject();
+    document["game"] = kGameName;
+    document["version"] = kVersion;
+    document["values"] = std::move(values);
+    document["shown"] = std::move(shown);
+    document["interactable"] = std::move(interactable);
     document["crc32"] = ChecksumOf(document);
-    return Dump(document);
+    return document.Dump();
 }
 
 namespace {
@@ -525,36 +518,34 @@ namespace {
 // Checks everything a document says against what is registered, before any of
 // it is applied: a save is either taken whole or not at all.
 template <class Values, class Shown, class Interactable>
-Problem Validate(const json& document, const Values& values, const Shown& shown,
+Problem Validate(const Json& document, const Values& values, const Shown& shown,
                  const Interactable& interactable) {
-    if (!document.is_object()) return "不是有效的存档";
-    auto game = document.find("game");
-    if (game == document.end() || !game->is_string() || game->get_ref<const std::string&>() != kGameName)
-        return "不是本游戏的存档";
-    auto version = document.find("version");
-    if (version == document.end() || !version->is_number_integer()) return "存档版本不明";
-    if (version->get<std::int64_t>() != kVersion)
-        return version->get<std::int64_t>() > kVersion ? "存档来自更新的版本" : "存档版本不明";
-    auto crc = document.find("crc32");
-    if (crc == document.end() || !crc->is_number_unsigned() ||
-        crc->get<std::uint64_t>() != ChecksumOf(document))
+    if (!document.IsObject()) return "不是有效的存档";
+    const Json* game = document.Find("game");
+    if (!game || !game->IsString() || game->AsString() != kGameName) return "不是本游戏的存档";
+    const Json* version = document.Find("version");
+    if (!version || !version->IsInteger()) return "存档版本不明";
+    if (version->AsInt64() != kVersion)
+        return version->AsInt64() > kVersion ? "存档来自更新的版本" : "存档版本不明";
+    const Json* crc = document.Find("crc32");
+    if (!crc || !crc->IsUnsigned() || crc->AsUint64() != ChecksumOf(document))
         return "存档校验不符，可能已经损坏";
 
     for (const char* member : {"values", "shown", "interactable"}) {
-        auto it = document.find(member);
-        if (it != document.end() && !it->is_object()) return "存档结构有误";
+        const Json* it = document.Find(member);
+        if (it && !it->IsObject()) return "存档结构有误";
     }
-    if (auto it = document.find("values"); it != document.end()) {
-        for (const auto& [key, v] : it->items()) {
+    if (const Json* it = document.Find("values")) {
+        for (const auto& [key, v] : it->Members()) {
             auto slot = values.find(key);
             if (slot == values.end() || slot->second->persist == Persist::No) continue;
             if (Problem p = slot->second->Check(v); !p.empty()) return p + "：" + key;
         }
     }
     auto checkSwitches = [&](const char* member, auto& registered) -> Problem {
-        auto it = document.find(member);
-        if (it == document.end()) return {};
-        for (const auto& [id, v] : it->items()) {
+        const Json* it = document.Find(member);
+        if (!it) return {};
+        for (const auto& [id, v] : it->Members()) {
             if (!registered.count(id)) continue;
             if (Problem p = Codec<bool>::Check(v); !p.empty()) return p + "：" + id;
         }
@@ -574,24 +565,24 @@ bool SaveStore::Import(const std::string& document, std::string* error) {
     };
     if (document.size() > kMaxDocumentBytes) return fail("存档过大");
     if (NestsTooDeep(document)) return fail("存档结构有误");
-    json parsed = json::parse(document, nullptr, false);
-    if (parsed.is_discarded()) return fail("不是有效的存档");
-    if (Problem p = Validate(parsed, values_, shown_, interactable_); !p.empty()) return fail(p);
+    const std::optional<Json> parsed = Json::Parse(document);
+    if (!parsed) return fail("不是有效的存档");
+    if (Problem p = Validate(*parsed, values_, shown_, interactable_); !p.empty()) return fail(p);
 
-    if (auto it = parsed.find("values"); it != parsed.end()) {
-        for (const auto& [key, v] : it->items()) {
+    if (const Json* it = parsed->Find("values")) {
+        for (const auto& [key, v] : it->Members()) {
             auto slot = values_.find(key);
             if (slot != values_.end() && slot->second->persist == Persist::Yes) slot->second->Read(v);
         }
     }
-    if (auto it = parsed.find("shown"); it != parsed.end()) {
-        for (const auto& [id, v] : it->items())
-            if (auto o = shown_.find(id); o != shown_.end()) o->second->SetActive(v.get<bool>());
+    if (const Json* it = parsed->Find("shown")) {
+        for (const auto& [id, v] : it->Members())
+            if (auto o = shown_.find(id); o != shown_.end()) o->second->SetActive(v.AsBool());
     }
-    if (auto it = parsed.find("interactable"); it != parsed.end()) {
-        for (const auto& [id, v] : it->items())
+    if (const Json* it = parsed->Find("interactable")) {
+        for (const auto& [id, v] : it->Members())
             if (auto b = interactable_.find(id); b != interactable_.end())
-                b->second->SetInteractable(v.get<bool>());
+                b->second->SetInteractable(v.AsBool());
     }
     if (error) error->clear();
     return true;
@@ -641,9 +632,9 @@ bool SaveStore::Set(const std::string& key, const std::string& value, std::strin
 }
 
 std::string SaveStore::StateJson() const {
-    json state = json::object();
+    Json state = Json::NewObject();
     for (const auto& [key, slot] : values_) state[key] = slot->Write();
-    return Dump(state);
+    return state.Dump();
 }
 
 }  // namespace host

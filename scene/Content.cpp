@@ -7,10 +7,9 @@
 namespace scene {
 
 ContentChecker::Json ContentChecker::Parse(const std::string& text) {
-    // No exceptions: the page is built without them, and the text is from outside.
-    Json doc = Json::parse(text, nullptr, false);
-    if (doc.is_discarded()) Fail("(top level)", "not valid JSON");
-    return doc;
+    std::optional<Json> doc = Json::Parse(text);
+    if (!doc) Fail("(top level)", "not valid JSON");
+    return doc ? std::move(*doc) : Json();
 }
 
 bool ContentChecker::Fail(const std::string& item, const std::string& what) {
@@ -34,7 +33,7 @@ const char* BoundText(ContentChecker::Bound bound) {
 }
 
 bool IsFiniteNumber(const ContentChecker::Json& value) {
-    return value.is_number() && std::isfinite(value.get<double>());
+    return value.IsNumber() && std::isfinite(value.AsDouble());
 }
 
 }  // namespace
@@ -43,7 +42,7 @@ bool ContentChecker::Number(const Json& value, const std::string& item, float* o
                             const char* unit) {
     const std::string rule = std::string("must be a number") + unit + BoundText(bound);
     if (!IsFiniteNumber(value)) return Fail(item, rule);
-    const double v = value.get<double>();
+    const double v = value.AsDouble();
     if ((bound == Bound::AboveZero && v <= 0) || (bound == Bound::AtLeastZero && v < 0))
         return Fail(item, rule);
     *out = static_cast<float>(v);
@@ -55,7 +54,7 @@ bool ContentChecker::NumberIn(const Json& value, const std::string& item, float*
     const std::string rule = std::string("must be a number") + unit + " from " + host::FloatText(least) +
                              " to " + host::FloatText(most);
     if (!IsFiniteNumber(value)) return Fail(item, rule);
-    const double v = value.get<double>();
+    const double v = value.AsDouble();
     if (v < least || v > most) return Fail(item, rule);
     *out = static_cast<float>(v);
     return true;
@@ -65,29 +64,29 @@ bool ContentChecker::Whole(const Json& value, const std::string& item, int* out,
     const std::string rule =
         "must be a whole number from " + std::to_string(least) + " to " + std::to_string(most);
     if (!IsFiniteNumber(value)) return Fail(item, rule);
-    const double v = value.get<double>();
+    const double v = value.AsDouble();
     if (v != std::floor(v) || v < least || v > most) return Fail(item, rule);
     *out = static_cast<int>(v);
     return true;
 }
 
 bool ContentChecker::Flag(const Json& value, const std::string& item, bool* out) {
-    if (!value.is_boolean()) return Fail(item, "must be true or false");
-    *out = value.get<bool>();
+    if (!value.IsBool()) return Fail(item, "must be true or false");
+    *out = value.AsBool();
     return true;
 }
 
 bool ContentChecker::Text(const Json& value, const std::string& item, std::string* out) {
-    if (!value.is_string()) return Fail(item, "must be a string");
-    *out = value.get<std::string>();
+    if (!value.IsString()) return Fail(item, "must be a string");
+    *out = value.AsString();
     return true;
 }
 
 bool ContentChecker::Choice(const Json& value, const std::string& item, int* index,
                             std::span<const char* const> words) {
-    if (value.is_string())
+    if (value.IsString())
         for (std::size_t i = 0; i < words.size(); ++i)
-            if (value.get_ref<const std::string&>() == words[i]) {
+            if (value.AsString() == words[i]) {
                 *index = static_cast<int>(i);
                 return true;
             }
@@ -99,8 +98,8 @@ bool ContentChecker::Choice(const Json& value, const std::string& item, int* ind
 bool ContentChecker::NumbersByName(const Json& value, const std::string& item,
                                    std::map<std::string, float>* out, const char* whatItHolds, KeyCheck key,
                                    Bound bound, const char* unit) {
-    if (!value.is_object()) return Fail(item, std::string("must be an object of ") + whatItHolds);
-    for (const auto& [name, number] : value.items()) {
+    if (!value.IsObject()) return Fail(item, std::string("must be an object of ") + whatItHolds);
+    for (const auto& [name, number] : value.Members()) {
         const std::string wrong = key(name);
         if (!wrong.empty()) return Fail(Join(item, name), wrong);
         float read = 0;
@@ -111,7 +110,7 @@ bool ContentChecker::NumbersByName(const Json& value, const std::string& item,
 }
 
 bool ContentChecker::List(const Json& value, const std::string& item, std::size_t* count) {
-    if (!value.is_array()) return Fail(item, "must be a list");
+    if (!value.IsArray()) return Fail(item, "must be a list");
     *count = value.size();
     return true;
 }
@@ -119,23 +118,20 @@ bool ContentChecker::List(const Json& value, const std::string& item, std::size_
 std::string ContentChecker::ElementName(const std::string& list, std::size_t index, const Json& element,
                                         const char* nameKey) {
     std::string name = list + "[" + std::to_string(index) + "]";
-    if (nameKey && element.is_object()) {
-        auto it = element.find(nameKey);
-        if (it != element.end() && it->is_string())
-            name += std::string(" (") + nameKey + " \"" + it->get<std::string>() + "\")";
-    }
+    if (const Json* named = nameKey ? element.Find(nameKey) : nullptr; named && named->IsString())
+        name += std::string(" (") + nameKey + " \"" + named->AsString() + "\")";
     return name;
 }
 
 bool ContentFields::StartReading() {
-    if (!value_.is_object()) return checker_.Fail(item_.empty() ? "(top level)" : item_, "must be an object");
-    for (const auto& [key, ignored] : value_.items()) {
+    if (!value_.IsObject()) return checker_.Fail(item_.empty() ? "(top level)" : item_, "must be an object");
+    for (const auto& [key, ignored] : value_.Members()) {
         bool known = false;
         for (const Known& k : known_) known = known || key == k.name;
         if (!known) return checker_.Fail(ContentChecker::Join(item_, key), "unknown field");
     }
     for (const Known& k : known_)
-        if (k.presence == Required && !value_.contains(k.name))
+        if (k.presence == Required && !value_.Contains(k.name))
             return checker_.Fail(Item(k.name), "missing field");
     reading_ = true;
     return true;
@@ -147,8 +143,7 @@ const ContentChecker::Json* ContentFields::Take(const char* name, Presence prese
         return nullptr;
     }
     if (!checker_.ok()) return nullptr;
-    auto it = value_.find(name);
-    return it == value_.end() ? nullptr : &*it;
+    return value_.Find(name);
 }
 
 void ContentFields::Word(const char* name, std::string* out, std::span<const char* const> words,

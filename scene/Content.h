@@ -12,11 +12,12 @@
 // but name its fields.
 #include <cstddef>
 #include <map>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
+
+#include "host/Json.h"
 
 namespace scene {
 
@@ -24,7 +25,7 @@ class ContentFields;
 
 class ContentChecker {
 public:
-    using Json = nlohmann::json;
+    using Json = host::Json;
 
     enum class Bound { Any, AtLeastZero, AboveZero };
 

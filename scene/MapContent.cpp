@@ -35,17 +35,17 @@ void ReadSize(ContentFields& f, float* width, float* height) {
     const Json* value = f.Take("size", Optional);
     if (!value) return;
     const char* rule = "must be [width, height], both numbers of map units > 0";
-    bool fine = value->is_array() && value->size() == 2;
+    bool fine = value->IsArray() && value->size() == 2;
     for (std::size_t i = 0; fine && i < 2; ++i) {
         const Json& side = (*value)[i];
-        fine = side.is_number() && std::isfinite(side.get<double>()) && side.get<double>() > 0;
+        fine = side.IsNumber() && std::isfinite(side.AsDouble()) && side.AsDouble() > 0;
     }
     if (!fine) {
         f.checker().Fail(f.Item("size"), rule);
         return;
     }
-    *width = (*value)[0].get<float>();
-    *height = (*value)[1].get<float>();
+    *width = (*value)[0].AsFloat();
+    *height = (*value)[1].AsFloat();
 }
 
 void SlotFields(ContentFields& f, MapLootSlot& slot) {
@@ -59,12 +59,12 @@ void ReadSlots(ContentFields& f, std::array<MapLootSlot, 4>* slots) {
     if (!value) return;
     ContentChecker& c = f.checker();
     const std::string item = f.Item("slots");
-    if (!value->is_array() || value->empty() || value->size() > slots->size()) {
+    if (!value->IsArray() || value->empty() || value->size() > slots->size()) {
         c.Fail(item, "must be a list of 1 to 4 slots");
         return;
     }
     for (std::size_t i = 0; i < value->size() && c.ok(); ++i) {
-        if ((*value)[i].is_null()) continue;
+        if ((*value)[i].IsNull()) continue;
         MapLootSlot& slot = (*slots)[i];
         slot.amount = 0;
         c.Object((*value)[i], item + "[" + std::to_string(i) + "]",
