@@ -6,6 +6,8 @@
 #include <cstring>
 #include <limits>
 
+#include "host/DecimalText.h"
+
 namespace host {
 
 namespace {
@@ -162,7 +164,7 @@ std::string FloatText(float v) {
     constexpr std::size_t kMostTinyDecimals = 60;
     for (std::size_t decimals = 1; decimals <= kMostTinyDecimals; ++decimals) {
         text = exact.Fixed(decimals);
-        if (std::strtof(text.c_str(), nullptr) == v) break;
+        if (float back = 0; DecimalToFloat(text, &back) && back == v) break;
     }
     return text;
 }

@@ -9,6 +9,8 @@
 // exactly as before; only this small part of the library is compiled in.
 #include <nlohmann/detail/conversions/to_chars.hpp>
 
+#include "host/DecimalText.h"
+
 namespace host {
 
 namespace {
@@ -279,8 +281,8 @@ private:
             }
             if (errno == 0) return true;
         }
-        const double d = std::strtod(token.c_str(), nullptr);
-        if (!std::isfinite(d)) return false;
+        double d = 0;
+        if (!DecimalToDouble(token, &d) || !std::isfinite(d)) return false;
         *out = Json(d);
         return true;
     }

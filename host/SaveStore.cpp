@@ -11,6 +11,7 @@
 
 #include "host/Collider2D.h"
 #include "host/Crc32.h"
+#include "host/DecimalText.h"
 #include "host/FloatText.h"
 #include "host/Json.h"
 #include "host/Math.h"
@@ -33,8 +34,9 @@ constexpr int kMaxNesting = 32;
 // Floats go through their shortest text so that the save reads "0.1", not
 // "0.10000000149011612"; the text reads back as the same float.
 Json FloatToJson(float v) {
-    if (!std::isfinite(v)) return nullptr;
-    return std::strtod(FloatText(v).c_str(), nullptr);
+    double shortest = 0;
+    if (!std::isfinite(v) || !DecimalToDouble(FloatText(v), &shortest)) return nullptr;
+    return shortest;
 }
 
 // Game strings are ours, but a stray invalid byte must not stop a save: Dump writes
@@ -82,9 +84,8 @@ bool IsNumberText(const std::string& s, bool allowFraction) {
 
 // A finite float written out in full ("2.5", "-3", "1e3"), or nothing.
 std::optional<float> ParseFloat(const std::string& text) {
-    char* end = nullptr;
-    float f = IsNumberText(text, true) ? std::strtof(text.c_str(), &end) : 0;
-    if (!end || *end != '\0' || !std::isfinite(f)) return std::nullopt;
+    float f = 0;
+    if (!IsNumberText(text, true) || !DecimalToFloat(text, &f) || !std::isfinite(f)) return std::nullopt;
     return f;
 }
 
