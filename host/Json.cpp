@@ -382,20 +382,23 @@ std::vector<Json::Member>::const_iterator Json::LowerBound(std::string_view key)
                             [](const Member& m, std::string_view k) { return m.first < k; });
 }
 
-const Json* Json::Find(std::string_view key) const {
+const Json* Json::Find(const char* data, std::size_t size) const {
+    const std::string_view key(data, size);
     if (type_ != Type::Object) return nullptr;
     auto it = LowerBound(key);
     return it != members_.end() && it->first == key ? &it->second : nullptr;
 }
 
-Json& Json::operator[](std::string_view key) {
+Json& Json::MemberAt(const char* data, std::size_t size) {
+    const std::string_view key(data, size);
     if (type_ != Type::Object) *this = NewObject();
     auto it = members_.begin() + (LowerBound(key) - members_.cbegin());
     if (it == members_.end() || it->first != key) it = members_.insert(it, Member(std::string(key), Json()));
     return it->second;
 }
 
-void Json::Erase(std::string_view key) {
+void Json::Erase(const char* name) {
+    const std::string_view key(name);
     if (type_ != Type::Object) return;
     auto it = LowerBound(key);
     if (it != members_.end() && it->first == key) members_.erase(it);

@@ -12,6 +12,7 @@
 // sequence.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -88,12 +89,14 @@ public:
     // An object's members, sorted by key.
     const std::vector<Member>& Members() const { return members_; }
     // The member under `key`, or null when there is none (or this is not an object).
-    const Json* Find(std::string_view key) const;
-    bool Contains(std::string_view key) const { return Find(key) != nullptr; }
+    const Json* Find(const char* key) const { return Find(key, std::strlen(key)); }
+    const Json* Find(const std::string& key) const { return Find(key.data(), key.size()); }
+    bool Contains(const char* key) const { return Find(key) != nullptr; }
     // The member under `key`, made (null) when there is none; anything but an object
     // becomes an empty object first.
-    Json& operator[](std::string_view key);
-    void Erase(std::string_view key);
+    Json& operator[](const char* key) { return MemberAt(key, std::strlen(key)); }
+    Json& operator[](const std::string& key) { return MemberAt(key.data(), key.size()); }
+    void Erase(const char* key);
 
     // The document in `text`, or nothing when it is not JSON.
     static std::optional<Json> Parse(std::string_view text);
@@ -115,6 +118,10 @@ private:
                 return Number{};
         }
     }
+    // Keys go by pointer and length: a string view passed by value costs every call
+    // a copy on the stack in WebAssembly.
+    const Json* Find(const char* key, std::size_t size) const;
+    Json& MemberAt(const char* key, std::size_t size);
     // Where `key` is or would go among the sorted members.
     std::vector<Member>::const_iterator LowerBound(std::string_view key) const;
 
