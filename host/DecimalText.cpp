@@ -77,16 +77,15 @@ public:
         for (; power > 0; --power) MultiplyAdd(10, 0);
     }
     void ShiftLeft(std::int64_t bits) {
-        limbs_.insert(limbs_.begin(), static_cast<std::size_t>(bits / 32), 0);
+        std::vector<std::uint32_t> shifted(static_cast<std::size_t>(bits / 32), 0);
         const int shift = static_cast<int>(bits % 32);
-        if (shift == 0) return;
         std::uint32_t carry = 0;
-        for (std::uint32_t& limb : limbs_) {
-            const std::uint32_t next = limb >> (32 - shift);
-            limb = limb << shift | carry;
-            carry = next;
+        for (std::uint32_t limb : limbs_) {
+            shifted.push_back(shift == 0 ? limb : limb << shift | carry);
+            carry = shift == 0 ? 0 : limb >> (32 - shift);
         }
-        if (carry) limbs_.push_back(carry);
+        if (carry) shifted.push_back(carry);
+        limbs_ = std::move(shifted);
     }
     std::int64_t BitLength() const {
         for (std::size_t i = limbs_.size(); i-- > 0;)
