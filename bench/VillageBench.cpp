@@ -1,5 +1,6 @@
 // The real village scene under load: one frame of a grown village, a message
-// added to a long log, and how fast the simulator runs game time.
+// added to a long log, saving and loading it, and how fast the simulator runs game
+// time.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -90,6 +91,23 @@ void BM_VillageMessageAfter10000(benchmark::State& state) {
     for (auto _ : state) log.AddBubble("<color=#FFEE66>苏禾说建造木屋的话就会有更多人加入我们。");
 }
 BENCHMARK(BM_VillageMessageAfter10000)->Iterations(5000);
+
+// The grown village written as a save document (what the autosave does), and
+// such a document read back.
+void BM_VillageSaveExport(benchmark::State& state) {
+    std::unique_ptr<scene::Game> game = GrownVillage();
+    for (auto _ : state) benchmark::DoNotOptimize(game->world().saveStore().Export());
+}
+BENCHMARK(BM_VillageSaveExport);
+
+void BM_VillageSaveImport(benchmark::State& state) {
+    std::unique_ptr<scene::Game> game = GrownVillage();
+    const std::string document = game->world().saveStore().Export();
+    for (auto _ : state) {
+        if (!game->world().saveStore().Import(document)) state.SkipWithError("the save does not load");
+    }
+}
+BENCHMARK(BM_VillageSaveImport);
 
 // Game seconds the simulator runs per second of wall time, through its own
 // command, in the grown village.

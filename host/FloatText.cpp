@@ -2,33 +2,101 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+
+#include "host/DecimalText.h"
 
 namespace host {
 
 namespace {
 
+// A finite float's exact value in decimal, as printf works it out: every float is
+// a whole number times a power of two, so its decimal expansion ends. Used for what
+// a double cannot write exactly: whole numbers from 10^18 up, and fractions below
+// 10^-4. (printf would do, but it adds some 4 KB to the page's download.)
+class ExactDecimal {
+public:
+    explicit ExactDecimal(float v) {
+        std::uint32_t bits;
+        std::memcpy(&bits, &v, sizeof bits);
+        negative_ = (bits >> 31) != 0;
+        const int exponent = static_cast<int>((bits >> 23) & 0xFF);
+        std::uint32_t mantissa = bits & 0x7FFFFF;
+        int power = -149;  // the value is mantissa × 2^power
+        if (exponent != 0) {
+            mantissa |= 0x800000;
+            power = exponent - 150;
+        }
+        digits_ = std::to_string(mantissa);
+        // m × 2^-k is m × 5^k in units of 10^-k.
+        for (int i = 0; i < power; ++i) Multiply(2);
+        for (int i = 0; i < -power; ++i) Multiply(5);
+        decimals_ = power < 0 ? -power : 0;
+        if (digits_.size() <= decimals_) digits_.insert(0, decimals_ + 1 - digits_.size(), '0');
+    }
+
+    // As printf's "%.*f" writes it: rounded to `decimals` places, halves to even.
+    std::string Fixed(std::size_t decimals) const {
+        std::string text = digits_;  // then the value × 10^decimals, rounded
+        if (decimals < decimals_) {
+            const std::size_t kept = text.size() - (decimals_ - decimals);
+            const bool up = RoundsUp(kept);
+            text.resize(kept);
+            if (up) {
+                std::size_t i = kept;
+                while (i > 0 && text[i - 1] == '9') text[--i] = '0';
+                if (i > 0)
+                    ++text[i - 1];
+                else
+                    text.insert(0, "1");
+            }
+        } else {
+            text.append(decimals - decimals_, '0');
+        }
+        if (decimals > 0) text.insert(text.size() - decimals, ".");
+        if (negative_) text.insert(0, "-");
+        return text;
+    }
+
+private:
+    void Multiply(int factor) {
+        int carry = 0;
+        for (auto d = digits_.rbegin(); d != digits_.rend(); ++d) {
+            const int product = (*d - '0') * factor + carry;
+            *d = static_cast<char>('0' + product % 10);
+            carry = product / 10;
+        }
+        if (carry) digits_.insert(0, 1, static_cast<char>('0' + carry));
+    }
+    // Whether the digits from `kept` on, once dropped, round up: above half, or
+    // just half with an odd digit left.
+    bool RoundsUp(std::size_t kept) const {
+        if (digits_[kept] != '5') return digits_[kept] > '5';
+        if (digits_.find_first_not_of('0', kept + 1) != std::string::npos) return true;
+        return (digits_[kept - 1] - '0') % 2 == 1;
+    }
+
+    bool negative_ = false;
+    std::string digits_;  // the value × 10^decimals_, with a digit before the point at least
+    std::size_t decimals_ = 0;
+};
+
 // Whole numbers are most of what the village shows; write them without printf.
-std::string WholeText(double v) {
+std::string WholeText(float v) {
+    double magnitude = std::fabs(static_cast<double>(v));
+    if (magnitude >= 1e18) return ExactDecimal(v).Fixed(0);
     char buf[48];
     char* end = buf + sizeof buf;
     char* p = end;
-    bool negative = v < 0;
-    double magnitude = negative ? -v : v;
-    if (magnitude < 1e18) {
-        unsigned long long n = static_cast<unsigned long long>(magnitude);
-        do {
-            *--p = static_cast<char>('0' + n % 10);
-            n /= 10;
-        } while (n != 0);
-        if (negative) *--p = '-';
-        return std::string(p, end);
-    }
-    std::snprintf(buf, sizeof buf, "%.0f", v);
-    return buf;
+    unsigned long long n = static_cast<unsigned long long>(magnitude);
+    do {
+        *--p = static_cast<char>('0' + n % 10);
+        n /= 10;
+    } while (n != 0);
+    if (v < 0) *--p = '-';
+    return std::string(p, end);
 }
 
 // Powers of ten that a float's value can be multiplied by exactly in a double: the
@@ -85,24 +153,20 @@ std::string FloatText(float v) {
     if (std::trunc(v) == v) return WholeText(v);
     // From 0.0001 up, the fewest decimals that read back are the shortest %g text,
     // written without printf: the labels of a walk (18.2) are written every frame.
+    std::string text;
     if (std::fabs(v) >= 1e-4f) {
-        std::string text;
         for (int decimals = 1; decimals <= kMostDecimals; ++decimals)
             if (FixedText(v, decimals, &text)) return text;
     }
-    char buf[64];
-    for (int precision = 1; precision <= 9; ++precision) {
-        std::snprintf(buf, sizeof buf, "%.*g", precision, static_cast<double>(v));
-        if (std::strtof(buf, nullptr) == v) break;
+    // Smaller fractions, which %g would write with an exponent (1e-05), are written
+    // out in full, to the fewest decimals that read back, as printf's %f rounds them.
+    const ExactDecimal exact(v);
+    constexpr std::size_t kMostTinyDecimals = 60;
+    for (std::size_t decimals = 1; decimals <= kMostTinyDecimals; ++decimals) {
+        text = exact.Fixed(decimals);
+        if (float back = 0; DecimalToFloat(text, &back) && back == v) break;
     }
-    // %g may choose an exponent for small fractions (1e-05); write those out in full.
-    if (std::string s = buf; s.find('e') != std::string::npos) {
-        for (int decimals = 1; decimals <= 60; ++decimals) {
-            std::snprintf(buf, sizeof buf, "%.*f", decimals, static_cast<double>(v));
-            if (std::strtof(buf, nullptr) == v) break;
-        }
-    }
-    return buf;
+    return text;
 }
 
 float RoundOneDecimal(float v) {

@@ -7,21 +7,20 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "host/Collider2D.h"
 #include "host/Crc32.h"
+#include "host/DecimalText.h"
 #include "host/FloatText.h"
+#include "host/Json.h"
 #include "host/Math.h"
 #include "host/Object.h"
 #include "host/Ui.h"
 
 namespace host {
-
-using json = nlohmann::json;
 
 namespace {
 
@@ -33,16 +32,12 @@ constexpr std::size_t kMaxStringBytes = 64u << 10;
 // and would overflow the stack.
 constexpr int kMaxNesting = 32;
 
-// Game strings are ours, but a stray invalid byte must not stop a save.
-std::string Dump(const json& j) {
-    return j.dump(-1, ' ', false, json::error_handler_t::replace);
-}
-
 // Floats go through their shortest text so that the save reads "0.1", not
 // "0.10000000149011612"; the text reads back as the same float.
-json FloatToJson(float v) {
-    if (!std::isfinite(v)) return nullptr;
-    return std::strtod(FloatText(v).c_str(), nullptr);
+Json FloatToJson(float v) {
+    double shortest = 0;
+    if (!std::isfinite(v) || !DecimalToDouble(FloatText(v), &shortest)) return nullptr;
+    return shortest;
 }
 
 // What a save writes for a value: an infinite float as the largest float of its
@@ -61,9 +56,11 @@ Vec3 Saveable(const Vec3& p) {
     return {Saveable(p.x), Saveable(p.y), Saveable(p.z)};
 }
 
-std::uint32_t ChecksumOf(json document) {
-    document.erase("crc32");
-    return Crc32(Dump(document));
+// Game strings are ours, but a stray invalid byte must not stop a save: Dump writes
+// U+FFFD in its place.
+std::uint32_t ChecksumOf(Json document) {
+    document.Erase("crc32");
+    return Crc32(document.Dump());
 }
 
 // Why a document or a typed-in value cannot be used, in words for whoever gave it;
@@ -104,9 +101,8 @@ bool IsNumberText(const std::string& s, bool allowFraction) {
 
 // A finite float written out in full ("2.5", "-3", "1e3"), or nothing.
 std::optional<float> ParseFloat(const std::string& text) {
-    char* end = nullptr;
-    float f = IsNumberText(text, true) ? std::strtof(text.c_str(), &end) : 0;
-    if (!end || *end != '\0' || !std::isfinite(f)) return std::nullopt;
+    float f = 0;
+    if (!IsNumberText(text, true) || !DecimalToFloat(text, &f) || !std::isfinite(f)) return std::nullopt;
     return f;
 }
 
@@ -181,15 +177,15 @@ struct Codec;
 template <>
 struct Codec<float> {
     static constexpr const char* kWhat = "numbers";
-    static json Write(float v) { return FloatToJson(v); }
-    static Problem Check(const json& saved) {
-        if (!saved.is_number()) return "数值类型不对";
-        double d = saved.get<double>();
+    static Json Write(float v) { return FloatToJson(v); }
+    static Problem Check(const Json& saved) {
+        if (!saved.IsNumber()) return "数值类型不对";
+        double d = saved.AsDouble();
         if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) return "数值超出范围";
         return {};
     }
-    static bool Read(const json& saved, float& v, const Sense& sense) {
-        v = static_cast<float>(saved.get<double>());
+    static bool Read(const Json& saved, float& v, const Sense& sense) {
+        v = static_cast<float>(saved.AsDouble());
         return Fit(v, sense);
     }
     static std::string Show(float v) { return FloatText(v); }
@@ -204,13 +200,13 @@ struct Codec<float> {
 
 template <>
 struct Codec<int> {
-    static json Write(int v) { return v; }
-    static Problem Check(const json& saved) {
-        if (saved.is_number_unsigned()) {
-            if (saved.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<int>::max()))
+    static Json Write(int v) { return v; }
+    static Problem Check(const Json& saved) {
+        if (saved.IsUnsigned()) {
+            if (saved.AsUint64() > static_cast<std::uint64_t>(std::numeric_limits<int>::max()))
                 return "整数超出范围";
-        } else if (saved.is_number_integer()) {
-            std::int64_t n = saved.get<std::int64_t>();
+        } else if (saved.IsInteger()) {
+            std::int64_t n = saved.AsInt64();
             if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max())
                 return "整数超出范围";
         } else {
@@ -218,8 +214,8 @@ struct Codec<int> {
         }
         return {};
     }
-    static bool Read(const json& saved, int& v, const Sense& sense) {
-        v = static_cast<int>(saved.get<std::int64_t>());
+    static bool Read(const Json& saved, int& v, const Sense& sense) {
+        v = static_cast<int>(saved.AsInt64());
         return Fit(v, sense);
     }
     static std::string Show(int v) { return std::to_string(v); }
@@ -238,10 +234,10 @@ struct Codec<int> {
 
 template <>
 struct Codec<bool> {
-    static json Write(bool v) { return v; }
-    static Problem Check(const json& saved) { return saved.is_boolean() ? "" : "开关类型不对"; }
-    static bool Read(const json& saved, bool& v, const Sense&) {
-        v = saved.get<bool>();
+    static Json Write(bool v) { return v; }
+    static Problem Check(const Json& saved) { return saved.IsBool() ? "" : "开关类型不对"; }
+    static bool Read(const Json& saved, bool& v, const Sense&) {
+        v = saved.AsBool();
         return false;
     }
     static std::string Show(bool v) { return v ? "true" : "false"; }
@@ -260,14 +256,14 @@ struct Codec<bool> {
 template <>
 struct Codec<std::string> {
     static constexpr const char* kWhat = "texts";
-    static json Write(const std::string& v) { return v; }
-    static Problem Check(const json& saved) {
-        if (!saved.is_string()) return "文字类型不对";
-        if (saved.get_ref<const std::string&>().size() > kMaxStringBytes) return "文字过长";
+    static Json Write(const std::string& v) { return v; }
+    static Problem Check(const Json& saved) {
+        if (!saved.IsString()) return "文字类型不对";
+        if (saved.AsString().size() > kMaxStringBytes) return "文字过长";
         return {};
     }
-    static bool Read(const json& saved, std::string& v, const Sense& sense) {
-        v = saved.get<std::string>();
+    static bool Read(const Json& saved, std::string& v, const Sense& sense) {
+        v = saved.AsString();
         return Fit(v, sense);
     }
     static std::string Show(const std::string& v) { return v; }
@@ -281,9 +277,9 @@ struct Codec<std::string> {
 // A label's text is a string that reaches the label through SetText.
 template <>
 struct Codec<ui::Text> {
-    static json Write(const ui::Text& label) { return label.text(); }
-    static Problem Check(const json& saved) { return Codec<std::string>::Check(saved); }
-    static bool Read(const json& saved, ui::Text& label, const Sense& sense) {
+    static Json Write(const ui::Text& label) { return label.text(); }
+    static Problem Check(const Json& saved) { return Codec<std::string>::Check(saved); }
+    static bool Read(const Json& saved, ui::Text& label, const Sense& sense) {
         std::string text;
         const bool fitted = Codec<std::string>::Read(saved, text, sense);
         label.SetText(text);
@@ -301,17 +297,17 @@ struct Codec<ui::Text> {
 // The sense holds for each coordinate.
 template <>
 struct Codec<Vec3> {
-    static json Write(const Vec3& p) {
+    static Json Write(const Vec3& p) {
         if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) return nullptr;
-        return json::array({FloatToJson(p.x), FloatToJson(p.y), FloatToJson(p.z)});
+        return Json::NewArray({FloatToJson(p.x), FloatToJson(p.y), FloatToJson(p.z)});
     }
-    static Problem Check(const json& saved) {
-        if (!saved.is_array() || saved.size() != 3) return "位置类型不对";
-        for (const json& coordinate : saved)
+    static Problem Check(const Json& saved) {
+        if (!saved.IsArray() || saved.size() != 3) return "位置类型不对";
+        for (const Json& coordinate : saved.Elements())
             if (Problem p = Codec<float>::Check(coordinate); !p.empty()) return p;
         return {};
     }
-    static bool Read(const json& saved, Vec3& p, const Sense& sense) {
+    static bool Read(const Json& saved, Vec3& p, const Sense& sense) {
         const bool x = Codec<float>::Read(saved[0], p.x, sense);
         const bool y = Codec<float>::Read(saved[1], p.y, sense);
         const bool z = Codec<float>::Read(saved[2], p.z, sense);
@@ -341,9 +337,9 @@ struct Codec<Vec3> {
 // so that its colliders and the renderer see the move.
 template <>
 struct Codec<Object> {
-    static json Write(const Object& o) { return Codec<Vec3>::Write(o.position()); }
-    static Problem Check(const json& saved) { return Codec<Vec3>::Check(saved); }
-    static bool Read(const json& saved, Object& o, const Sense& sense) {
+    static Json Write(const Object& o) { return Codec<Vec3>::Write(o.position()); }
+    static Problem Check(const Json& saved) { return Codec<Vec3>::Check(saved); }
+    static bool Read(const Json& saved, Object& o, const Sense& sense) {
         Vec3 p;
         const bool fitted = Codec<Vec3>::Read(saved, p, sense);
         o.SetPosition(p);
@@ -360,19 +356,19 @@ struct Codec<Object> {
 
 // A colour: [r, g, b, a] in a save, "r g b a" by key, every channel from 0 to 1.
 struct ColorCodec {
-    static json Write(const Color& c) {
-        return json::array({FloatToJson(c.r), FloatToJson(c.g), FloatToJson(c.b), FloatToJson(c.a)});
+    static Json Write(const Color& c) {
+        return Json::NewArray({FloatToJson(c.r), FloatToJson(c.g), FloatToJson(c.b), FloatToJson(c.a)});
     }
     static bool InRange(double v) { return std::isfinite(v) && v >= 0 && v <= 1; }
-    static Problem Check(const json& saved) {
-        if (!saved.is_array() || saved.size() != 4) return "颜色类型不对";
-        for (const json& channel : saved)
-            if (!channel.is_number() || !InRange(channel.get<double>())) return "颜色超出范围";
+    static Problem Check(const Json& saved) {
+        if (!saved.IsArray() || saved.size() != 4) return "颜色类型不对";
+        for (const Json& channel : saved.Elements())
+            if (!channel.IsNumber() || !InRange(channel.AsDouble())) return "颜色超出范围";
         return {};
     }
-    static Color Read(const json& saved) {
-        return {static_cast<float>(saved[0].get<double>()), static_cast<float>(saved[1].get<double>()),
-                static_cast<float>(saved[2].get<double>()), static_cast<float>(saved[3].get<double>())};
+    static Color Read(const Json& saved) {
+        return {static_cast<float>(saved[0].AsDouble()), static_cast<float>(saved[1].AsDouble()),
+                static_cast<float>(saved[2].AsDouble()), static_cast<float>(saved[3].AsDouble())};
     }
     static std::string Show(const Color& c) {
         return FloatText(c.r) + " " + FloatText(c.g) + " " + FloatText(c.b) + " " + FloatText(c.a);
@@ -396,10 +392,10 @@ struct ColorCodec {
 // Images and sprites keep their colour, set through SetColor so that the renderer sees it.
 template <class Node>
 struct NodeColorCodec {
-    static json Write(const Node& n) { return ColorCodec::Write(n.color()); }
-    static Problem Check(const json& saved) { return ColorCodec::Check(saved); }
+    static Json Write(const Node& n) { return ColorCodec::Write(n.color()); }
+    static Problem Check(const Json& saved) { return ColorCodec::Check(saved); }
     // A colour's channels are checked whole (0 to 1): no sense of its own.
-    static bool Read(const json& saved, Node& n, const Sense&) {
+    static bool Read(const Json& saved, Node& n, const Sense&) {
         n.SetColor(ColorCodec::Read(saved));
         return false;
     }
@@ -424,25 +420,24 @@ struct Codec<Collider2D> {
     static constexpr double kMaxRadius = 1000;
     static bool IsCircle(const Collider2D& c) { return c.shape() == Collider2D::Shape::Circle; }
     static bool RadiusInRange(double r) { return std::isfinite(r) && r > 0 && r <= kMaxRadius; }
-    static json Write(const Collider2D& c) {
-        json saved = {{"enabled", c.enabled()}};
+    static Json Write(const Collider2D& c) {
+        Json saved = Json::NewObject({{"enabled", c.enabled()}});
         if (IsCircle(c)) saved["radius"] = FloatToJson(c.radius());
         return saved;
     }
-    static Problem Check(const json& saved) {
-        if (!saved.is_object()) return "碰撞体类型不对";
-        auto enabled = saved.find("enabled");
-        if (enabled == saved.end() || !enabled->is_boolean()) return "碰撞体类型不对";
-        auto radius = saved.find("radius");
-        if (radius != saved.end() && (!radius->is_number() || !RadiusInRange(radius->get<double>())))
-            return "半径超出范围";
+    static Problem Check(const Json& saved) {
+        if (!saved.IsObject()) return "碰撞体类型不对";
+        const Json* enabled = saved.Find("enabled");
+        if (!enabled || !enabled->IsBool()) return "碰撞体类型不对";
+        const Json* radius = saved.Find("radius");
+        if (radius && (!radius->IsNumber() || !RadiusInRange(radius->AsDouble()))) return "半径超出范围";
         return {};
     }
     // The radius is checked whole (above 0, at most kMaxRadius): no sense of its own.
-    static bool Read(const json& saved, Collider2D& c, const Sense&) {
-        c.SetEnabled(saved["enabled"].get<bool>());
-        auto radius = saved.find("radius");
-        if (radius != saved.end() && IsCircle(c)) c.SetRadius(static_cast<float>(radius->get<double>()));
+    static bool Read(const Json& saved, Collider2D& c, const Sense&) {
+        c.SetEnabled(saved.Find("enabled")->AsBool());
+        const Json* radius = saved.Find("radius");
+        if (radius && IsCircle(c)) c.SetRadius(static_cast<float>(radius->AsDouble()));
         return false;
     }
     static std::string Show(const Collider2D& c) {
@@ -473,32 +468,32 @@ constexpr std::size_t kMaxListLength = 4096;
 
 template <class Element>
 struct ListCodec {
-    static json Write(const std::vector<Element>& list) {
-        json saved = json::array();
-        for (const Element& e : list) saved.push_back(Codec<Element>::Write(e));
+    static Json Write(const std::vector<Element>& list) {
+        Json saved = Json::NewArray();
+        for (const Element& e : list) saved.PushBack(Codec<Element>::Write(e));
         return saved;
     }
-    static Problem Check(const json& saved) {
-        if (!saved.is_array() || saved.size() > kMaxListLength) return "列表类型不对";
-        for (const json& e : saved)
+    static Problem Check(const Json& saved) {
+        if (!saved.IsArray() || saved.size() > kMaxListLength) return "列表类型不对";
+        for (const Json& e : saved.Elements())
             if (Problem p = Codec<Element>::Check(e); !p.empty()) return p;
         return {};
     }
     // The sense holds for each element.
-    static bool Read(const json& saved, std::vector<Element>& list, const Sense& sense) {
+    static bool Read(const Json& saved, std::vector<Element>& list, const Sense& sense) {
         list.assign(saved.size(), Element{});
         bool fitted = false;
         for (std::size_t i = 0; i < saved.size(); ++i)
             fitted = Codec<Element>::Read(saved[i], list[i], sense) || fitted;
         return fitted;
     }
-    static std::string Show(const std::vector<Element>& list) { return Dump(Write(list)); }
+    static std::string Show(const std::vector<Element>& list) { return Write(list).Dump(); }
     static Problem Parse(const std::string& text, std::vector<Element>& list, const Sense& sense) {
-        json parsed = text.size() <= kMaxStringBytes ? json::parse(text, nullptr, false) : json();
-        if (parsed.is_discarded() || !Check(parsed).empty())
+        const std::optional<Json> parsed = text.size() <= kMaxStringBytes ? Json::Parse(text) : std::nullopt;
+        if (!parsed || !Check(*parsed).empty())
             return "not a list (a JSON array of " + std::string(Codec<Element>::kWhat) + "): " + text;
         std::vector<Element> typed;
-        if (Read(parsed, typed, sense)) return "out of range: " + text + RangeText(sense);
+        if (Read(*parsed, typed, sense)) return "out of range: " + text + RangeText(sense);
         list = std::move(typed);
         return {};
     }
@@ -539,13 +534,13 @@ struct Codec<ShownList> {
         for (std::size_t i = 0; i < list.objects.size(); ++i)
             list.objects[i]->SetActive((DigitValue(text[i / 4]) & (8 >> (i % 4))) != 0);
     }
-    static json Write(const ShownList& list) { return Text(list); }
-    static Problem Check(const json& saved) {
-        if (!saved.is_string()) return "显示状态类型不对";
-        return CheckText(saved.get_ref<const std::string&>());
+    static Json Write(const ShownList& list) { return Text(list); }
+    static Problem Check(const Json& saved) {
+        if (!saved.IsString()) return "显示状态类型不对";
+        return CheckText(saved.AsString());
     }
-    static bool Read(const json& saved, ShownList& list, const Sense&) {
-        Apply(saved.get_ref<const std::string&>(), list);
+    static bool Read(const Json& saved, ShownList& list, const Sense&) {
+        Apply(saved.AsString(), list);
         return false;
     }
     static std::string Show(const ShownList& list) { return Text(list); }
@@ -563,11 +558,11 @@ struct SaveStore::Value {
     Value(Persist p, const Sense& s) : persist(p), sense(s) {}
     virtual ~Value() = default;
     // As the state shows it (null when JSON cannot hold it), and as a save writes it.
-    virtual json Write() const = 0;
-    virtual json WriteForSave() const = 0;
-    virtual Problem Check(const json& saved) const = 0;
+    virtual Json Write() const = 0;
+    virtual Json WriteForSave() const = 0;
+    virtual Problem Check(const Json& saved) const = 0;
     // True when the saved value had to be brought within the sense.
-    virtual bool Read(const json& saved) = 0;
+    virtual bool Read(const Json& saved) = 0;
     virtual std::string Show() const = 0;
     virtual Problem Parse(const std::string& text) = 0;
     const Persist persist;
@@ -577,10 +572,10 @@ struct SaveStore::Value {
 template <class T>
 struct SaveStore::Bound final : SaveStore::Value {
     Bound(T* t, Persist p, const Sense& s) : Value(p, s), target(t) {}
-    json Write() const override { return Codec<T>::Write(*target); }
-    json WriteForSave() const override { return Codec<T>::Write(Saveable(*target)); }
-    Problem Check(const json& saved) const override { return Codec<T>::Check(saved); }
-    bool Read(const json& saved) override { return Codec<T>::Read(saved, *target, sense); }
+    Json Write() const override { return Codec<T>::Write(*target); }
+    Json WriteForSave() const override { return Codec<T>::Write(Saveable(*target)); }
+    Problem Check(const Json& saved) const override { return Codec<T>::Check(saved); }
+    bool Read(const Json& saved) override { return Codec<T>::Read(saved, *target, sense); }
     std::string Show() const override { return Codec<T>::Show(*target); }
     Problem Parse(const std::string& text) override { return Codec<T>::Parse(text, *target, sense); }
     T* const target;
@@ -630,23 +625,24 @@ void SaveStore::SetBackend(std::unique_ptr<SaveBackend> backend) {
 // Documents --------------------------------------------------------------------
 
 std::string SaveStore::Export() const {
-    json values = json::object();
+    Json values = Json::NewObject();
     for (const auto& [key, slot] : values_) {
         if (slot->persist == Persist::No) continue;
-        if (json saved = slot->WriteForSave(); !saved.is_null()) values[key] = std::move(saved);
+        if (Json saved = slot->WriteForSave(); !saved.IsNull()) values[key] = std::move(saved);
     }
-    json shown = json::object();
+    Json shown = Json::NewObject();
     for (const auto& [id, object] : shown_) shown[id] = object->activeSelf();
-    json interactable = json::object();
+    Json interactable = Json::NewObject();
     for (const auto& [id, button] : interactable_) interactable[id] = button->interactable();
 
-    json document = {{"game", kGameName},
-                     {"version", kVersion},
-                     {"values", std::move(values)},
-                     {"shown", std::move(shown)},
-                     {"interactable", std::move(interactable)}};
+    Json document = Json::NewObject();
+    document["game"] = kGameName;
+    document["version"] = kVersion;
+    document["values"] = std::move(values);
+    document["shown"] = std::move(shown);
+    document["interactable"] = std::move(interactable);
     document["crc32"] = ChecksumOf(document);
-    return Dump(document);
+    return document.Dump();
 }
 
 namespace {
@@ -654,36 +650,34 @@ namespace {
 // Checks everything a document says against what is registered, before any of
 // it is applied: a save is either taken whole or not at all.
 template <class Values, class Shown, class Interactable>
-Problem Validate(const json& document, const Values& values, const Shown& shown,
+Problem Validate(const Json& document, const Values& values, const Shown& shown,
                  const Interactable& interactable) {
-    if (!document.is_object()) return "不是有效的存档";
-    auto game = document.find("game");
-    if (game == document.end() || !game->is_string() || game->get_ref<const std::string&>() != kGameName)
-        return "不是本游戏的存档";
-    auto version = document.find("version");
-    if (version == document.end() || !version->is_number_integer()) return "存档版本不明";
-    if (version->get<std::int64_t>() != kVersion)
-        return version->get<std::int64_t>() > kVersion ? "存档来自更新的版本" : "存档版本不明";
-    auto crc = document.find("crc32");
-    if (crc == document.end() || !crc->is_number_unsigned() ||
-        crc->get<std::uint64_t>() != ChecksumOf(document))
+    if (!document.IsObject()) return "不是有效的存档";
+    const Json* game = document.Find("game");
+    if (!game || !game->IsString() || game->AsString() != kGameName) return "不是本游戏的存档";
+    const Json* version = document.Find("version");
+    if (!version || !version->IsInteger()) return "存档版本不明";
+    if (version->AsInt64() != kVersion)
+        return version->AsInt64() > kVersion ? "存档来自更新的版本" : "存档版本不明";
+    const Json* crc = document.Find("crc32");
+    if (!crc || !crc->IsUnsigned() || crc->AsUint64() != ChecksumOf(document))
         return "存档校验不符，可能已经损坏";
 
     for (const char* member : {"values", "shown", "interactable"}) {
-        auto it = document.find(member);
-        if (it != document.end() && !it->is_object()) return "存档结构有误";
+        const Json* it = document.Find(member);
+        if (it && !it->IsObject()) return "存档结构有误";
     }
-    if (auto it = document.find("values"); it != document.end()) {
-        for (const auto& [key, v] : it->items()) {
+    if (const Json* it = document.Find("values")) {
+        for (const auto& [key, v] : it->Members()) {
             auto slot = values.find(key);
             if (slot == values.end() || slot->second->persist == Persist::No) continue;
             if (Problem p = slot->second->Check(v); !p.empty()) return p + "：" + key;
         }
     }
     auto checkSwitches = [&](const char* member, auto& registered) -> Problem {
-        auto it = document.find(member);
-        if (it == document.end()) return {};
-        for (const auto& [id, v] : it->items()) {
+        const Json* it = document.Find(member);
+        if (!it) return {};
+        for (const auto& [id, v] : it->Members()) {
             if (!registered.count(id)) continue;
             if (Problem p = Codec<bool>::Check(v); !p.empty()) return p + "：" + id;
         }
@@ -718,26 +712,26 @@ bool SaveStore::Import(const std::string& document, std::string* error, std::str
     };
     if (document.size() > kMaxSaveBytes) return fail("存档过大");
     if (NestsTooDeep(document)) return fail("存档结构有误");
-    json parsed = json::parse(document, nullptr, false);
-    if (parsed.is_discarded()) return fail("不是有效的存档");
-    if (Problem p = Validate(parsed, values_, shown_, interactable_); !p.empty()) return fail(p);
+    const std::optional<Json> parsed = Json::Parse(document);
+    if (!parsed) return fail("不是有效的存档");
+    if (Problem p = Validate(*parsed, values_, shown_, interactable_); !p.empty()) return fail(p);
 
     std::vector<std::string> fitted;
-    if (auto it = parsed.find("values"); it != parsed.end()) {
-        for (const auto& [key, v] : it->items()) {
+    if (const Json* it = parsed->Find("values")) {
+        for (const auto& [key, v] : it->Members()) {
             auto slot = values_.find(key);
             if (slot != values_.end() && slot->second->persist == Persist::Yes && slot->second->Read(v))
                 fitted.push_back(key);
         }
     }
-    if (auto it = parsed.find("shown"); it != parsed.end()) {
-        for (const auto& [id, v] : it->items())
-            if (auto o = shown_.find(id); o != shown_.end()) o->second->SetActive(v.get<bool>());
+    if (const Json* it = parsed->Find("shown")) {
+        for (const auto& [id, v] : it->Members())
+            if (auto o = shown_.find(id); o != shown_.end()) o->second->SetActive(v.AsBool());
     }
-    if (auto it = parsed.find("interactable"); it != parsed.end()) {
-        for (const auto& [id, v] : it->items())
+    if (const Json* it = parsed->Find("interactable")) {
+        for (const auto& [id, v] : it->Members())
             if (auto b = interactable_.find(id); b != interactable_.end())
-                b->second->SetInteractable(v.get<bool>());
+                b->second->SetInteractable(v.AsBool());
     }
     if (error) error->clear();
     if (note) *note = FittedNote(fitted);
@@ -810,9 +804,9 @@ bool SaveStore::Set(const std::string& key, const std::string& value, std::strin
 }
 
 std::string SaveStore::StateJson() const {
-    json state = json::object();
+    Json state = Json::NewObject();
     for (const auto& [key, slot] : values_) state[key] = slot->Write();
-    return Dump(state);
+    return state.Dump();
 }
 
 }  // namespace host

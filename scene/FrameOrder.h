@@ -1,6 +1,6 @@
 #pragma once
 // The order in which the game's behaviours run within a frame: the order in which
-// the scene attaches them. One list, in FrameOrder.cpp, each line saying which
+// the scene attaches them. One list, in FrameOrder.cpp, each slot saying which
 // rule needs it; every screen's wiring attaches its behaviours from it.
 #include <cstddef>
 #include <span>
@@ -10,9 +10,10 @@ namespace scene {
 
 class Wiring;
 
+// A slot of the list. The rule that puts it where it is goes in a comment above
+// it: the reasons are for whoever reads the list, not for the page to download.
 struct FrameSlot {
     const char* behaviour;  // the class it attaches
-    const char* why;        // the rule that puts it here
     void (*attach)(Wiring&);
 };
 

@@ -14,7 +14,7 @@ namespace {
 
 using Bound = ContentChecker::Bound;
 using Json = ContentChecker::Json;
-using Rules = std::vector<ContentChecker::FieldRule>;
+constexpr auto Optional = ContentFields::Optional;
 
 // No place but home stands nearer to it than this, so that a walker put back home
 // is in no other place.
@@ -24,156 +24,122 @@ constexpr float kSmallestFogTile = 0.5f;
 constexpr float kLargestFogTile = 10;
 constexpr float kMostDodge = 100;
 
-const std::vector<std::string> kKindWords = {"home",       "place",      "refuge", "coalMine",
-                                             "cutterMine", "sulfurMine", "guard"};
-const std::vector<std::string> kEndingWords = {"feiChuan", "bingDuZhaDan", "anLeTianShi", "kongZhiZhongShu"};
-
-std::vector<std::string> Words(const auto& list) {
-    return std::vector<std::string>(list.begin(), list.end());
-}
-
-// One of `words`, kept as the value at its place in the list.
-template <class T, class Values>
-ContentChecker::Reader ChoiceOf(ContentChecker& c, T* out, std::vector<std::string> words, Values values) {
-    return [&c, out, words = std::move(words), values](const Json& v, const std::string& item) {
-        int index = 0;
-        if (!c.Choice(&index, words)(v, item)) return false;
-        *out = values(index);
-        return true;
-    };
-}
-
-template <class Enum>
-ContentChecker::Reader EnumOf(ContentChecker& c, Enum* out, const std::vector<std::string>& words) {
-    return ChoiceOf(c, out, words, [](int i) { return static_cast<Enum>(i); });
-}
-
-template <std::size_t N>
-ContentChecker::Reader WordOf(ContentChecker& c, std::string* out, const std::array<const char*, N>& words) {
-    return ChoiceOf(c, out, Words(words), [words](int i) { return std::string(words[i]); });
-}
-
-// Reads an optional object into `out`, which then holds a value.
-template <class T>
-ContentChecker::Reader Into(ContentChecker& c, std::optional<T>* out, std::function<Rules(T&)> rules) {
-    return [&c, out, rules](const Json& value, const std::string& item) {
-        out->emplace();
-        return c.Object(value, item, rules(**out));
-    };
-}
+// In the order of PlaceKind and of Ending.
+constexpr std::array<const char*, 7> kKindWords = {"home",       "place",      "refuge", "coalMine",
+                                                   "cutterMine", "sulfurMine", "guard"};
+constexpr std::array<const char*, 4> kEndingWords = {"feiChuan", "bingDuZhaDan", "anLeTianShi",
+                                                     "kongZhiZhongShu"};
 
 // [width, height], both above 0.
-ContentChecker::Reader Size(ContentChecker& c, float* width, float* height) {
-    return [&c, width, height](const Json& value, const std::string& item) {
-        const char* rule = "must be [width, height], both numbers of map units > 0";
-        if (!value.is_array() || value.size() != 2) return c.Fail(item, rule);
-        for (const Json& side : value)
-            if (!side.is_number() || !std::isfinite(side.get<double>()) || side.get<double>() <= 0)
-                return c.Fail(item, rule);
-        *width = value[0].get<float>();
-        *height = value[1].get<float>();
-        return true;
-    };
+void ReadSize(ContentFields& f, float* width, float* height) {
+    const Json* value = f.Take("size", Optional);
+    if (!value) return;
+    const char* rule = "must be [width, height], both numbers of map units > 0";
+    bool fine = value->IsArray() && value->size() == 2;
+    for (std::size_t i = 0; fine && i < 2; ++i) {
+        const Json& side = (*value)[i];
+        fine = side.IsNumber() && std::isfinite(side.AsDouble()) && side.AsDouble() > 0;
+    }
+    if (!fine) {
+        f.checker().Fail(f.Item("size"), rule);
+        return;
+    }
+    *width = (*value)[0].AsFloat();
+    *height = (*value)[1].AsFloat();
+}
+
+void SlotFields(ContentFields& f, MapLootSlot& slot) {
+    f.Text("name", &slot.name);
+    f.Number("amount", &slot.amount, Bound::AboveZero, "", Optional);
 }
 
 // One to four slots, each null (unused) or {name, amount}.
-ContentChecker::Reader Slots(ContentChecker& c, std::array<MapLootSlot, 4>* slots) {
-    return [&c, slots](const Json& value, const std::string& item) {
-        if (!value.is_array() || value.empty() || value.size() > slots->size())
-            return c.Fail(item, "must be a list of 1 to 4 slots");
-        for (std::size_t i = 0; i < value.size(); ++i) {
-            if (value[i].is_null()) continue;
-            MapLootSlot& slot = (*slots)[i];
-            slot.amount = 0;
-            const Rules rules = {
-                {"name", c.Text(&slot.name)},
-                {"amount", c.Number(&slot.amount, Bound::AboveZero), true},
-            };
-            if (!c.Object(value[i], item + "[" + std::to_string(i) + "]", rules)) return false;
-        }
-        return true;
-    };
+void ReadSlots(ContentFields& f, std::array<MapLootSlot, 4>* slots) {
+    const Json* value = f.Take("slots", ContentFields::Required);
+    if (!value) return;
+    ContentChecker& c = f.checker();
+    const std::string item = f.Item("slots");
+    if (!value->IsArray() || value->empty() || value->size() > slots->size()) {
+        c.Fail(item, "must be a list of 1 to 4 slots");
+        return;
+    }
+    for (std::size_t i = 0; i < value->size() && c.ok(); ++i) {
+        if ((*value)[i].IsNull()) continue;
+        MapLootSlot& slot = (*slots)[i];
+        slot.amount = 0;
+        c.Object((*value)[i], item + "[" + std::to_string(i) + "]",
+                 [&](ContentFields& s) { SlotFields(s, slot); });
+    }
 }
 
-Rules EventRules(ContentChecker& c, MapEvent& e) {
-    return {
-        {"title", c.Text(&e.title)},
-        {"text", c.Text(&e.text)},
-        {"act",
-         [&c, &e](const Json& v, const std::string& item) { return c.Text(&e.act.emplace())(v, item); },
-         true},
-        {"leave", c.Text(&e.leave)},
-    };
+void EventFields(ContentFields& f, MapEvent& e) {
+    f.Text("title", &e.title);
+    f.Text("text", &e.text);
+    if (const Json* act = f.Take("act", Optional)) f.checker().Text(*act, f.Item("act"), &e.act.emplace());
+    f.Text("leave", &e.leave);
 }
 
-Rules FightRules(ContentChecker& c, MapFight& f) {
-    return {
-        {"title", c.Text(&f.title)},
-        {"name", c.Text(&f.name)},
-        {"text", c.Text(&f.text)},
-        {"dead", c.Text(&f.dead)},
-        {"hp", c.Number(&f.hp, Bound::AboveZero)},
-        {"attack", c.Number(&f.attack, Bound::AboveZero)},
-        {"dodge", c.NumberIn(&f.dodge, 0, kMostDodge)},
-    };
+void FightFields(ContentFields& f, MapFight& fight) {
+    f.Text("title", &fight.title);
+    f.Text("name", &fight.name);
+    f.Text("text", &fight.text);
+    f.Text("dead", &fight.dead);
+    f.Number("hp", &fight.hp, Bound::AboveZero);
+    f.Number("attack", &fight.attack, Bound::AboveZero);
+    f.NumberIn("dodge", &fight.dodge, 0, kMostDodge);
 }
 
-Rules LootRules(ContentChecker& c, MapLoot& l) {
-    return {{"text", c.Text(&l.text)}, {"slots", Slots(c, &l.slots)}};
+void LootFields(ContentFields& f, MapLoot& loot) {
+    f.Text("text", &loot.text);
+    ReadSlots(f, &loot.slots);
 }
 
-Rules PositionRules(ContentChecker& c, float* x, float* y, float* width, float* height) {
-    return {
-        {"x", c.NumberIn(x, -Player::kBoundX, Player::kBoundX)},
-        {"y", c.NumberIn(y, -Player::kBoundY, Player::kBoundY)},
-        {"size", Size(c, width, height), true},
-    };
+void PositionFields(ContentFields& f, float* x, float* y, float* width, float* height) {
+    f.NumberIn("x", x, -Player::kBoundX, Player::kBoundX);
+    f.NumberIn("y", y, -Player::kBoundY, Player::kBoundY);
+    ReadSize(f, width, height);
 }
 
-Rules PlaceRules(ContentChecker& c, MapPlace& p) {
-    Rules rules = {
-        {"id", c.Text(&p.id)},
-        {"kind", EnumOf(c, &p.kind, kKindWords)},
-    };
-    for (auto& rule : PositionRules(c, &p.x, &p.y, &p.width, &p.height)) rules.push_back(std::move(rule));
-    const Rules rest = {
-        {"name", c.Text(&p.name)},
-        {"icon", WordOf(c, &p.icon, kIcons)},
-        {"hidden", c.Flag(&p.hidden), true},
-        {"reveal", WordOf(c, &p.reveal, kRevealGroups), true},
-        {"event", Into<MapEvent>(c, &p.event, [&c](MapEvent& e) { return EventRules(c, e); }), true},
-        {"torch", c.Flag(&p.torch), true},
-        {"fight", Into<MapFight>(c, &p.fight, [&c](MapFight& f) { return FightRules(c, f); }), true},
-        {"loot", Into<MapLoot>(c, &p.loot, [&c](MapLoot& l) { return LootRules(c, l); }), true},
-        {"next", c.Text(&p.next), true},
-        {"replacement", c.Text(&p.replacement), true},
-        {"autoLoot", c.Flag(&p.autoLoot), true},
-    };
-    for (const auto& rule : rest) rules.push_back(rule);
-    return rules;
+void PlaceFields(ContentFields& f, MapPlace& p) {
+    f.Text("id", &p.id);
+    f.Choice("kind", &p.kind, kKindWords);
+    PositionFields(f, &p.x, &p.y, &p.width, &p.height);
+    f.Text("name", &p.name);
+    f.Word("icon", &p.icon, kIcons);
+    f.Flag("hidden", &p.hidden, Optional);
+    f.Word("reveal", &p.reveal, kRevealGroups, Optional);
+    f.Object("event", &p.event, EventFields);
+    f.Flag("torch", &p.torch, Optional);
+    f.Object("fight", &p.fight, FightFields);
+    f.Object("loot", &p.loot, LootFields);
+    f.Text("next", &p.next, Optional);
+    f.Text("replacement", &p.replacement, Optional);
+    f.Flag("autoLoot", &p.autoLoot, Optional);
 }
 
-Rules SiteRules(ContentChecker& c, MapSite& s) {
-    Rules rules = {{"id", c.Text(&s.id)}};
-    for (auto& rule : PositionRules(c, &s.x, &s.y, &s.width, &s.height)) rules.push_back(std::move(rule));
-    const Rules rest = {
-        {"name", c.Text(&s.name)},
-        {"icon", WordOf(c, &s.icon, kIcons)},
-        {"hidden", c.Flag(&s.hidden), true},
-        {"ending", EnumOf(c, &s.ending, kEndingWords)},
-        {"event", c.ObjectOf({{"title", c.Text(&s.event.title)},
-                              {"text", c.Text(&s.event.text)},
-                              {"leave", c.Text(&s.event.leave)}})},
-        {"over", c.ObjectOf({{"title", c.Text(&s.over.title)},
-                             {"text", c.Text(&s.over.text)},
-                             {"goOn", c.Text(&s.over.goOn)},
-                             {"leave", c.Text(&s.over.leave)}})},
-        {"final", c.ObjectOf({{"title", c.Text(&s.final.title)},
-                              {"text", c.Text(&s.final.text)},
-                              {"quit", c.Text(&s.final.quit)}})},
-    };
-    for (const auto& rule : rest) rules.push_back(rule);
-    return rules;
+void SiteFields(ContentFields& f, MapSite& s) {
+    f.Text("id", &s.id);
+    PositionFields(f, &s.x, &s.y, &s.width, &s.height);
+    f.Text("name", &s.name);
+    f.Word("icon", &s.icon, kIcons);
+    f.Flag("hidden", &s.hidden, Optional);
+    f.Choice("ending", &s.ending, kEndingWords);
+    f.Object("event", [&](ContentFields& e) {
+        e.Text("title", &s.event.title);
+        e.Text("text", &s.event.text);
+        e.Text("leave", &s.event.leave);
+    });
+    f.Object("over", [&](ContentFields& o) {
+        o.Text("title", &s.over.title);
+        o.Text("text", &s.over.text);
+        o.Text("goOn", &s.over.goOn);
+        o.Text("leave", &s.over.leave);
+    });
+    f.Object("final", [&](ContentFields& o) {
+        o.Text("title", &s.final.title);
+        o.Text("text", &s.final.text);
+        o.Text("quit", &s.final.quit);
+    });
 }
 
 // The checks that look at more than one field, or at more than one place, once
@@ -402,16 +368,14 @@ bool ParseMap(const std::string& text, MapContent* map, std::string* error) {
     ContentChecker c(kMapFile, error);
     MapContent m;
     std::string notes;
-    const bool ok =
-        c.Read(text, c.ObjectOf({
-                         {"notes", c.Text(&notes), true},
-                         {"fog", c.ObjectOf({{"tile", c.NumberIn(&m.fogTile, kSmallestFogTile,
-                                                                 kLargestFogTile, " of map units")}})},
-                         {"places", c.ListOf<MapPlace>(
-                                        &m.places, [&c](MapPlace& p) { return PlaceRules(c, p); }, "id")},
-                         {"sites", c.ListOf<MapSite>(
-                                       &m.sites, [&c](MapSite& s) { return SiteRules(c, s); }, "id")},
-                     }));
+    const bool ok = c.Read(text, [&](ContentFields& f) {
+        f.Text("notes", &notes, Optional);
+        f.Object("fog", [&](ContentFields& fog) {
+            fog.NumberIn("tile", &m.fogTile, kSmallestFogTile, kLargestFogTile, " of map units");
+        });
+        f.List("places", &m.places, PlaceFields, "id");
+        f.List("sites", &m.sites, SiteFields, "id");
+    });
     if (!ok || !MapRules(c, m).Check()) return false;
     *map = std::move(m);
     return true;

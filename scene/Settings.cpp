@@ -10,17 +10,23 @@ namespace {
 
 using Bound = ContentChecker::Bound;
 
-std::vector<ContentChecker::FieldRule> LogRules(ContentChecker& c, LogLook* log) {
+void LogFields(ContentFields& f, LogLook* log) {
     // Sizes that fix the bubbles' layout must be positive; margins and steps may be 0.
-    auto size = [&c](float* out) { return c.Number(out, Bound::AboveZero, " of layout units"); };
-    auto margin = [&c](float* out) { return c.Number(out, Bound::AtLeastZero, " of layout units"); };
-    return {
-        {"stepVertical", margin(&log->stepVertical)}, {"stepHorizontal", margin(&log->stepHorizontal)},
-        {"maxTextWidth", size(&log->maxTextWidth)},   {"fontSize", size(&log->fontSize)},
-        {"lineHeight", size(&log->lineHeight)},       {"paddingX", margin(&log->paddingX)},
-        {"paddingY", margin(&log->paddingY)},         {"minWidth", margin(&log->minWidth)},
-        {"minHeight", margin(&log->minHeight)},
+    auto size = [&f](const char* name, float* out) {
+        f.Number(name, out, Bound::AboveZero, " of layout units");
     };
+    auto margin = [&f](const char* name, float* out) {
+        f.Number(name, out, Bound::AtLeastZero, " of layout units");
+    };
+    margin("stepVertical", &log->stepVertical);
+    margin("stepHorizontal", &log->stepHorizontal);
+    size("maxTextWidth", &log->maxTextWidth);
+    size("fontSize", &log->fontSize);
+    size("lineHeight", &log->lineHeight);
+    margin("paddingX", &log->paddingX);
+    margin("paddingY", &log->paddingY);
+    margin("minWidth", &log->minWidth);
+    margin("minHeight", &log->minHeight);
 }
 
 // Start values may only name fields of the village store.
@@ -30,31 +36,32 @@ std::string StoreField(const std::string& name) {
     return "not a field of the village store";
 }
 
+// Whether each names a button is for the wiring to say: it knows the buttons.
+std::string AnyButtonId(const std::string&) {
+    return "";
+}
+
 }  // namespace
 
 bool ParseSettings(const std::string& text, Settings* settings, std::string* error) {
     ContentChecker c(kSettingsFile, error);
     Settings s;
     std::string notes;
-    auto anyId = [](const std::string&) { return std::string(); };
-    const bool ok = c.Read(
-        text,
-        c.ObjectOf({
-            {"notes", c.Text(&notes), true},
-            {"fireTime", c.Number(&s.fireTime, Bound::AboveZero, " of seconds")},
-            {"eventTime", c.Number(&s.eventTime, Bound::AboveZero, " of seconds")},
-            // Whether each names a button is for the wiring to say: it knows the buttons.
-            {"cooldowns",
-             c.NumbersByName(&s.cooldowns, "button ids", anyId, Bound::AboveZero, " of seconds")},
-            {"log", c.ObjectOf(LogRules(c, &s.log))},
-            {"start", c.NumbersByName(&s.start, "village store fields", StoreField, Bound::AtLeastZero, "")},
-            {"developerNumber", c.Number(&s.developerNumber)},
-            // 99 and above meet an enemy at every check, so nothing above 99 means more.
-            {"chanceMeetingEnemy", c.Whole(&s.chanceMeetingEnemy, 0, 99)},
-            {"sightRadius", c.Number(&s.sightRadius, Bound::AboveZero, " of map units")},
-            {"defaultAttackCD", c.Number(&s.defaultAttackCD, Bound::AboveZero, " of seconds")},
-            {"cameraHalfHeight", c.Number(&s.cameraHalfHeight, Bound::AboveZero, " of map units")},
-        }));
+    const bool ok = c.Read(text, [&](ContentFields& f) {
+        f.Text("notes", &notes, ContentFields::Optional);
+        f.Number("fireTime", &s.fireTime, Bound::AboveZero, " of seconds");
+        f.Number("eventTime", &s.eventTime, Bound::AboveZero, " of seconds");
+        f.NumbersByName("cooldowns", &s.cooldowns, "button ids", AnyButtonId, Bound::AboveZero,
+                        " of seconds");
+        f.Object("log", [&](ContentFields& log) { LogFields(log, &s.log); });
+        f.NumbersByName("start", &s.start, "village store fields", StoreField, Bound::AtLeastZero, "");
+        f.Number("developerNumber", &s.developerNumber);
+        // 99 and above meet an enemy at every check, so nothing above 99 means more.
+        f.Whole("chanceMeetingEnemy", &s.chanceMeetingEnemy, 0, 99);
+        f.Number("sightRadius", &s.sightRadius, Bound::AboveZero, " of map units");
+        f.Number("defaultAttackCD", &s.defaultAttackCD, Bound::AboveZero, " of seconds");
+        f.Number("cameraHalfHeight", &s.cameraHalfHeight, Bound::AboveZero, " of map units");
+    });
     if (ok) *settings = std::move(s);
     return ok;
 }

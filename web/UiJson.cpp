@@ -6,20 +6,20 @@ namespace web {
 
 namespace {
 
-using nlohmann::json;
+using host::Json;
 
-json ColorJson(const host::Color& c) {
-    return json::array({c.r, c.g, c.b, c.a});
+Json ColorJson(const host::Color& c) {
+    return Json::NewArray({c.r, c.g, c.b, c.a});
 }
 
-json Vec3Json(const host::Vec3& v) {
-    return json::array({v.x, v.y, v.z});
+Json Vec3Json(const host::Vec3& v) {
+    return Json::NewArray({v.x, v.y, v.z});
 }
 
 }  // namespace
 
-json UiJson::Node(const host::Object& o, bool full) {
-    json j = json::object();
+Json UiJson::Node(const host::Object& o, bool full) {
+    Json j = Json::NewObject();
     j["id"] = o.id();
     j["kind"] = o.Kind();
     j["active"] = o.activeSelf();
@@ -46,11 +46,11 @@ json UiJson::Node(const host::Object& o, bool full) {
     } else if (auto* log = dynamic_cast<const host::ui::ScrollLog*>(&o)) {
         std::size_t& sent = sentBubbles_[log];
         const auto& bubbles = log->bubbles();
-        json added = json::array();
-        for (std::size_t k = sent; k < bubbles.size(); ++k) added.push_back(bubbles[k].text);
+        Json added = Json::NewArray();
+        for (std::size_t k = sent; k < bubbles.size(); ++k) added.PushBack(bubbles[k].text);
         j["from"] = sent;
         j["bubbles"] = std::move(added);
-        j["content"] = json::array({log->contentSize().x, log->contentSize().y});
+        j["content"] = Json::NewArray({log->contentSize().x, log->contentSize().y});
         sent = bubbles.size();
     } else if (auto* sp = dynamic_cast<const host::ui::Sprite*>(&o)) {
         j["color"] = ColorJson(sp->color());
@@ -63,20 +63,16 @@ json UiJson::Node(const host::Object& o, bool full) {
     return j;
 }
 
-json UiJson::Tree(const host::World& world) {
-    json nodes = json::array();
-    for (const host::Object* o : world.objects()) nodes.push_back(Node(*o, true));
+Json UiJson::Tree(const host::World& world) {
+    Json nodes = Json::NewArray();
+    for (const host::Object* o : world.objects()) nodes.PushBack(Node(*o, true));
     return nodes;
 }
 
-json UiJson::Changes(const std::vector<host::Object*>& changed) {
-    json nodes = json::array();
-    for (const host::Object* o : changed) nodes.push_back(Node(*o, false));
+Json UiJson::Changes(const std::vector<host::Object*>& changed) {
+    Json nodes = Json::NewArray();
+    for (const host::Object* o : changed) nodes.PushBack(Node(*o, false));
     return nodes;
-}
-
-std::string UiJson::Dump(const json& j) {
-    return j.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
 }  // namespace web

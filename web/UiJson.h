@@ -1,11 +1,11 @@
 #pragma once
 // The UI tree as JSON for the page's renderer: the whole tree once, then only the
 // nodes that changed. A message log sends only the bubbles the page has not had.
-#include <nlohmann/json.hpp>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "host/Json.h"
 #include "host/World.h"
 
 namespace web {
@@ -13,15 +13,12 @@ namespace web {
 class UiJson {
 public:
     // Every node, parents before their children, siblings in order.
-    nlohmann::json Tree(const host::World& world);
+    host::Json Tree(const host::World& world);
     // The given nodes' current state (as in Tree, without their children).
-    nlohmann::json Changes(const std::vector<host::Object*>& changed);
-
-    // Text for the page; invalid UTF-8 is replaced rather than thrown on.
-    static std::string Dump(const nlohmann::json& j);
+    host::Json Changes(const std::vector<host::Object*>& changed);
 
 private:
-    nlohmann::json Node(const host::Object& o, bool full);
+    host::Json Node(const host::Object& o, bool full);
     std::unordered_map<const host::Object*, std::size_t> sentBubbles_;
 };
 

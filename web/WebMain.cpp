@@ -3,9 +3,9 @@
 #include <emscripten.h>
 
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <string>
 
+#include "host/Json.h"
 #include "host/World.h"
 #include "scene/Game.h"
 #include "web/BrowserSaveBackend.h"
@@ -15,7 +15,7 @@
 
 namespace {
 
-using nlohmann::json;
+using host::Json;
 
 // clang-format off
 EM_JS(void, ew_console, (const char* line), { console.log(UTF8ToString(line)); });
@@ -34,9 +34,9 @@ Session& TheSession() {
     return session;
 }
 
-const char* Hand(const json& j) {
+const char* Hand(const Json& j) {
     Session& s = TheSession();
-    s.result = web::UiJson::Dump(j);
+    s.result = j.Dump();
     return s.result.c_str();
 }
 
@@ -46,9 +46,9 @@ const char* Hand(std::string text) {
     return s.result.c_str();
 }
 
-json CameraJson(host::World& world) {
+Json CameraJson(host::World& world) {
     const host::Camera& c = world.camera();
-    return json::array({c.position.x, c.position.y, c.orthographicSize});
+    return Json::NewArray({c.position.x, c.position.y, c.orthographicSize});
 }
 
 bool StorageOk(const Session& s) {
@@ -63,7 +63,7 @@ extern "C" {
 // built into the page. Returns {"ok", "message", "storage"} or {"ok": false, "error"}.
 EMSCRIPTEN_KEEPALIVE const char* ew_init(double seed, int developerMode, const char* settingsJson) {
     Session& s = TheSession();
-    if (s.game) return Hand(json{{"ok", false}, {"error", "already started"}});
+    if (s.game) return Hand(Json::NewObject({{"ok", false}, {"error", "already started"}}));
 
     scene::GameOptions options;
     options.seed = seed > 0 ? static_cast<std::uint64_t>(seed) : 1;
@@ -82,34 +82,36 @@ EMSCRIPTEN_KEEPALIVE const char* ew_init(double seed, int developerMode, const c
     s.game = scene::Game::Create(std::move(options), &error);
     if (!s.game) {
         s.backend = nullptr;
-        return Hand(json{{"ok", false}, {"error", error}});
+        return Hand(Json::NewObject({{"ok", false}, {"error", error}}));
     }
     s.game->world().devLog().SetSink([](const std::string& line) { ew_console(line.c_str()); });
     std::string message = s.game->Begin();
     s.storageOk = StorageOk(s);
-    return Hand(json{{"ok", true}, {"message", message}, {"storage", s.storageOk}});
+    return Hand(Json::NewObject({{"ok", true}, {"message", message}, {"storage", s.storageOk}}));
 }
 
 // The whole UI tree: {"nodes": [...]}. Changes made so far are included in it.
 EMSCRIPTEN_KEEPALIVE const char* ew_tree() {
     Session& s = TheSession();
-    if (!s.game) return Hand(json{{"nodes", json::array()}});
+    if (!s.game) return Hand(Json::NewObject({{"nodes", Json::NewArray()}}));
     s.game->world().TakeChanges();
-    return Hand(json{{"nodes", s.ui.Tree(s.game->world())}, {"camera", CameraJson(s.game->world())}});
+    return Hand(
+        Json::NewObject({{"nodes", s.ui.Tree(s.game->world())}, {"camera", CameraJson(s.game->world())}}));
 }
 
 // Runs n frames of 1/60 s (none after the game asked to quit) and returns what
 // changed: {"nodes": [...], "camera": [x, y, size], "storage": bool, "quit": bool}.
 EMSCRIPTEN_KEEPALIVE const char* ew_frames(int n) {
     Session& s = TheSession();
-    if (!s.game) return Hand(json{{"nodes", json::array()}, {"storage", false}, {"quit", false}});
+    if (!s.game)
+        return Hand(Json::NewObject({{"nodes", Json::NewArray()}, {"storage", false}, {"quit", false}}));
     host::World& world = s.game->world();
     for (int i = 0; i < n && !world.quitRequested(); ++i) s.game->Frame();
     s.storageOk = StorageOk(s);
-    return Hand(json{{"nodes", s.ui.Changes(world.TakeChanges())},
-                     {"camera", CameraJson(world)},
-                     {"storage", s.storageOk},
-                     {"quit", world.quitRequested()}});
+    return Hand(Json::NewObject({{"nodes", s.ui.Changes(world.TakeChanges())},
+                                 {"camera", CameraJson(world)},
+                                 {"storage", s.storageOk},
+                                 {"quit", world.quitRequested()}}));
 }
 
 // Presses a button as a player would: empty when accepted, else why not.
@@ -154,12 +156,13 @@ EMSCRIPTEN_KEEPALIVE const char* ew_export() {
 // current game and its save untouched.
 EMSCRIPTEN_KEEPALIVE const char* ew_import(const char* text) {
     Session& s = TheSession();
-    if (!s.game || !text) return Hand(json{{"ok", false}, {"error", "not started"}});
+    if (!s.game || !text) return Hand(Json::NewObject({{"ok", false}, {"error", "not started"}}));
     std::string error;
-    if (!s.game->world().saveStore().Import(text, &error)) return Hand(json{{"ok", false}, {"error", error}});
+    if (!s.game->world().saveStore().Import(text, &error))
+        return Hand(Json::NewObject({{"ok", false}, {"error", error}}));
     bool saved = s.game->Save();
     s.storageOk = StorageOk(s);
-    return Hand(json{{"ok", true}, {"saved", saved && s.storageOk}});
+    return Hand(Json::NewObject({{"ok", true}, {"saved", saved && s.storageOk}}));
 }
 
 // In developer mode only: writes a state value as the simulator's `set` does, so

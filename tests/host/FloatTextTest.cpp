@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "host/FloatText.h"
@@ -73,6 +74,31 @@ TEST(FloatText, FractionsAreWrittenAsPrintfWritesThem) {
     }
     for (float v : {0.05f, 0.25f, 0.0096f, 0.00009999f, 0.0001f, 2.35f, 18.2f, 8388607.5f, -0.70000005f})
         EXPECT_EQ(host::FloatText(v), PrintfText(v)) << v;
+}
+
+TEST(FloatText, TinyFractionsAndHugeWholeNumbersAsPrintfWritesThem) {
+    // Below 10^-4 and from 10^18 up the text is worked out digit by digit: every
+    // binary exponent, subnormals too, with a few mantissas each.
+    std::uint32_t seed = 777;
+    for (std::uint32_t exponent = 0; exponent < 255; ++exponent) {
+        for (std::uint32_t mantissa : {0u, 1u, 0x400000u, 0x7FFFFFu, 0x2AAAAAu, 0x555555u, 0u, 0u, 0u}) {
+            seed = seed * 1664525u + 1013904223u;
+            if (mantissa == 0) mantissa = seed >> 9;
+            for (std::uint32_t sign : {0u, 0x80000000u}) {
+                const std::uint32_t bits = sign | exponent << 23 | mantissa;
+                float v;
+                std::memcpy(&v, &bits, sizeof v);
+                if (v == 0) continue;
+                if (std::trunc(v) != v && std::fabs(v) < 1e-4f) {
+                    ASSERT_EQ(host::FloatText(v), PrintfText(v)) << bits;
+                } else if (std::trunc(v) == v && std::fabs(v) >= 1e18f) {
+                    char whole[64];
+                    std::snprintf(whole, sizeof whole, "%.0f", static_cast<double>(v));
+                    ASSERT_EQ(host::FloatText(v), whole) << bits;
+                }
+            }
+        }
+    }
 }
 
 TEST(FloatText, RoundingHelpers) {

@@ -24,18 +24,14 @@ struct Map {
 
 bool ReadMap(const std::string& text, Map* map, std::string* error) {
     scene::ContentChecker c("content/map.json", error);
-    return c.Read(
-        text, c.ObjectOf({
-                  {"fogRadius", c.Number(&map->fogRadius, Bound::AboveZero, " of map units")},
-                  {"places", c.ListOf<Place>(&map->places,
-                                             [&c](Place& p) -> std::vector<scene::ContentChecker::FieldRule> {
-                                                 return {
-                                                     {"name", c.Text(&p.name)},
-                                                     {"x", c.Number(&p.x)},
-                                                     {"loot", c.Number(&p.loot, Bound::AtLeastZero), true},
-                                                 };
-                                             })},
-              }));
+    return c.Read(text, [&](scene::ContentFields& f) {
+        f.Number("fogRadius", &map->fogRadius, Bound::AboveZero, " of map units");
+        f.List("places", &map->places, [](scene::ContentFields& place, Place& p) {
+            place.Text("name", &p.name);
+            place.Number("x", &p.x);
+            place.Number("loot", &p.loot, Bound::AtLeastZero, "", scene::ContentFields::Optional);
+        });
+    });
 }
 
 TEST(ContentChecker, ReadsNestedListsIntoTheirStructs) {
@@ -69,6 +65,9 @@ TEST(ContentChecker, NamesTheFileTheElementAndTheField) {
         {R"({"fogRadius": 1, "places": [3]})", "content/map.json: places[0]: must be an object"},
         {R"({"fogRadius": 0, "places": []})",
          "content/map.json: fogRadius: must be a number of map units > 0"},
+        // Every field is known and there before any is read.
+        {R"({"fogRadius": "x", "places": [], "enemy": 3})", "content/map.json: enemy: unknown field"},
+        {R"({"fogRadius": "x"})", "content/map.json: places: missing field"},
         {R"([1, 2])", "content/map.json: (top level): must be an object"},
         {R"({"fogRadius": 1,)", "content/map.json: (top level): not valid JSON"},
     };
