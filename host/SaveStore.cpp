@@ -4,7 +4,6 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <optional>
@@ -139,10 +138,14 @@ bool Fit(std::string& v, const Sense& sense) {
     return true;
 }
 
+// A sense's bound as the messages show it. Not printf: the page's download would
+// pay for all of it, for these few words.
 std::string BoundText(double bound) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.9g", bound);
-    return text;
+    if (std::isinf(bound)) return bound > 0 ? "inf" : "-inf";
+    constexpr double kWholeLimit = 9007199254740992.0;  // 2^53: every whole double below is exact
+    if (bound == std::floor(bound) && std::fabs(bound) < kWholeLimit)
+        return std::to_string(static_cast<long long>(bound));
+    return FloatText(static_cast<float>(bound));
 }
 
 std::string RangeText(const Sense& sense) {

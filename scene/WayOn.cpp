@@ -1,6 +1,6 @@
 #include "scene/WayOn.h"
 
-#include <sstream>
+#include <string_view>
 
 #include "host/Ui.h"
 
@@ -8,9 +8,14 @@ namespace scene {
 namespace {
 
 bool IsModal(const host::Object& o) {
-    std::istringstream styles(o.style);
-    for (std::string style; styles >> style;)
-        if (style == "modal") return true;
+    // Styles are words apart by spaces.
+    std::string_view styles = o.style;
+    while (!styles.empty()) {
+        const std::size_t space = styles.find(' ');
+        if (styles.substr(0, space) == "modal") return true;
+        if (space == std::string_view::npos) break;
+        styles.remove_prefix(space + 1);
+    }
     return false;
 }
 
