@@ -10,10 +10,12 @@
 // text written is the same byte for byte, floating numbers included. Writing never
 // fails: a string that is not UTF-8 is written with U+FFFD in place of each broken
 // sequence.
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -105,6 +107,19 @@ public:
     void DumpTo(std::string* out) const;
 
 private:
+    // A float read as a whole number is cut towards zero and held within the
+    // number's range: a plain cast of a float beyond it is undefined.
+    template <class Number>
+    static Number FloatAs(double v) {
+        if constexpr (std::is_integral_v<Number>) {
+            if (std::isnan(v)) return Number{};
+            if (v <= static_cast<double>(std::numeric_limits<Number>::lowest()))
+                return std::numeric_limits<Number>::lowest();
+            if (v >= static_cast<double>(std::numeric_limits<Number>::max()))
+                return std::numeric_limits<Number>::max();
+        }
+        return static_cast<Number>(v);
+    }
     template <class Number>
     Number As() const {
         switch (type_) {
@@ -113,7 +128,7 @@ private:
             case Type::Unsigned:
                 return static_cast<Number>(unsigned_);
             case Type::Float:
-                return static_cast<Number>(float_);
+                return FloatAs<Number>(float_);
             default:
                 return Number{};
         }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -163,9 +164,34 @@ TEST(Json, RefusesAndReadsWhatNlohmannDoes) {
         EXPECT_EQ(ours->IsUnsigned(), theirs.is_number_unsigned());
         if (ours->IsNumber()) {
             EXPECT_EQ(ours->AsDouble(), theirs.get<double>());
-            EXPECT_EQ(ours->AsInt64(), theirs.get<std::int64_t>());
-            EXPECT_EQ(ours->AsUint64(), theirs.get<std::uint64_t>());
+            // A float's cast to a whole number is theirs to leave undefined; ours
+            // is checked on its own below.
+            if (theirs.is_number_integer()) {
+                EXPECT_EQ(ours->AsInt64(), theirs.get<std::int64_t>());
+                EXPECT_EQ(ours->AsUint64(), theirs.get<std::uint64_t>());
+            }
         }
+    }
+}
+
+TEST(Json, FloatsReadAsWholeNumbersAreCutAndHeldWithinRange) {
+    struct Case {
+        const char* text;
+        std::int64_t asInt64;
+        std::uint64_t asUint64;
+    };
+    const Case cases[] = {
+        {"2.9", 2, 2},
+        {"-3.5", -3, 0},
+        {"1e300", std::numeric_limits<std::int64_t>::max(), std::numeric_limits<std::uint64_t>::max()},
+        {"-1e300", std::numeric_limits<std::int64_t>::lowest(), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::optional<Json> parsed = Json::Parse(c.text);
+        ASSERT_TRUE(parsed);
+        EXPECT_EQ(parsed->AsInt64(), c.asInt64);
+        EXPECT_EQ(parsed->AsUint64(), c.asUint64);
     }
 }
 
