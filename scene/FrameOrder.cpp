@@ -67,6 +67,8 @@ constexpr FrameSlot kFrameOrder[] = {
     {"BattleButtons", &AttachBattleButtons},
     // The HUD copies the rucksack panel's labels once the walker and the rucksack wrote them.
     {"HudMirror", &AttachHudMirror},
+    // The village's stock bar copies the counts once the store and the rucksack wrote them.
+    {"StockBar", &AttachStockBar},
     // The target's mark, once the walker, its stop, places and encounters set the target.
     {"TargetMark", &AttachTargetMark},
     // The camera follows the walker's last step; a tap in the next frame reads it.

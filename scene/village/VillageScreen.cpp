@@ -1,5 +1,9 @@
 #include "scene/village/VillageScreen.h"
 
+#include <algorithm>
+#include <initializer_list>
+#include <span>
+
 #include "game/Scripts/Belongings.h"
 #include "game/Scripts/Items.h"
 #include "game/Scripts/SlectButtonClick.h"
@@ -56,6 +60,8 @@ const ActionEntry kTabs[] = {
 };
 // Tab captions the village clock rewrites have ids of their own.
 const char* const kTabLabels[] = {"houseButtonText", "hamletsButtonText", "", ""};
+// The panel each tab opens.
+const char* const kTabPanels[] = {"roomListObj", "peopleListObj", "tradingObj", "adventureObj"};
 
 const ActionEntry kRoomActions[] = {
     {"ClickCollectWoodButton", "收集木头", &SlectButtonClick::ClickCollectWoodButton, "woodObjects", false},
@@ -101,7 +107,7 @@ const ActionEntry kTrades[] = {
     {"BuyScaleButton", "购买鳞片", &SlectButtonClick::BuyScaleButton, nullptr, false},
     {"BuySharpTeethButton", "购买利齿", &SlectButtonClick::BuySharpTeethButton, nullptr, false},
     {"BuyCompassButton", "购买罗盘", &SlectButtonClick::BuyCompassButton, nullptr, true},
-    {"BuyBaconButton", "购买腊肉", &SlectButtonClick::BuyBaconButton, nullptr, false},
+    {"BuyBaconButton", "购买熏肉", &SlectButtonClick::BuyBaconButton, nullptr, false},
     {"BuyDrugButton", "购买药品", &SlectButtonClick::BuyDrugButton, nullptr, false},
     {"BuyLassoButton", "购买套索", &SlectButtonClick::BuyLassoButton, nullptr, false},
     {"BuyCutterButton", "购买铁锭", &SlectButtonClick::BuyCutterButton, nullptr, false},
@@ -187,11 +193,13 @@ public:
         h_.ui = &Saved(nodes_.Group("ui", root, "ui"));
         h_.village = &Saved(nodes_.Group("village", h_.ui, "screen"));
         TabBar();
+        auto& bar = nodes_.Group("stockBar", h_.village, "stockbar");
         RoomPanel();
         PeoplePanel();
         TradingPanel();
         AdventurePanel();
         StockList();
+        StockBar(bar);
         SkillList();
         h_.log = &nodes_.Log("log", h_.ui, "log");
     }
@@ -236,10 +244,15 @@ private:
         return b;
     }
 
-    // Under the caption: what the button costs, for a village with nothing built yet.
+    // Under the caption: what the button costs, for a village with nothing built yet;
+    // the mark of a price that cannot be paid, and how many of a repeatable stand.
     void PriceTag(host::ui::Button& button, const PriceSource& price) {
         auto& label = nodes_.Label(button.id() + "/price", &button, PriceText(price), "price");
-        h_.priceTags.emplace_back(&label, &price);
+        auto& shortMark = nodes_.Label(button.id() + "/short", &button, "（不足）", "short");
+        shortMark.SetActive(false);
+        host::ui::Text* built =
+            price.repeatable ? &nodes_.Label(button.id() + "/built", &button, "", "built") : nullptr;
+        h_.priceTags.push_back({&button, &label, &shortMark, built, &price});
     }
 
     template <std::size_t N>
@@ -270,7 +283,13 @@ private:
 
     void TabBar() {
         auto& tabs = nodes_.Group("tabs", h_.village, "tabs");
-        for (std::size_t i = 0; i < std::size(kTabs); ++i) Action(kTabs[i], &tabs, "tab", kTabLabels[i]);
+        for (std::size_t i = 0; i < std::size(kTabs); ++i) {
+            auto& tab = Action(kTabs[i], &tabs, "tab", kTabLabels[i]);
+            // Marks the tab whose panel is open.
+            auto& selected = nodes_.Label(tab.id() + "/selected", &tab, "", "selected");
+            selected.SetActive(false);
+            h_.followers.emplace_back(&selected, kTabPanels[i]);
+        }
         h_.houseButtonText = Caption("houseButtonText");
         h_.hamletsButtonText = Caption("hamletsButtonText");
     }
@@ -363,6 +382,51 @@ private:
             LaterRow(item.listRow.name, &inventory, items::Caption(item), item.storeText.name,
                      item.rateText.name);
         }
+    }
+
+    // The stocks the open panel's prices are paid from, in a bar that stays in sight
+    // while the player scrolls through that panel's buttons. Each cell copies the
+    // stock list's count and appears with its row there.
+    void StockBar(host::Object& bar) {
+        StockCells(bar, "roomListObj", {kBuildings, kCrafts});
+        StockCells(bar, "tradingObj", {kTrades});
+        auto& packing = nodes_.Group("stockBar/adventureObj", &bar, "stocks", false);
+        h_.followers.emplace_back(&packing, "adventureObj");
+        const items::Item& water = items::Get("wather");
+        auto& waterCell =
+            StockCell(packing, "stockBar/adventureObj/wather", items::Caption(water), water.packText.name);
+        h_.followers.emplace_back(&waterCell, water.listRow.name);
+        auto& load = nodes_.LoadRow("stockBar/adventureObj/carry", &packing,
+                                    "stockBar/adventureObj/carry/count", "stockBar/adventureObj/carry/max");
+        load.style = "stock";
+        h_.stockCopies.emplace_back("carryText", Caption("stockBar/adventureObj/carry/count"));
+        h_.stockCopies.emplace_back("carryMaxText", Caption("stockBar/adventureObj/carry/max"));
+    }
+
+    void StockCells(host::Object& bar, const char* panel,
+                    std::initializer_list<std::span<const ActionEntry>> lists) {
+        const std::string id = std::string("stockBar/") + panel;
+        auto& cells = nodes_.Group(id, &bar, "stocks", false);
+        h_.followers.emplace_back(&cells, panel);
+        std::vector<float goods::*> seen;
+        for (std::span<const ActionEntry> list : lists)
+            for (const ActionEntry& entry : list)
+                for (float goods::*stock : StocksPaid(*PriceOf(entry.id))) {
+                    if (std::find(seen.begin(), seen.end(), stock) != seen.end()) continue;
+                    seen.push_back(stock);
+                    const items::Item& item = *items::ByStore(stock);
+                    auto& cell =
+                        StockCell(cells, id + "/" + item.stem, items::Caption(item), item.storeText.name);
+                    h_.followers.emplace_back(&cell, item.listRow ? item.listRow.name : RowId(item.stem));
+                }
+    }
+
+    host::Object& StockCell(host::Object& parent, const std::string& id, const char* caption,
+                            const char* source) {
+        auto& cell = nodes_.Row(id, &parent, caption, (id + "/count").c_str(), nullptr, false);
+        cell.style = "stock";
+        h_.stockCopies.emplace_back(source, Caption(id + "/count"));
+        return cell;
     }
 
     void SkillList() {

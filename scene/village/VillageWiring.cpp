@@ -20,6 +20,7 @@
 #include "scene/Wiring.h"
 #include "scene/village/PriceTags.h"
 #include "scene/village/ShownLike.h"
+#include "scene/village/StockBar.h"
 
 namespace scene {
 namespace {
@@ -147,7 +148,15 @@ void AttachActionHandlers(Wiring& w) {
 void AttachPriceTags(Wiring& w) {
     auto& tags = w.screens.root->AddBehaviour<scene::PriceTags>();
     tags.goods = w.b.store;
-    for (const auto& [label, price] : w.screens.village.priceTags) tags.Follow(label, *price);
+    for (const auto& tag : w.screens.village.priceTags)
+        tags.Follow(tag.button, {tag.price, tag.shortMark, tag.built}, *tag.source);
+}
+
+void AttachStockBar(Wiring& w) {
+    const VillageHandles& v = w.screens.village;
+    auto& bar = w.screens.root->AddBehaviour<StockBar>();
+    for (const auto& [source, copy] : v.stockCopies)
+        if (auto* count = w.Need<host::ui::Text>(v.made, source)) bar.copies.emplace_back(count, copy);
 }
 
 void AttachCooldowns(Wiring& w) {

@@ -10,6 +10,7 @@ void AttachChatPanel(Wiring& w);
 void AttachStore(Wiring& w);
 void AttachActionHandlers(Wiring& w);
 void AttachPriceTags(Wiring& w);
+void AttachStockBar(Wiring& w);
 void AttachCooldowns(Wiring& w);
 void AttachUnlock(Wiring& w);
 void AttachOverview(Wiring& w);

@@ -96,6 +96,7 @@ TEST(FrameOrder, BehavioursAreRegisteredSlotBySlotInTheListedOrder) {
         "ContinueButtons",
         "BattleButtons",
         "HudMirror",
+        "StockBar",
         "TargetMark",
         "CameraFollow",
         "CountdownTimerCheck",
