@@ -85,6 +85,9 @@ constexpr FrameSlot kFrameOrder[] = {
     {"debug", &AttachGoodsAdd},
     // Developer control: writes its number on a press.
     {"Text", &AttachNumberButton},
+    // The log's last messages, after everything that speaks in a frame; it starts
+    // after the log's own start, so a restored history follows the opening line.
+    {"LogHistory", &AttachLogHistory},
 };
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "game/Scripts/goods.h"
 #include "scene/Fields.h"
 #include "scene/Wiring.h"
+#include "scene/village/LogHistory.h"
 #include "scene/village/PriceTags.h"
 #include "scene/village/ShownLike.h"
 #include "scene/village/StockBar.h"
@@ -88,6 +89,15 @@ void AttachChatPanel(Wiring& w) {
     chat.stepHorizontal = look.stepHorizontal;
     chat.maxTextWidth = look.maxTextWidth;
     w.b.chatPanel = &chat;
+}
+
+void AttachLogHistory(Wiring& w) {
+    host::ui::ScrollLog* log = w.Need(w.screens.village.log, "log");
+    if (!log || !w.b.chatPanel) return;
+    auto& history = log->AddBehaviour<LogHistory>();
+    history.log = log;
+    history.chatPanel = w.b.chatPanel;
+    w.b.logHistory = &history;
 }
 
 void AttachStore(Wiring& w) {

@@ -7,6 +7,7 @@ namespace scene {
 class Wiring;
 
 void AttachChatPanel(Wiring& w);
+void AttachLogHistory(Wiring& w);
 void AttachStore(Wiring& w);
 void AttachActionHandlers(Wiring& w);
 void AttachPriceTags(Wiring& w);

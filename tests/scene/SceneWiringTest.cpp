@@ -105,6 +105,7 @@ TEST(FrameOrder, BehavioursAreRegisteredSlotBySlotInTheListedOrder) {
         "FPSDisplay",
         "debug",
         "Text",
+        "LogHistory",
     };
     EXPECT_EQ(order, expected);
 
