@@ -8,6 +8,15 @@ import { FightView } from './fight.js';
 
 // The page keeps the newest bubbles only; the whole history stays in the game.
 export const LOG_KEEP = 300;
+// Within this many pixels of its end the log counts as read to the end: it follows
+// new messages. Scrolled further up it stays where the reader is.
+const LOG_END_SLACK = 8;
+
+const TEXT = {
+  unread: '有新消息 ↓',
+  expand: '展开消息',
+  collapse: '收起消息',
+};
 
 const BLACK = [0, 0, 0, 1];
 
@@ -97,6 +106,7 @@ export class Renderer {
     node.el = this.createElement(node);
     if (data.kind === 'log') {
       this.logHost.append(node.el);
+      this.addLogTools(node);
       this.logs.push(node);
     } else {
       this.hostFor(parent).append(node.el);
@@ -141,6 +151,12 @@ export class Renderer {
     if (node.inButton && data.kind === 'image') el.classList.add('cooldown');
     for (const cls of styles) el.classList.add(cls);
     if (data.tag) el.dataset.tag = data.tag;
+    // The tab bar is a tab list; which tab is selected follows its panel (below).
+    if (styles.includes('tabs')) el.setAttribute('role', 'tablist');
+    if (styles.includes('tab')) {
+      el.setAttribute('role', 'tab');
+      el.setAttribute('aria-selected', 'false');
+    }
     if (styles.includes('modal') || styles.includes('final')) {
       // A modal panel is a card on a layer that covers the page, so that nothing
       // behind it takes a click while it is open.
@@ -183,6 +199,9 @@ export class Renderer {
       case 'text':
         if ('text' in data) setRichText(el, data.text);
         if ('color' in data) this.applyTextColor(el, data.color);
+        // A tab's selected mark is shown while its panel is open.
+        if ('active' in data && el.classList.contains('selected') && node.parent?.el)
+          node.parent.el.setAttribute('aria-selected', String(!!data.active));
         break;
       case 'button':
         if ('interactable' in data) el.disabled = !data.interactable;
@@ -213,19 +232,73 @@ export class Renderer {
     el.style.color = !color || sameColor(color, BLACK) ? '' : cssRgba(color);
   }
 
+  // The log's own controls: a taller log on a phone, and a way back down to the
+  // newest messages for a reader who scrolled up.
+  addLogTools(node) {
+    const log = node.el;
+    const expand = document.createElement('button');
+    expand.type = 'button';
+    expand.className = 'log-expand';
+    expand.setAttribute('aria-expanded', 'false');
+    expand.textContent = TEXT.expand;
+    expand.addEventListener('click', () => {
+      const open = this.logHost.classList.toggle('log-expanded');
+      expand.setAttribute('aria-expanded', String(open));
+      expand.textContent = open ? TEXT.collapse : TEXT.expand;
+    });
+    const unread = document.createElement('button');
+    unread.type = 'button';
+    unread.className = 'log-unread';
+    unread.textContent = TEXT.unread;
+    unread.hidden = true;
+    unread.addEventListener('click', () => {
+      log.scrollTop = log.scrollHeight;
+      unread.hidden = true;
+    });
+    log.addEventListener('scroll', () => {
+      if (this.atLogEnd(log)) unread.hidden = true;
+    });
+    this.logHost.append(unread, expand);
+    node.unread = unread;
+  }
+
+  atLogEnd(log) {
+    return log.scrollHeight - log.scrollTop - log.clientHeight <= LOG_END_SLACK;
+  }
+
+  // The same message again and again (a worker's line, a full store) is drawn as
+  // one bubble with a count; the game's log keeps each.
   appendBubbles(node, data) {
     const log = node.el;
+    const following = this.atLogEnd(log);
     const fragment = document.createDocumentFragment();
+    let last = log.lastElementChild;
     for (const text of data.bubbles) {
+      if (last && last.gameText === text) {
+        last.repeats += 1;
+        last.dataset.repeat = `×${last.repeats}`;
+        continue;
+      }
       const bubble = document.createElement('p');
       bubble.className = 'bubble';
+      bubble.gameText = text;
+      bubble.repeats = 1;
       setRichText(bubble, text);
       fragment.append(bubble);
+      last = bubble;
     }
     log.append(fragment);
+    const height = log.scrollHeight;
     while (log.childElementCount > LOG_KEEP) log.firstElementChild.remove();
     node.from = data.from + data.bubbles.length;
-    if (data.bubbles.length) log.scrollTop = log.scrollHeight;
+    if (!data.bubbles.length) return;
+    if (following) {
+      log.scrollTop = log.scrollHeight;
+    } else {
+      // The reader stays on the lines being read, also when old ones leave the top.
+      log.scrollTop -= height - log.scrollHeight;
+      if (node.unread) node.unread.hidden = false;
+    }
   }
 
   // Logs are placed outside their parents; they follow the shown state of every
