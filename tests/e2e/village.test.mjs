@@ -101,3 +101,103 @@ for (const [name, viewport] of [['phone', PHONE], ['desktop', DESKTOP]]) {
     await context.close();
   });
 }
+
+// The log's messages on the page, oldest first, and the scroll state of the log.
+const LOG = '#log-area [role="log"]';
+function logState(page) {
+  return page.locator(LOG).evaluate((el) => ({
+    top: el.scrollTop,
+    fromEnd: el.scrollHeight - el.scrollTop - el.clientHeight,
+    bubbles: el.querySelectorAll('.bubble').length,
+  }));
+}
+const texts = (page) => page.$$eval(`${LOG} .bubble`, (bubbles) => bubbles.map((b) => b.textContent));
+
+// A busy village's log: builds and trades, every one a message of its own.
+async function busyLog(page) {
+  await page.evaluate(() => {
+    for (let round = 0; round < 6; round++) {
+      for (const id of ['ClickTorchButton', 'ClickBoneSpearButton', 'ClickTrapButton', 'ClickframeHouseButton']) {
+        const button = document.querySelector(`[data-id="${id}"]`);
+        if (button.checkVisibility() && !button.disabled) button.click();
+      }
+      globalThis.emberwaste.advance(30);
+    }
+  });
+}
+
+test('phone: a reader scrolled up in the log stays there when a message arrives, and a marker leads back down', async () => {
+  const context = await phoneContext(suite.browser);
+  const page = await grownVillage(context);
+  await busyLog(page);
+  let state = await logState(page);
+  assert.ok(state.fromEnd < 2, 'pinned to the newest while the reader is at the end');
+  assert.ok(state.bubbles > 12, `a log long enough to scroll: ${state.bubbles}`);
+
+  await page.locator(LOG).evaluate((el) => {
+    el.scrollTop = 40;
+  });
+  await node(page, 'ClickTorchButton').click();  // a message arrives
+  await advance(page, 5);
+  state = await logState(page);
+  assert.equal(state.top, 40, 'the reader keeps the place');
+  const marker = page.locator('#log-area .log-unread');
+  assert.ok(await marker.isVisible());
+  await page.evaluate(() => scrollTo(0, 0));
+  await saveScreenshot(page, 'village-phone-log-unread.png', { fullPage: false });
+
+  await marker.click();
+  state = await logState(page);
+  assert.ok(state.fromEnd < 2, 'back at the newest');
+  assert.equal(await marker.isVisible(), false);
+
+  // At the end again, the log follows the newest once more.
+  await node(page, 'ClickTorchButton').click();
+  await advance(page, 5);
+  assert.ok((await logState(page)).fromEnd < 2);
+
+  // A taller log on a phone, and back.
+  const height = await page.locator(LOG).evaluate((el) => el.clientHeight);
+  await page.locator('#log-area .log-expand').click();
+  assert.equal(await page.locator('#log-area .log-expand').getAttribute('aria-expanded'), 'true');
+  assert.ok((await page.locator(LOG).evaluate((el) => el.clientHeight)) > height * 1.5);
+  await page.locator('#log-area .log-expand').click();
+  assert.equal(await page.locator(LOG).evaluate((el) => el.clientHeight), height);
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});
+
+test('the same message again and again is one bubble with a count', async () => {
+  const context = await phoneContext(suite.browser);
+  const page = await openGame(context, suite.server.url, '?manual=1');
+  await page.evaluate(() => {
+    const apply = (from, bubbles) =>
+      globalThis.emberwaste.renderer.apply([{ id: 'log', kind: 'log', active: true, from, bubbles }]);
+    apply(1, ['风停了。', '风停了。']);
+    apply(3, ['风停了。', '<color=#FFEE66>有人来了', '风停了。']);
+  });
+  assert.deepEqual((await texts(page)).slice(-3), ['风停了。', '有人来了', '风停了。']);
+  const repeated = page.locator(`${LOG} .bubble`).nth(-3);
+  assert.equal(await repeated.getAttribute('data-repeat'), '×3');
+  assert.equal(await page.locator(`${LOG} .bubble`).last().getAttribute('data-repeat'), null);
+  await context.close();
+});
+
+test('phone: a reload shows the last messages again', async () => {
+  const context = await phoneContext(suite.browser);
+  const page = await grownVillage(context);
+  await busyLog(page);
+  await advance(page, 1);  // the last press's message is kept at the next frame
+  const before = await texts(page);
+  assert.ok(before.length > 12);
+  await page.reload();  // leaving the page saves it
+  await page.waitForSelector('body[data-ready="1"]');
+  const after = await texts(page);
+  // The new session's opening line, then the story so far: its last hundred messages.
+  assert.equal(after[0], '天气阴沉，寒风不断，只有潮湿的地板上有一些碎纸和打火石');
+  assert.ok(after.length > 50, `messages after the reload: ${after.length}`);
+  assert.deepEqual(after.slice(-40), before.slice(-40));
+  assert.ok((await logState(page)).fromEnd < 2, 'at the newest');
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});
