@@ -12,6 +12,10 @@ export const LOG_KEEP = 300;
 // new messages. Scrolled further up it stays where the reader is.
 const LOG_END_SLACK = 8;
 
+// A press held this long shows what the button is for instead of pressing it.
+const LONG_PRESS_MS = 500;
+const TIP_MS = 2500;
+
 const TEXT = {
   unread: '有新消息 ↓',
   expand: '展开消息',
@@ -129,7 +133,11 @@ export class Renderer {
       case 'button':
         el = document.createElement('button');
         el.type = 'button';
-        el.addEventListener('click', () => this.press(data.id));
+        el.addEventListener('click', () => {
+          if (el.heldLong) el.heldLong = false;
+          else this.press(data.id);
+        });
+        this.explainOnHold(el);
         break;
       case 'image':
         el = document.createElement(node.inButton ? 'span' : 'div');
@@ -172,6 +180,54 @@ export class Renderer {
       this.forwardPresses(el, node.mapView);
     }
     return el;
+  }
+
+  // A button with a price says in one line what it is for and what it costs: on a
+  // hover as its title, on a long press in a tip over it. The words are the
+  // scene's own labels (its caption, what it does, its price).
+  explainOnHold(el) {
+    const line = () => {
+      if (!el.querySelector(':scope > .price')) return '';
+      const part = (cls) => el.querySelector(`:scope > .${cls}`)?.textContent ?? '';
+      return [part('caption'), part('about'), part('price')].filter(Boolean).join('：');
+    };
+    el.addEventListener('pointerenter', () => {
+      el.title = line();
+    });
+    el.addEventListener('pointerdown', () => {
+      clearTimeout(el.holdTimer);
+      el.heldLong = false;
+      const text = line();
+      if (!text) return;
+      el.holdTimer = setTimeout(() => {
+        el.heldLong = true;
+        this.showTip(el, text);
+      }, LONG_PRESS_MS);
+    });
+    for (const type of ['pointerup', 'pointercancel', 'pointerleave']) {
+      el.addEventListener(type, () => clearTimeout(el.holdTimer));
+    }
+    el.addEventListener('contextmenu', (event) => {
+      if (el.heldLong) event.preventDefault();
+    });
+  }
+
+  showTip(el, text) {
+    if (!this.tip) {
+      this.tip = document.createElement('div');
+      this.tip.className = 'tip';
+      this.tip.setAttribute('role', 'status');
+      document.body.append(this.tip);
+    }
+    const box = el.getBoundingClientRect();
+    this.tip.textContent = text;
+    this.tip.style.left = `${Math.max(8, box.left)}px`;
+    this.tip.style.top = `${Math.max(8, box.top - 8)}px`;
+    this.tip.hidden = false;
+    clearTimeout(this.tipTimer);
+    this.tipTimer = setTimeout(() => {
+      this.tip.hidden = true;
+    }, TIP_MS);
   }
 
   // Every press on the expedition view steers the walker, also one on a button or a

@@ -1,6 +1,7 @@
 #include "scene/village/PriceTags.h"
 
 #include <cmath>
+#include <string_view>
 
 #include "game/Scripts/Items.h"
 #include "game/Scripts/goods.h"
@@ -95,16 +96,6 @@ const PriceSource* PriceOf(const std::string& buttonId) {
     return nullptr;
 }
 
-std::vector<float goods::*> StocksPaid(const PriceSource& source) {
-    std::vector<float goods::*> stocks;
-    if (source.recipe)
-        for (const village::Cost& cost : source.recipe->costs) stocks.push_back(cost.stock);
-    if (source.repeatable) stocks.push_back(&goods::woodNumber);
-    if (source.purchase) stocks.push_back(source.purchase->pay);
-    if (source.sale) stocks.push_back(source.sale->stock);
-    return stocks;
-}
-
 std::string PriceText(const PriceSource& source, float built, std::uint32_t missing) {
     if (source.recipe) {
         std::string text;
@@ -123,6 +114,15 @@ std::string PriceText(const PriceSource& source, float built, std::uint32_t miss
     if (source.sale)
         return Amount(source.sale->amount, StockName(source.sale->stock), Bit(missing, 0)) + " → " +
                Amount(source.sale->caps, village::kCaps);
+    return "";
+}
+
+std::string AboutText(const PriceSource& source) {
+    if (source.repeatable) return source.repeatable->success;
+    const village::Recipe* r = source.recipe;
+    if (r && r->water > 0) return "探险多带" + host::FloatText(r->water) + "水";
+    // Buildings say what they are for when they stand; crafts only that one was made.
+    if (r && r->once && std::string_view(source.done) == "已建成") return r->success;
     return "";
 }
 

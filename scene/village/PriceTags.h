@@ -30,12 +30,23 @@ struct PriceSource {
 // The price of a button, or null when it has none.
 const PriceSource* PriceOf(const std::string& buttonId);
 
-// The stocks a price is paid from, in the order it names them.
-std::vector<float goods::*> StocksPaid(const PriceSource& source);
+// Calls `visit` with each stock a price is paid from, in the order it names them.
+template <class Visit>
+void ForEachStockPaid(const PriceSource& source, Visit visit) {
+    if (source.recipe)
+        for (const village::Cost& cost : source.recipe->costs) visit(cost.stock);
+    if (source.repeatable) visit(&goods::woodNumber);
+    if (source.purchase) visit(source.purchase->pay);
+    if (source.sale) visit(source.sale->stock);
+}
 
 // "400木头 50毛皮", "10鳞片 ← 1000瓶盖", "50皮革 → 200瓶盖"; `built`: how many of a
 // repeatable stand already. Bit i of `missing` marks the i-th stock paid as short.
 std::string PriceText(const PriceSource& source, float built = 0, std::uint32_t missing = 0);
+
+// In one line, what a build does, from the message its success writes; empty for
+// what the price tag says enough about.
+std::string AboutText(const PriceSource& source);
 
 // Which of the stocks paid are short now, bit by bit in StocksPaid's order.
 std::uint32_t MissingNow(const PriceSource& source, const ::goods& store);

@@ -1,9 +1,5 @@
 #include "scene/village/VillageScreen.h"
 
-#include <algorithm>
-#include <initializer_list>
-#include <span>
-
 #include "game/Scripts/Belongings.h"
 #include "game/Scripts/Items.h"
 #include "game/Scripts/SlectButtonClick.h"
@@ -252,6 +248,9 @@ private:
         shortMark.SetActive(false);
         host::ui::Text* built =
             price.repeatable ? &nodes_.Label(button.id() + "/built", &button, "", "built") : nullptr;
+        // Read on a long press or a hover: what it is for.
+        if (std::string about = AboutText(price); !about.empty())
+            nodes_.Label(button.id() + "/about", &button, about, "about");
         h_.priceTags.push_back({&button, &label, &shortMark, built, &price});
     }
 
@@ -301,6 +300,7 @@ private:
                     h_.roomListObj, "button", "fireButtonText");
         h_.fireButtonText = Caption("fireButtonText");
         for (const auto& entry : kRoomActions) Action(entry, h_.roomListObj);
+        roomTags_ = h_.priceTags.size();
         ActionList("buildList", h_.roomListObj, kBuildings);
         ActionList("craftList", h_.roomListObj, kCrafts);
     }
@@ -333,6 +333,7 @@ private:
 
     void TradingPanel() {
         h_.tradingObj = &Saved(nodes_.Group("tradingObj", h_.village, "panel", false));
+        tradeTags_ = h_.priceTags.size();
         InGroup(ActionList("tradeList", h_.tradingObj, kTrades), "tradeListObjects");
     }
 
@@ -388,8 +389,8 @@ private:
     // while the player scrolls through that panel's buttons. Each cell copies the
     // stock list's count and appears with its row there.
     void StockBar(host::Object& bar) {
-        StockCells(bar, "roomListObj", {kBuildings, kCrafts});
-        StockCells(bar, "tradingObj", {kTrades});
+        StockCells(bar, "roomListObj", roomTags_, tradeTags_);
+        StockCells(bar, "tradingObj", tradeTags_, h_.priceTags.size());
         auto& packing = nodes_.Group("stockBar/adventureObj", &bar, "stocks", false);
         h_.followers.emplace_back(&packing, "adventureObj");
         const items::Item& water = items::Get("wather");
@@ -403,22 +404,19 @@ private:
         h_.stockCopies.emplace_back("carryMaxText", Caption("stockBar/adventureObj/carry/max"));
     }
 
-    void StockCells(host::Object& bar, const char* panel,
-                    std::initializer_list<std::span<const ActionEntry>> lists) {
+    // The cells for the price tags [first, last), each good once.
+    void StockCells(host::Object& bar, const char* panel, std::size_t first, std::size_t last) {
         const std::string id = std::string("stockBar/") + panel;
         auto& cells = nodes_.Group(id, &bar, "stocks", false);
         h_.followers.emplace_back(&cells, panel);
-        std::vector<float goods::*> seen;
-        for (std::span<const ActionEntry> list : lists)
-            for (const ActionEntry& entry : list)
-                for (float goods::*stock : StocksPaid(*PriceOf(entry.id))) {
-                    if (std::find(seen.begin(), seen.end(), stock) != seen.end()) continue;
-                    seen.push_back(stock);
-                    const items::Item& item = *items::ByStore(stock);
-                    auto& cell =
-                        StockCell(cells, id + "/" + item.stem, items::Caption(item), item.storeText.name);
-                    h_.followers.emplace_back(&cell, item.listRow ? item.listRow.name : RowId(item.stem));
-                }
+        for (std::size_t i = first; i < last; ++i)
+            ForEachStockPaid(*h_.priceTags[i].source, [&](float goods::*stock) {
+                const items::Item& item = *items::ByStore(stock);
+                const std::string cellId = id + "/" + item.stem;
+                if (h_.made.count(cellId)) return;
+                auto& cell = StockCell(cells, cellId, items::Caption(item), item.storeText.name);
+                h_.followers.emplace_back(&cell, item.listRow ? item.listRow.name : RowId(item.stem));
+            });
     }
 
     host::Object& StockCell(host::Object& parent, const std::string& id, const char* caption,
@@ -436,6 +434,9 @@ private:
 
     NodeBuilder nodes_;
     VillageHandles& h_;
+    // Where the building tab's and the trading post's price tags begin.
+    std::size_t roomTags_ = 0;
+    std::size_t tradeTags_ = 0;
 };
 
 }  // namespace
