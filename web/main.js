@@ -28,20 +28,21 @@ const TEXT = {
 // The player's own settings of the page, kept apart from the game's save.
 const PREFS_KEY = 'emberwaste.prefs';
 const DEFAULT_PREFS = { speed: 1, textSize: 1, reduceMotion: false };
+const PREF_CHOICES = { speed: [1, 1.5, 2, 3], textSize: [0.9, 1, 1.15, 1.3], reduceMotion: [true, false] };
 // How long the "saved" sign stays.
 const SAVED_SIGN_MS = 1800;
 
+// Only the choices the menu offers are taken from storage.
 function readPrefs() {
+  const prefs = { ...DEFAULT_PREFS };
   try {
-    const stored = JSON.parse(localStorage.getItem(PREFS_KEY) ?? '{}');
-    const prefs = { ...DEFAULT_PREFS };
-    if ([1, 1.5, 2, 3].includes(stored.speed)) prefs.speed = stored.speed;
-    if ([0.9, 1, 1.15, 1.3].includes(stored.textSize)) prefs.textSize = stored.textSize;
-    if (typeof stored.reduceMotion === 'boolean') prefs.reduceMotion = stored.reduceMotion;
-    return prefs;
+    const stored = JSON.parse(localStorage.getItem(PREFS_KEY)) ?? {};
+    for (const [key, choices] of Object.entries(PREF_CHOICES))
+      if (choices.includes(stored[key])) prefs[key] = stored[key];
   } catch {
-    return { ...DEFAULT_PREFS };
+    // Nothing stored, or storage refused: the defaults.
   }
+  return prefs;
 }
 
 function writePrefs(prefs) {
