@@ -116,7 +116,17 @@ export class Renderer {
       this.hostFor(parent).append(node.el);
     }
     if (node.fighter) this.fights.addNode(node);
+    if (stylesOf(data).includes('title')) this.nameDialog(node);
     this.update(node, data);
+  }
+
+  // A modal panel is named by its first title.
+  nameDialog(title) {
+    let dialog = title.parent;
+    while (dialog && dialog.el?.getAttribute('role') !== 'dialog') dialog = dialog.parent;
+    if (!dialog || dialog.el.hasAttribute('aria-labelledby')) return;
+    title.el.id = `title-${title.data.id}`;
+    dialog.el.setAttribute('aria-labelledby', title.el.id);
   }
 
   // Where a child's element goes: into its nearest ancestor that has one.
