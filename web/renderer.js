@@ -196,18 +196,10 @@ export class Renderer {
   // hover as its title, on a long press in a tip over it. The words are the
   // scene's own labels (its caption, what it does, its price).
   explainOnHold(el) {
-    const line = () => {
-      if (!el.querySelector(':scope > .price')) return '';
-      const part = (cls) => el.querySelector(`:scope > .${cls}`)?.textContent ?? '';
-      return [part('caption'), part('about'), part('price')].filter(Boolean).join('：');
-    };
-    el.addEventListener('pointerenter', () => {
-      el.title = line();
-    });
     el.addEventListener('pointerdown', () => {
       clearTimeout(el.holdTimer);
       el.heldLong = false;
-      const text = line();
+      const text = el.title;
       if (!text) return;
       el.holdTimer = setTimeout(() => {
         el.heldLong = true;
@@ -220,6 +212,13 @@ export class Renderer {
     el.addEventListener('contextmenu', (event) => {
       if (el.heldLong) event.preventDefault();
     });
+  }
+
+  // The button's line, again whenever one of its labels changes.
+  explain(el) {
+    if (!el.querySelector(':scope > .price')) return;
+    const part = (cls) => el.querySelector(`:scope > .${cls}`)?.textContent ?? '';
+    el.title = `${part('caption')}：${[part('about'), part('price')].filter(Boolean).join(' ')}`;
   }
 
   showTip(el, text) {
@@ -265,6 +264,7 @@ export class Renderer {
       case 'text':
         if ('text' in data) setRichText(el, data.text);
         if ('color' in data) this.applyTextColor(el, data.color);
+        if ('text' in data && node.parent?.data.kind === 'button' && node.parent.el) this.explain(node.parent.el);
         // A tab's selected mark is shown while its panel is open.
         if ('active' in data && el.classList.contains('selected') && node.parent?.el)
           node.parent.el.setAttribute('aria-selected', String(!!data.active));

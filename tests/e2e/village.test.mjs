@@ -201,3 +201,134 @@ test('phone: a reload shows the last messages again', async () => {
   assert.deepEqual(page.errors, []);
   await context.close();
 });
+
+// A phone at 200 % zoom is a 180 × 370 window of twice the pixels.
+test('at 200 % zoom the tabs keep their captions on a line and a row keeps its − / + together', async () => {
+  const context = await suite.browser.newContext({ viewport: { width: 180, height: 370 }, deviceScaleFactor: 2 });
+  const page = await grownVillage(context);
+  await play(page, { press: ['ClickTradingButton', 'BuyCompassButton'], until: 'ClickAdventureButton' });
+  const noSideScroll = () => page.evaluate(() => document.documentElement.scrollWidth <= innerWidth);
+  assert.ok(await noSideScroll(), 'nothing runs off to the side');
+
+  // Each tab is as wide as its caption: no caption broken into a column of characters.
+  const tabs = await page.$$eval('[role="tab"]', (all) =>
+    all.filter((t) => t.checkVisibility()).map((t) => {
+      const caption = t.querySelector('.caption').getBoundingClientRect();
+      return { text: t.textContent, lines: Math.round(caption.height / parseFloat(getComputedStyle(t).lineHeight)) };
+    }),
+  );
+  assert.equal(tabs.length, 4);
+  for (const tab of tabs) assert.equal(tab.lines, 1, `${tab.text} on one line`);
+
+  // A worker row and a packing row: their step buttons side by side on one line.
+  const stepsOnOneLine = (rowId) =>
+    node(page, rowId).evaluate((row) => {
+      const tops = [...row.querySelectorAll(':scope > .step')].map((b) => Math.round(b.getBoundingClientRect().top));
+      return tops.length > 1 && tops.every((t) => t === tops[0]);
+    });
+  await node(page, 'ClickPeopleButton').click();
+  assert.ok(await stepsOnOneLine('hunterPeopleRow'), 'the hunters’ − and +');
+  await node(page, 'ClickAdventureButton').click();
+  await advance(page, 1);
+  assert.ok(await stepsOnOneLine('pack/baconObject'), 'the cured meat’s −10 − + +10');
+  assert.ok(await noSideScroll());
+  await node(page, 'pack/baconObject').evaluate((el) => el.scrollIntoView({ block: 'center' }));
+  await saveScreenshot(page, 'village-zoom200-packing.png', { fullPage: false });
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});
+
+test('a phone on its side shows the log beside the panels, and more than a row of them', async () => {
+  const context = await suite.browser.newContext({ viewport: { width: 740, height: 360 } });
+  const page = await grownVillage(context);
+  const log = await page.locator('#log-area').boundingBox();
+  const game = await page.locator('#game').boundingBox();
+  assert.ok(log.x >= game.x + game.width, 'the log to the right');
+  assert.ok(await inView(page, 'ClickRoomButton'));
+  assert.ok(await inView(page, 'ClickFireButton'));
+  // Scrolled to the builds: they come two by two, under the stocks, beside the log.
+  await node(page, 'ClickTrapButton').evaluate((el) => el.scrollIntoView({ block: 'center' }));
+  const shown = await page.$$eval('[data-id="buildList"] > button', (all) =>
+    all.filter((b) => {
+      const r = b.getBoundingClientRect();
+      return r.height && r.top >= 0 && r.bottom <= innerHeight;
+    }).length,
+  );
+  assert.ok(shown >= 4, `build buttons in sight: ${shown}`);
+  assert.ok(await inView(page, 'stockBar'));
+  assert.ok((await page.locator('#log-area').boundingBox()).y < 360, 'the log stays in sight');
+  await saveScreenshot(page, 'village-landscape.png', { fullPage: false });
+  await context.close();
+});
+
+test('settings: the text size scales the page, the speed and reduced motion hold after a reload', async () => {
+  const context = await phoneContext(suite.browser);
+  const page = await openGame(context, suite.server.url);
+  const fireHeight = () => node(page, 'ClickFireButton').evaluate((el) => el.getBoundingClientRect().height);
+  const before = await fireHeight();
+  await page.locator('#menu-open').click();
+  await page.getByLabel('特大').check();
+  await page.getByLabel('2×').check();
+  await page.getByLabel('减少动画').check();
+  await page.locator('#menu-close').click();
+  assert.ok((await fireHeight()) > before * 1.2, 'every size follows the text size');
+  assert.equal(await page.evaluate(() => globalThis.emberwaste.options.speed), 2);
+
+  await page.reload();
+  await page.waitForSelector('body[data-ready="1"]');
+  assert.ok((await fireHeight()) > before * 1.2);
+  assert.equal(await page.evaluate(() => globalThis.emberwaste.options.speed), 2);
+  assert.ok(await page.evaluate(() => document.documentElement.classList.contains('reduce-motion')));
+  await page.locator('#menu-open').click();
+  assert.ok(await page.getByLabel('特大').isChecked());
+  assert.ok(await page.getByLabel('减少动画').isChecked());
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});
+
+test('a quiet "已保存" shows when the autosave lands and when the page saves', async () => {
+  const context = await phoneContext(suite.browser);
+  const page = await openGame(context, suite.server.url, '?manual=1');
+  const sign = page.locator('#saved-sign');
+  assert.equal(await sign.isVisible(), false);
+  await advance(page, 121 * 60);  // past the autosave's two minutes
+  assert.ok(await sign.isVisible());
+  assert.equal(await sign.textContent(), '已保存');
+  await sign.waitFor({ state: 'hidden' });
+  // Leaving the page saves it, and says so.
+  await page.evaluate(() => document.dispatchEvent(new Event('visibilitychange')));
+  await page.evaluate(() => window.dispatchEvent(new Event('pagehide')));
+  assert.ok(await sign.isVisible());
+  await context.close();
+});
+
+test('a long press or a hover tells what a building is for and what it costs; the press itself builds nothing', async () => {
+  const context = await phoneContext(suite.browser, { hasTouch: true });
+  const page = await grownVillage(context);
+  // A hover shows the same line as the button's title; done, it still says what it is for.
+  assert.match(await node(page, 'ClickTrapButton').getAttribute('title'), /^陷阱：陷阱越多，获得的肉类与毛皮越多。 /);
+  assert.equal(
+    await node(page, 'ClickTanneryButton').getAttribute('title'),
+    '制革坊：有了制革坊村民们可以将毛皮制作成皮革了。 已建成',
+  );
+  assert.equal(await node(page, 'ClickIronSwordButton').getAttribute('title'), '铁剑：200木头 50皮革 20铁');
+
+  const logged = await page.locator(`${LOG} .bubble`).count();
+  const huts = await node(page, 'ClickframeHouseButton/built').textContent();
+  const hut = node(page, 'ClickframeHouseButton');
+  await hut.scrollIntoViewIfNeeded();
+  const box = await hut.boundingBox();
+  await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
+  await page.mouse.down();
+  await page.waitForTimeout(700);
+  await page.mouse.up();
+  const tip = page.locator('.tip');
+  assert.ok(await tip.isVisible());
+  assert.match(await tip.textContent(), /^木屋：工人们在森林里搭起一座木屋。 \d+木头$/);
+  await saveScreenshot(page, 'village-phone-tip.png', { fullPage: false });
+  await advance(page, 1);
+  assert.equal(await page.locator(`${LOG} .bubble`).count(), logged, 'no press went through');
+  assert.equal(await node(page, 'ClickframeHouseButton/built').textContent(), huts);
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});
