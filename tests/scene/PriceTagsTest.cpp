@@ -179,6 +179,33 @@ TEST(PriceTags, DoneOneOffsAndFullCountsReadSoAndAreNotMarkedShort) {
     EXPECT_EQ(g.node("ClickframeHouseButton/short")->activeSelf(), true);
 }
 
+TEST(PriceTags, BuildingsAndWaterContainersSayWhatTheyAreFor) {
+    GameUnderTest g = StartGame();
+    struct Case {
+        const char* button;
+        const char* about;  // null: no explanation beyond the price
+    };
+    const Case cases[] = {
+        {"ClickTrapButton", "陷阱越多，获得的肉类与毛皮越多。"},
+        {"ClickTanneryButton", "有了制革坊村民们可以将毛皮制作成皮革了。"},
+        {"ClickSmallHandcartButton", "小推车可以从森林运来更多的木头。"},
+        {"ClickSmallKettleButton", "探险多带10水"},
+        {"ClickBigKettleButton", "探险多带20水"},
+        {"ClickTorchButton", nullptr},
+        {"ClickLeatherArmorButton", nullptr},
+        {"BuyCompassButton", nullptr},
+    };
+    for (const Case& c : cases) {
+        const std::string id = std::string(c.button) + "/about";
+        if (!c.about) {
+            EXPECT_EQ(g.node(id), nullptr) << c.button;
+            continue;
+        }
+        EXPECT_EQ(g.TextOf(id), c.about);
+        EXPECT_EQ(g.node(id)->parent(), g.node(c.button));
+    }
+}
+
 TEST(PriceTags, EveryOneOffHasItsDoneText) {
     GameUnderTest g = StartGame();
     for (const host::Object* o : g.world().objects()) {
