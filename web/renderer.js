@@ -117,6 +117,8 @@ export class Renderer {
     }
     if (node.fighter) this.fights.addNode(node);
     if (stylesOf(data).includes('title')) this.nameDialog(node);
+    // A worker row tells what its job is, as a priced button does.
+    if (stylesOf(data).includes('about') && parent?.data.kind === 'object') this.explainOnHold(parent.el);
     this.update(node, data);
   }
 
@@ -192,9 +194,9 @@ export class Renderer {
     return el;
   }
 
-  // A button with a price says in one line what it is for and what it costs: on a
-  // hover as its title, on a long press in a tip over it. The words are the
-  // scene's own labels (its caption, what it does, its price).
+  // A button with a price, or a worker row, says in one line what it is for and
+  // what it costs: on a hover as its title, on a long press in a tip over it. The
+  // words are the scene's own labels (its caption, what it does, its price).
   explainOnHold(el) {
     el.addEventListener('pointerdown', () => {
       clearTimeout(el.holdTimer);
@@ -216,9 +218,10 @@ export class Renderer {
 
   // The button's line, again whenever one of its labels changes.
   explain(el) {
-    if (!el.querySelector(':scope > .price')) return;
     const part = (cls) => el.querySelector(`:scope > .${cls}`)?.textContent ?? '';
-    el.title = `${part('caption')}：${[part('about'), part('price')].filter(Boolean).join(' ')}`;
+    if (el.querySelector(':scope > .price'))
+      el.title = `${part('caption')}：${[part('about'), part('price')].filter(Boolean).join(' ')}`;
+    else if (el.querySelector(':scope > .about')) el.title = `${part('label')}：${part('about')}`;
   }
 
   showTip(el, text) {
@@ -264,7 +267,7 @@ export class Renderer {
       case 'text':
         if ('text' in data) setRichText(el, data.text);
         if ('color' in data) this.applyTextColor(el, data.color);
-        if ('text' in data && node.parent?.data.kind === 'button' && node.parent.el) this.explain(node.parent.el);
+        if ('text' in data && node.parent?.el) this.explain(node.parent.el);
         // A tab's selected mark is shown while its panel is open.
         if ('active' in data && el.classList.contains('selected') && node.parent?.el)
           node.parent.el.setAttribute('aria-selected', String(!!data.active));

@@ -37,6 +37,7 @@ struct WorkerEntry {
     const char* reduce;
     VillageHandles::WorkerOp reduceOp;
     const char* group;
+    const char* about;  // what the job does, read on a long press or a hover
 };
 
 // A row of the packing list: the item, and the operations its buttons are bound to.
@@ -121,24 +122,24 @@ const ActionEntry kTrades[] = {
 };
 
 // In the order the jobs open up. Gatherers are whoever is left: no buttons.
-#define WORKER(stem, Stem, caption, group)                                                              \
+#define WORKER(stem, Stem, caption, group, about)                                                       \
     {                                                                                                   \
 #stem "PeopleRow", caption, #stem "PeopleNumberText", &goods::stem##PeopleNumberText,           \
             "Add" #Stem "PeopleNumber", &goods::Add##Stem##PeopleNumber, "Reduce" #Stem "PeopleNumber", \
-            &goods::Reduce##Stem##PeopleNumber, group                                                   \
+            &goods::Reduce##Stem##PeopleNumber, group, about                                            \
     }
 const WorkerEntry kWorkers[] = {
     {"woodPeopleRow", "伐木工", "woodPeopleNumberText", &goods::woodPeopleNumberText, nullptr, nullptr,
-     nullptr, nullptr, nullptr},
-    WORKER(hunter, Hunter, "猎人", "villageObjects"),
-    WORKER(trap, Trap, "诱饵工", "villageObjects"),
-    WORKER(leather, Leather, "制革工", "tanneryListObjects"),
-    WORKER(bacon, Bacon, "熏肉工", "baconListObjects"),
-    WORKER(miner, Miner, "煤矿工", "coalListObjects"),
-    WORKER(blacksmith, Blacksmith, "铁矿工", "cutterListObjects"),
-    WORKER(sulfur, Sulfur, "硫磺矿工", "sulfurListObjects"),
-    WORKER(steel, Steel, "炼钢工", "stellListObjects"),
-    WORKER(ordnance, Ordnance, "军械工", "ordnanceListObjects"),
+     nullptr, nullptr, nullptr, "没分到活的人都去砍柴，带回木头"},
+    WORKER(hunter, Hunter, "猎人", "villageObjects", "进林子打猎，带回鲜肉和毛皮"),
+    WORKER(trap, Trap, "诱饵工", "villageObjects", "拿鲜肉做陷阱的诱饵"),
+    WORKER(leather, Leather, "制革工", "tanneryListObjects", "把毛皮鞣成皮革"),
+    WORKER(bacon, Bacon, "熏肉工", "baconListObjects", "烧木头，把鲜肉熏成熏肉"),
+    WORKER(miner, Miner, "煤矿工", "coalListObjects", "吃熏肉，挖煤"),
+    WORKER(blacksmith, Blacksmith, "铁矿工", "cutterListObjects", "吃熏肉，采铁"),
+    WORKER(sulfur, Sulfur, "硫磺矿工", "sulfurListObjects", "吃熏肉，采硫磺"),
+    WORKER(steel, Steel, "炼钢工", "stellListObjects", "用铁和煤炼钢"),
+    WORKER(ordnance, Ordnance, "军械工", "ordnanceListObjects", "用钢和硫磺造子弹"),
 };
 #undef WORKER
 
@@ -325,6 +326,7 @@ private:
 
     void WorkerRow(const WorkerEntry& entry, host::Object* parent) {
         auto& row = InGroup(nodes_.Row(entry.row, parent, entry.caption, entry.count), entry.group);
+        nodes_.Label(std::string(entry.row) + "/about", &row, entry.about, "about");
         h_.workerLabels.emplace_back(entry.countField, entry.count);
         if (!entry.add) return;
         h_.workers.emplace_back(&nodes_.Button(entry.reduce, &row, "-", "step"), entry.reduceOp);

@@ -312,6 +312,8 @@ test('a long press or a hover tells what a building is for and what it costs; th
     '制革坊：有了制革坊村民们可以将毛皮制作成皮革了。 已建成',
   );
   assert.equal(await node(page, 'ClickIronSwordButton').getAttribute('title'), '铁剑：200木头 50皮革 20铁');
+  // A worker row tells what the job does.
+  assert.equal(await node(page, 'hunterPeopleRow').getAttribute('title'), '猎人：进林子打猎，带回鲜肉和毛皮');
 
   const logged = await page.locator(`${LOG} .bubble`).count();
   const huts = await node(page, 'ClickframeHouseButton/built').textContent();
