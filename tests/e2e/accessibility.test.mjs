@@ -1,5 +1,5 @@
-// An accessibility audit (axe-core) of the village, the expedition view and an open
-// village event, on a phone and on a desktop: no serious or critical violation.
+// An accessibility audit (axe-core) of the village, the settings, the expedition view
+// and an open village event, on a phone and on a desktop: no serious or critical violation.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { AxeBuilder } from '@axe-core/playwright';
@@ -28,7 +28,7 @@ async function answerEvent(page) {
 }
 
 for (const [name, viewport] of [['phone', null], ['desktop', { width: 1280, height: 800 }]]) {
-  test(`${name}: the village, an open event and the expedition view pass the audit`, async () => {
+  test(`${name}: the village, the settings, an open event and the expedition view pass the audit`, async () => {
     const context = viewport ? await suite.browser.newContext({ viewport }) : await phoneContext(suite.browser);
     const page = await openGame(context, suite.server.url, '?manual=1&dev=1&seed=5');
     await node(page, 'goodsAdd').click();
@@ -36,6 +36,9 @@ for (const [name, viewport] of [['phone', null], ['desktop', { width: 1280, heig
     assert.deepEqual(await seriousViolations(page), [], 'the village');
     await node(page, 'ClickTradingButton').click();
     assert.deepEqual(await seriousViolations(page), [], 'the trading post');
+    await page.locator('#menu-open').click();
+    assert.deepEqual(await seriousViolations(page), [], 'the settings');
+    await page.locator('#menu-close').click();
 
     // A village event, open and waiting for its answer.
     await play(page, { press: ['ClickFireButton'], until: 'eventPlane' });
