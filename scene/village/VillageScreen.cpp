@@ -406,7 +406,8 @@ private:
         h_.stockCopies.emplace_back("carryMaxText", Caption("stockBar/adventureObj/carry/max"));
     }
 
-    // The cells for the price tags [first, last), each good once.
+    // The cells for the price tags [first, last), each good once, with the buttons
+    // that pay with it.
     void StockCells(host::Object& bar, const char* panel, std::size_t first, std::size_t last) {
         const std::string id = std::string("stockBar/") + panel;
         auto& cells = nodes_.Group(id, &bar, "stocks", false);
@@ -414,11 +415,16 @@ private:
         for (std::size_t i = first; i < last; ++i)
             ForEachStockPaid(*h_.priceTags[i].source, [&](float goods::*stock) {
                 const items::Item& item = *items::ByStore(stock);
-                const std::string cellId = id + "/" + item.stem;
-                if (h_.made.count(cellId)) return;
-                auto& cell = StockCell(cells, cellId, items::Caption(item), item.storeText.name);
-                h_.followers.emplace_back(&cell, item.listRow ? item.listRow.name : RowId(item.stem));
+                if (!h_.made.count(id + "/" + item.stem))
+                    StockCell(cells, id + "/" + item.stem, items::Caption(item), item.storeText.name);
             });
+        // Each cell with the buttons that pay with its good, one after another.
+        for (host::Object* cell : cells.children())
+            for (std::size_t i = first; i < last; ++i)
+                ForEachStockPaid(*h_.priceTags[i].source, [&](float goods::*stock) {
+                    if (cell->id() == id + "/" + items::ByStore(stock)->stem)
+                        h_.stockPayers.emplace_back(cell, h_.priceTags[i].button);
+                });
     }
 
     host::Object& StockCell(host::Object& parent, const std::string& id, const char* caption,

@@ -82,6 +82,9 @@ struct VillageHandles {
     std::vector<PriceTag> priceTags;
     // The stock bar's counts, each with the stock list's label it copies. Derived.
     std::vector<std::pair<std::string, host::ui::Text*>> stockCopies;
+    // The bar's cells of goods that prices are paid from, each with every button
+    // that pays with it, a cell's buttons one after another.
+    std::vector<std::pair<host::Object*, const host::Object*>> stockPayers;
     // Every node made, for the label fields bound by name.
     NodeIndex made;
 };

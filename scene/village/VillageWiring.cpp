@@ -167,6 +167,7 @@ void AttachStockBar(Wiring& w) {
     auto& bar = w.screens.root->AddBehaviour<StockBar>();
     for (const auto& [source, copy] : v.stockCopies)
         if (auto* count = w.Need<host::ui::Text>(v.made, source)) bar.copies.emplace_back(count, copy);
+    bar.payers = v.stockPayers;
 }
 
 void AttachCooldowns(Wiring& w) {

@@ -34,12 +34,17 @@ TEST(StockBar, ShowsTheOpenTabsStocksAsTheStockListCountsThem) {
     EXPECT_TRUE(g.Shown("ClickRoomButton/selected"));
 
     ASSERT_EQ(g.game->Press("goodsAdd"), "");
-    for (const char* id : {"woodObject", "InventoryObjects", "leatherObject", "currencyObject",
-                           "ClickTradingButton", "tradeList"})
-        if (host::Object* o = g.node(id)) o->SetActive(true);
+    for (const char* id : {"woodObject", "inventory", "leatherObject", "currencyObject", "ClickTradingButton",
+                           "tradeList", "ClickTrapButton"})
+        g.node(id)->SetActive(true);
     g.game->Frame();
     EXPECT_TRUE(g.Shown("stockBar/roomListObj/wood"));
     EXPECT_EQ(g.TextOf("stockBar/roomListObj/wood/count"), g.TextOf("woodText"));
+    // Leather is in store, but no build on offer asks for it yet.
+    EXPECT_FALSE(g.Shown("stockBar/roomListObj/leather"));
+    g.node("ClickToolHouseButton")->SetActive(true);
+    g.game->Frame();
+    EXPECT_TRUE(g.Shown("stockBar/roomListObj/leather"));
     EXPECT_EQ(g.TextOf("stockBar/roomListObj/leather/count"), g.TextOf("leatherText"));
 
     ASSERT_EQ(g.game->Press("ClickTradingButton"), "");
@@ -57,6 +62,20 @@ TEST(StockBar, ShowsTheOpenTabsStocksAsTheStockListCountsThem) {
     g.game->Frame();
     EXPECT_NE(g.TextOf("stockBar/tradingObj/currency/count"), before);
     EXPECT_EQ(g.TextOf("stockBar/tradingObj/currency/count"), g.TextOf("currencyText"));
+}
+
+// Once the last build that asks for a good is done, the bar no longer shows it.
+TEST(StockBar, DropsAGoodNoBuildOnOfferAsksFor) {
+    GameUnderTest g = StartGame(1, true);
+    g.game->Frame();
+    ASSERT_EQ(g.game->Press("goodsAdd"), "");
+    for (const char* id : {"inventory", "meatObject", "ClickBaconHouseButton"}) g.node(id)->SetActive(true);
+    g.game->Frame();
+    ASSERT_TRUE(g.Shown("meatObject"));
+    EXPECT_TRUE(g.Shown("stockBar/roomListObj/meat"));  // the smokehouse is the one build that takes meat
+    ASSERT_EQ(g.game->Press("ClickBaconHouseButton"), "");
+    g.game->Frame();
+    EXPECT_FALSE(g.Shown("stockBar/roomListObj/meat"));
 }
 
 }  // namespace
