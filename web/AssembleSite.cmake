@@ -1,8 +1,9 @@
 # Copies the page's files and the compiled module into SITE, and fills in the
 # service worker's list of files and its cache version (a hash of everything it
 # caches), so that a new build replaces the old cache instead of serving stale files.
-# Our scripts and styles go without their comment lines and indentation: the page's
-# download is what a phone pays for, and neither holds a string that spans lines.
+# Our scripts and styles go without their comment lines and indentation, the styles
+# without their line breaks too: the page's download is what a phone pays for, and
+# neither holds a string that spans lines.
 file(MAKE_DIRECTORY ${SITE})
 
 # Writes TEXT to PATH unless PATH already holds it (keeps the file's time otherwise).
@@ -23,6 +24,10 @@ function(stripped path kind out)
     string(REGEX REPLACE "\n[ \t]*//[^\n]*" "" text "${text}")
   else()
     string(REGEX REPLACE "/\\*([^*]|\\*+[^*/])*\\*+/" "" text "${text}")
+    # Nor do styles need line breaks or spaces around their punctuation (none of
+    # our strings in them holds any).
+    string(REGEX REPLACE "[ \t\n]*([{};,])[ \t\n]*" "\\1" text "${text}")
+    string(REGEX REPLACE ":[ \t]+" ":" text "${text}")
   endif()
   string(REGEX REPLACE "\n[ \t]+" "\n" text "${text}")
   string(REGEX REPLACE "\n\n+" "\n" text "${text}")

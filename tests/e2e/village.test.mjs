@@ -45,10 +45,12 @@ for (const [name, viewport] of [['phone', PHONE], ['desktop', DESKTOP]]) {
     assert.equal(await setValue(page, 'goods.woodNumber', '150'), '');
     await advance(page, 2);
 
-    // The bar holds wood and the other goods the prices name, as the store counts them.
+    // The bar holds wood and the other goods the prices on offer name, as the store
+    // counts them; fur went with the last build that took it.
     assert.equal(await node(page, 'stockBar/roomListObj/wood/count').textContent(), '150');
     assert.equal(await node(page, 'stockBar/roomListObj/wood/count').textContent(), await node(page, 'woodText').textContent());
-    assert.ok(await node(page, 'stockBar/roomListObj/fur').isVisible());
+    assert.ok(await node(page, 'stockBar/roomListObj/leather').isVisible());
+    assert.equal(await node(page, 'stockBar/roomListObj/fur').isVisible(), false);
     assert.equal(await node(page, 'stockBar/tradingObj').isVisible(), false);
 
     // Scrolled down to the last craft, the wood count is still on the screen.
