@@ -9,6 +9,7 @@ import { useGameSite, phoneContext, openGame, node, play, advance, saveScreensho
 const suite = useGameSite();
 const PHONE = { width: 360, height: 740 };
 const DESKTOP = { width: 1280, height: 800 };
+const SIZES = [['phone', PHONE], ['desktop', DESKTOP]];
 
 // A village grown through its builds with the developer's stocks, then left with
 // little wood, so that some prices can be paid and some cannot.
@@ -128,46 +129,55 @@ async function busyLog(page) {
   });
 }
 
-test('phone: a reader scrolled up in the log stays there when a message arrives, and a marker leads back down', async () => {
-  const context = await phoneContext(suite.browser);
-  const page = await grownVillage(context);
-  await busyLog(page);
-  let state = await logState(page);
-  assert.ok(state.fromEnd < 2, 'pinned to the newest while the reader is at the end');
-  assert.ok(state.bubbles > 12, `a log long enough to scroll: ${state.bubbles}`);
+for (const [name, viewport] of SIZES) {
+  test(`${name}: a reader scrolled up in the log stays there when a message arrives, and a marker leads back down`, async () => {
+    const context = await suite.browser.newContext({ viewport });
+    const page = await grownVillage(context);
+    await busyLog(page);
+    let state = await logState(page);
+    assert.ok(state.fromEnd < 2, 'pinned to the newest while the reader is at the end');
+    assert.ok(state.bubbles > 12, `a log long enough to scroll: ${state.bubbles}`);
 
-  await page.locator(LOG).evaluate((el) => {
-    el.scrollTop = 40;
+    await page.locator(LOG).evaluate((el) => {
+      el.scrollTop = 40;
+    });
+    await node(page, 'ClickTorchButton').click();  // a message arrives
+    await advance(page, 5);
+    state = await logState(page);
+    assert.equal(state.top, 40, 'the reader keeps the place');
+    const marker = page.locator('#log-area .log-unread');
+    assert.ok(await marker.isVisible());
+    await page.evaluate(() => scrollTo(0, 0));
+    await saveScreenshot(page, `village-${name}-log-unread.png`, { fullPage: false });
+
+    await marker.click();
+    state = await logState(page);
+    assert.ok(state.fromEnd < 2, 'back at the newest');
+    assert.equal(await marker.isVisible(), false);
+
+    // At the end again, the log follows the newest once more.
+    await node(page, 'ClickTorchButton').click();
+    await advance(page, 5);
+    assert.ok((await logState(page)).fromEnd < 2);
+
+    if (name === 'desktop') {
+      // Beside the panels the log is as tall as the window already.
+      assert.equal(await page.locator('#log-area .log-expand').isVisible(), false);
+      assert.deepEqual(page.errors, []);
+      await context.close();
+      return;
+    }
+    // A taller log on a phone, and back.
+    const height = await page.locator(LOG).evaluate((el) => el.clientHeight);
+    await page.locator('#log-area .log-expand').click();
+    assert.equal(await page.locator('#log-area .log-expand').getAttribute('aria-expanded'), 'true');
+    assert.ok((await page.locator(LOG).evaluate((el) => el.clientHeight)) > height * 1.5);
+    await page.locator('#log-area .log-expand').click();
+    assert.equal(await page.locator(LOG).evaluate((el) => el.clientHeight), height);
+    assert.deepEqual(page.errors, []);
+    await context.close();
   });
-  await node(page, 'ClickTorchButton').click();  // a message arrives
-  await advance(page, 5);
-  state = await logState(page);
-  assert.equal(state.top, 40, 'the reader keeps the place');
-  const marker = page.locator('#log-area .log-unread');
-  assert.ok(await marker.isVisible());
-  await page.evaluate(() => scrollTo(0, 0));
-  await saveScreenshot(page, 'village-phone-log-unread.png', { fullPage: false });
-
-  await marker.click();
-  state = await logState(page);
-  assert.ok(state.fromEnd < 2, 'back at the newest');
-  assert.equal(await marker.isVisible(), false);
-
-  // At the end again, the log follows the newest once more.
-  await node(page, 'ClickTorchButton').click();
-  await advance(page, 5);
-  assert.ok((await logState(page)).fromEnd < 2);
-
-  // A taller log on a phone, and back.
-  const height = await page.locator(LOG).evaluate((el) => el.clientHeight);
-  await page.locator('#log-area .log-expand').click();
-  assert.equal(await page.locator('#log-area .log-expand').getAttribute('aria-expanded'), 'true');
-  assert.ok((await page.locator(LOG).evaluate((el) => el.clientHeight)) > height * 1.5);
-  await page.locator('#log-area .log-expand').click();
-  assert.equal(await page.locator(LOG).evaluate((el) => el.clientHeight), height);
-  assert.deepEqual(page.errors, []);
-  await context.close();
-});
+}
 
 test('the same message again and again is one bubble with a count', async () => {
   const context = await phoneContext(suite.browser);
@@ -185,24 +195,26 @@ test('the same message again and again is one bubble with a count', async () => 
   await context.close();
 });
 
-test('phone: a reload shows the last messages again', async () => {
-  const context = await phoneContext(suite.browser);
-  const page = await grownVillage(context);
-  await busyLog(page);
-  await advance(page, 1);  // the last press's message is kept at the next frame
-  const before = await texts(page);
-  assert.ok(before.length > 12);
-  await page.reload();  // leaving the page saves it
-  await page.waitForSelector('body[data-ready="1"]');
-  const after = await texts(page);
-  // The new session's opening line, then the story so far: its last hundred messages.
-  assert.equal(after[0], '天气阴沉，寒风不断，只有潮湿的地板上有一些碎纸和打火石');
-  assert.ok(after.length > 50, `messages after the reload: ${after.length}`);
-  assert.deepEqual(after.slice(-40), before.slice(-40));
-  assert.ok((await logState(page)).fromEnd < 2, 'at the newest');
-  assert.deepEqual(page.errors, []);
-  await context.close();
-});
+for (const [name, viewport] of SIZES) {
+  test(`${name}: a reload shows the last messages again`, async () => {
+    const context = await suite.browser.newContext({ viewport });
+    const page = await grownVillage(context);
+    await busyLog(page);
+    await advance(page, 1);  // the last press's message is kept at the next frame
+    const before = await texts(page);
+    assert.ok(before.length > 12);
+    await page.reload();  // leaving the page saves it
+    await page.waitForSelector('body[data-ready="1"]');
+    const after = await texts(page);
+    // The new session's opening line, then the story so far: its last hundred messages.
+    assert.equal(after[0], '天气阴沉，寒风不断，只有潮湿的地板上有一些碎纸和打火石');
+    assert.ok(after.length > 50, `messages after the reload: ${after.length}`);
+    assert.deepEqual(after.slice(-40), before.slice(-40));
+    assert.ok((await logState(page)).fromEnd < 2, 'at the newest');
+    assert.deepEqual(page.errors, []);
+    await context.close();
+  });
+}
 
 // A phone at 200 % zoom is a 180 × 370 window of twice the pixels.
 test('at 200 % zoom the tabs keep their captions on a line and a row keeps its − / + together', async () => {
@@ -333,6 +345,27 @@ test('a long press or a hover tells what a building is for and what it costs; th
   await advance(page, 1);
   assert.equal(await page.locator(`${LOG} .bubble`).count(), logged, 'no press went through');
   assert.equal(await node(page, 'ClickframeHouseButton/built').textContent(), huts);
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});
+
+test('desktop: a new game from the settings asks first and keeps the game left as the backup', async () => {
+  const context = await suite.browser.newContext({ viewport: DESKTOP });
+  const page = await grownVillage(context);
+  await page.evaluate(() => globalThis.emberwaste.game.save());
+  const before = await page.evaluate(() => localStorage.getItem('emberwaste.save'));
+  await page.locator('#menu-open').click();
+  await page.locator('#new-game').click();
+  assert.match(await page.locator('#new-game-question').textContent(), /备份/);
+  await page.locator('#new-game-no').click();
+  assert.ok(await node(page, 'ClickTorchButton').isVisible(), 'nothing lost on a no');
+  await page.locator('#new-game').click();
+  await Promise.all([page.waitForEvent('load'), page.locator('#new-game-yes').click()]);
+  await page.waitForSelector('body[data-ready="1"]');
+  assert.equal(await node(page, 'fireButtonText').textContent(), '点火');
+  const backup = JSON.parse(await page.evaluate(() => localStorage.getItem('emberwaste.save.backup')));
+  assert.equal(backup.values['goods.toolHouse'], JSON.parse(before).values['goods.toolHouse']);
+  assert.equal(backup.values['goods.toolHouse'], 1);
   assert.deepEqual(page.errors, []);
   await context.close();
 });
