@@ -214,11 +214,11 @@ class Page {
     motion.checked = prefs.reduceMotion;
     const changed = () => {
       const picked = (name, fallback) => Number(radios(name).find((r) => r.checked)?.value ?? fallback);
-      prefs.speed = picked('speed', 1);
+      // A speed from the address matches no choice: it holds until one is picked.
+      prefs.speed = picked('speed', prefs.speed);
+      if (radios('speed').some((r) => r.checked)) this.options.speed = prefs.speed;
       prefs.textSize = picked('text-size', 1);
       prefs.reduceMotion = motion.checked;
-      this.options.speed = prefs.speed;
-      this.options.speedGiven = false;
       applyPrefs(prefs);
       writePrefs(prefs);
     };
