@@ -300,6 +300,18 @@ test('settings: the text size scales the page, the speed and reduced motion hold
   await context.close();
 });
 
+test('settings: a speed given in the address holds until a speed is picked', async () => {
+  const context = await phoneContext(suite.browser);
+  const page = await openGame(context, `${suite.server.url}`, '?speed=5');
+  const speed = () => page.evaluate(() => globalThis.emberwaste.options.speed);
+  await page.locator('#menu-open').click();
+  await page.getByLabel('大', { exact: true }).check();
+  assert.equal(await speed(), 5);
+  await page.getByLabel('1.5×').check();
+  assert.equal(await speed(), 1.5);
+  await context.close();
+});
+
 test('a quiet "已保存" shows when the autosave lands and when the page saves', async () => {
   const context = await phoneContext(suite.browser);
   const page = await openGame(context, suite.server.url, '?manual=1');
