@@ -67,6 +67,8 @@ constexpr FrameSlot kFrameOrder[] = {
     {"BattleButtons", &AttachBattleButtons},
     // The HUD copies the rucksack panel's labels once the walker and the rucksack wrote them.
     {"HudMirror", &AttachHudMirror},
+    // The village's stock bar copies the counts once the store and the rucksack wrote them.
+    {"StockBar", &AttachStockBar},
     // The target's mark, once the walker, its stop, places and encounters set the target.
     {"TargetMark", &AttachTargetMark},
     // The camera follows the walker's last step; a tap in the next frame reads it.
@@ -83,6 +85,9 @@ constexpr FrameSlot kFrameOrder[] = {
     {"debug", &AttachGoodsAdd},
     // Developer control: writes its number on a press.
     {"Text", &AttachNumberButton},
+    // The log's last messages, after everything that speaks in a frame; it starts
+    // after the log's own start, so a restored history follows the opening line.
+    {"LogHistory", &AttachLogHistory},
 };
 
 }  // namespace

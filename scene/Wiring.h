@@ -36,6 +36,8 @@ class place;
 
 namespace scene {
 
+class LogHistory;
+
 // Every screen, as its builder made it.
 struct Screens {
     host::Object* root = nullptr;  // the one-of-a-kind behaviours sit here
@@ -57,6 +59,7 @@ struct Screens {
 // The behaviours that others refer to, as they are attached.
 struct Behaviours {
     ChatPanel* chatPanel = nullptr;
+    LogHistory* logHistory = nullptr;
     ::goods* store = nullptr;
     SlectButtonClick* fire = nullptr;  // the handler of the fire button, which the others refer to
     SlectButtonClick* rucksackButton = nullptr;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what building, playing and testing need on Debian: the missing system
 # packages (as root; otherwise prints the one command to run) and the browser-test
-# package from npm.
+# and page-building packages from npm.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -36,8 +36,11 @@ if ((${#missing[@]})); then
   fi
 fi
 
-if [[ ! -d node_modules/playwright-core ]]; then
-  echo "setup: installing playwright-core from npm"
+# The npm packages of package.json: the browser tests' and the page's minifier.
+if ! node -e '
+  const deps = Object.keys(require("./package.json").devDependencies || {});
+  process.exit(deps.every((d) => require("fs").existsSync("node_modules/" + d)) ? 0 : 1);'; then
+  echo "setup: installing the npm packages"
   if [[ -f package-lock.json ]]; then
     npm ci --no-audit --no-fund
   else

@@ -1,8 +1,9 @@
 # Copies the page's files and the compiled module into SITE, and fills in the
 # service worker's list of files and its cache version (a hash of everything it
 # caches), so that a new build replaces the old cache instead of serving stale files.
-# Our scripts and styles go without their comment lines and indentation: the page's
-# download is what a phone pays for, and neither holds a string that spans lines.
+# The page's download is what a phone pays for: our scripts go minified (see
+# `minified`), the styles without their comments, indentation and line breaks (none
+# of their strings spans lines).
 file(MAKE_DIRECTORY ${SITE})
 
 # Writes TEXT to PATH unless PATH already holds it (keeps the file's time otherwise).
@@ -23,10 +24,29 @@ function(stripped path kind out)
     string(REGEX REPLACE "\n[ \t]*//[^\n]*" "" text "${text}")
   else()
     string(REGEX REPLACE "/\\*([^*]|\\*+[^*/])*\\*+/" "" text "${text}")
+    # Nor do styles need line breaks or spaces around their punctuation (none of
+    # our strings in them holds any).
+    string(REGEX REPLACE "[ \t\n]*([{};,])[ \t\n]*" "\\1" text "${text}")
+    string(REGEX REPLACE ":[ \t]+" ":" text "${text}")
   endif()
   string(REGEX REPLACE "\n[ \t]+" "\n" text "${text}")
   string(REGEX REPLACE "\n\n+" "\n" text "${text}")
   string(REGEX REPLACE "^\n" "" text "${text}")
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
+# A script as the page gets it: minified by TERSER, our modules as modules (their
+# top-level names mangled too), the compiled module's classic script as a script
+# (its global names kept).
+function(minified path module out)
+  set(options --compress --mangle)
+  if(module)
+    list(APPEND options --module)
+  endif()
+  execute_process(COMMAND ${TERSER} ${path} ${options} OUTPUT_VARIABLE text RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "terser could not minify ${path}")
+  endif()
   set(${out} "${text}" PARENT_SCOPE)
 endfunction()
 
@@ -36,7 +56,13 @@ foreach(path IN LISTS STATIC MODULE_JS MODULE_WASM)
   get_filename_component(name ${path} NAME)
   get_filename_component(kind ${path} EXT)
   if(NOT name STREQUAL "sw.js")
-    if(NOT path STREQUAL MODULE_JS AND (kind STREQUAL ".js" OR kind STREQUAL ".css"))
+    if(path STREQUAL MODULE_JS)
+      minified(${path} FALSE text)
+      write_if_different(${SITE}/${name} "${text}")
+    elseif(kind STREQUAL ".js")
+      minified(${path} TRUE text)
+      write_if_different(${SITE}/${name} "${text}")
+    elseif(kind STREQUAL ".css")
       stripped(${path} ${kind} text)
       write_if_different(${SITE}/${name} "${text}")
     else()

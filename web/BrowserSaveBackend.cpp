@@ -91,7 +91,10 @@ bool BrowserSaveBackend::Write(const std::string& document) {
         if (auto previous = Get(kSaveKey); previous && *previous != document)
             ew_storage_set(kBackupKey, previous->c_str());
     lastWriteOk_ = ew_storage_set(kSaveKey, document.c_str()) != 0;
-    if (lastWriteOk_) keepBackup_ = false;
+    if (lastWriteOk_) {
+        keepBackup_ = false;
+        ++writesTaken_;
+    }
     return lastWriteOk_;
 }
 

@@ -35,8 +35,11 @@ public:
     // Whether the storage can be used at all, and whether the last write went through.
     bool available() const { return available_; }
     bool lastWriteOk() const { return lastWriteOk_; }
+    // How many saves the storage has taken, so the page can say when one landed.
+    unsigned writesTaken() const { return writesTaken_; }
 
 private:
+    unsigned writesTaken_ = 0;
     bool available_;
     bool lastWriteOk_ = true;
     bool keepBackup_ = false;

@@ -1,10 +1,15 @@
-# Writes OUTPUT: a C++ table of the INPUTS files' names and bytes.
+# Writes OUTPUT: a C++ table of the INPUTS files' names and bytes, without the
+# files' line breaks and indentation.
 set(body "")
 set(table "")
 set(index 0)
 foreach(path IN LISTS INPUTS)
   get_filename_component(name ${path} NAME)
-  file(READ ${path} hex HEX)
+  # The line breaks and indentation of our JSON are for people: the module goes
+  # without them (no string of ours holds a raw line break, which JSON forbids).
+  file(READ ${path} text)
+  string(REGEX REPLACE "\n[ \t]*" "" text "${text}")
+  string(HEX "${text}" hex)
   string(LENGTH "${hex}" hexLength)
   math(EXPR size "${hexLength} / 2")
   string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")

@@ -100,18 +100,22 @@ EMSCRIPTEN_KEEPALIVE const char* ew_tree() {
 }
 
 // Runs n frames of 1/60 s (none after the game asked to quit) and returns what
-// changed: {"nodes": [...], "camera": [x, y, size], "storage": bool, "quit": bool}.
+// changed: {"nodes": [...], "camera": [x, y, size], "storage": bool, "quit": bool,
+// "saved": bool (a save landed in these frames: the autosave's)}.
 EMSCRIPTEN_KEEPALIVE const char* ew_frames(int n) {
     Session& s = TheSession();
     if (!s.game)
         return Hand(Json::NewObject({{"nodes", Json::NewArray()}, {"storage", false}, {"quit", false}}));
     host::World& world = s.game->world();
+    auto writes = [&s] { return s.backend ? s.backend->writesTaken() : 0u; };
+    const unsigned writesBefore = writes();
     for (int i = 0; i < n && !world.quitRequested(); ++i) s.game->Frame();
     s.storageOk = StorageOk(s);
     return Hand(Json::NewObject({{"nodes", s.ui.Changes(world.TakeChanges())},
                                  {"camera", CameraJson(world)},
                                  {"storage", s.storageOk},
-                                 {"quit", world.quitRequested()}}));
+                                 {"quit", world.quitRequested()},
+                                 {"saved", writes() != writesBefore}}));
 }
 
 // Presses a button as a player would: empty when accepted, else why not.

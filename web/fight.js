@@ -15,7 +15,10 @@ const PICTURES = {
 // What floats for a dodge, which writes no text of its own.
 const DODGED = '闪避';
 
-const reducedMotion = () => globalThis.matchMedia?.('(prefers-reduced-motion: reduce)').matches ?? false;
+// The system's setting, or the page's own (the settings' reduce motion).
+const reducedMotion = () =>
+  (globalThis.matchMedia?.('(prefers-reduced-motion: reduce)').matches ?? false) ||
+  (globalThis.document?.documentElement.classList.contains('reduce-motion') ?? false);
 
 // Keyframes by state; `toward` is +1 when the opponent stands to the right.
 function motion(state, toward, reduced) {

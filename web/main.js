@@ -22,7 +22,42 @@ const TEXT = {
   closedBody: '这一局已经结束了。重新打开页面会回到最后一次存档。',
   newGameAsk: '放弃当前进度，从寒冷的小屋重新开始？当前进度会留作备份。',
   newGameUnsaved: '浏览器存储不可用：新游戏开始后，旧进度不会留下。',
+  saved: '已保存',
 };
+
+// The player's own settings of the page, kept apart from the game's save.
+const PREFS_KEY = 'emberwaste.prefs';
+const DEFAULT_PREFS = { speed: 1, textSize: 1, reduceMotion: false };
+const PREF_CHOICES = { speed: [1, 1.5, 2, 3], textSize: [0.9, 1, 1.15, 1.3], reduceMotion: [true, false] };
+// How long the "saved" sign stays.
+const SAVED_SIGN_MS = 1800;
+
+// Only the choices the menu offers are taken from storage.
+function readPrefs() {
+  const prefs = { ...DEFAULT_PREFS };
+  try {
+    const stored = JSON.parse(localStorage.getItem(PREFS_KEY)) ?? {};
+    for (const [key, choices] of Object.entries(PREF_CHOICES))
+      if (choices.includes(stored[key])) prefs[key] = stored[key];
+  } catch {
+    // Nothing stored, or storage refused: the defaults.
+  }
+  return prefs;
+}
+
+function writePrefs(prefs) {
+  try {
+    localStorage.setItem(PREFS_KEY, JSON.stringify(prefs));
+  } catch {
+    // Storage refused: the settings hold for this visit only.
+  }
+}
+
+function applyPrefs(prefs) {
+  const root = document.documentElement;
+  root.style.setProperty('--text-scale', String(prefs.textSize));
+  root.classList.toggle('reduce-motion', prefs.reduceMotion);
+}
 
 function readOptions() {
   const params = new URLSearchParams(location.search);
@@ -32,6 +67,7 @@ function readOptions() {
   };
   return {
     speed: Math.min(number('speed', 1), 10000),
+    speedGiven: params.has('speed'),
     seed: Math.floor(number('seed', (Date.now() % 2147483647) + 1)),
     dev: params.get('dev') === '1',
     // The game's clock stands still and moves only by `advance(n)`: a test then
@@ -89,6 +125,7 @@ class Page {
     this.setStorage(started.storage);
     this.bindSaving();
     this.bindMenu();
+    this.bindSettings();
     if (!this.options.manual) this.loop();
     return true;
   }
@@ -122,14 +159,15 @@ class Page {
     this.renderer.apply(result.nodes);
     this.renderer.setCamera(result.camera);
     this.setStorage(result.storage);
+    if (result.saved) this.showSaved();
     if (result.quit) this.close();
   }
 
   loop() {
     let last = performance.now();
-    const cap = Math.ceil(MAX_REFRESH_BACKLOG * this.options.speed);
     const tick = (now) => {
       if (this.closed) return;
+      const cap = Math.ceil(MAX_REFRESH_BACKLOG * this.options.speed);  // the speed may change in play
       this.owed += ((now - last) / FRAME_MS) * this.options.speed;
       last = now;
       let frames = Math.floor(this.owed);
@@ -149,12 +187,51 @@ class Page {
   // since the last one.
   bindSaving() {
     const saveNow = () => {
-      if (!this.closed) this.setStorage(this.game.save() === 1);
+      if (this.closed) return;
+      const saved = this.game.save() === 1;
+      this.setStorage(saved);
+      if (saved) this.showSaved();
     };
     document.addEventListener('visibilitychange', () => {
       if (document.visibilityState === 'hidden') saveNow();
     });
     window.addEventListener('pagehide', saveNow);
+  }
+
+  // The game's speed, the text size and reduced motion: applied at once and kept
+  // for the next visit. A speed given in the address stays as given.
+  bindSettings() {
+    const prefs = readPrefs();
+    applyPrefs(prefs);
+    if (!this.options.speedGiven) this.options.speed = prefs.speed;
+    const radios = (name) => [...document.querySelectorAll(`#menu input[name="${name}"]`)];
+    const check = (name, value) => {
+      for (const radio of radios(name)) radio.checked = Number(radio.value) === value;
+    };
+    check('speed', this.options.speed);
+    check('text-size', prefs.textSize);
+    const motion = document.getElementById('reduce-motion');
+    motion.checked = prefs.reduceMotion;
+    const changed = () => {
+      const picked = (name, fallback) => Number(radios(name).find((r) => r.checked)?.value ?? fallback);
+      // A speed from the address matches no choice: it holds until one is picked.
+      prefs.speed = picked('speed', prefs.speed);
+      if (radios('speed').some((r) => r.checked)) this.options.speed = prefs.speed;
+      prefs.textSize = picked('text-size', 1);
+      prefs.reduceMotion = motion.checked;
+      applyPrefs(prefs);
+      writePrefs(prefs);
+    };
+    for (const input of document.querySelectorAll('#menu .settings input')) input.addEventListener('change', changed);
+  }
+
+  // A quiet sign that a save landed: the autosave's, or the page's own.
+  showSaved() {
+    const sign = document.getElementById('saved-sign');
+    sign.textContent = TEXT.saved;
+    sign.classList.add('shown');
+    clearTimeout(this.savedTimer);
+    this.savedTimer = setTimeout(() => sign.classList.remove('shown'), SAVED_SIGN_MS);
   }
 
   setStorage(ok) {

@@ -8,6 +8,19 @@ import { FightView } from './fight.js';
 
 // The page keeps the newest bubbles only; the whole history stays in the game.
 export const LOG_KEEP = 300;
+// Within this many pixels of its end the log counts as read to the end: it follows
+// new messages. Scrolled further up it stays where the reader is.
+const LOG_END_SLACK = 8;
+
+// A press held this long shows what the button is for instead of pressing it.
+const LONG_PRESS_MS = 500;
+const TIP_MS = 2500;
+
+const TEXT = {
+  unread: '有新消息 ↓',
+  expand: '展开消息',
+  collapse: '收起消息',
+};
 
 const BLACK = [0, 0, 0, 1];
 
@@ -97,12 +110,25 @@ export class Renderer {
     node.el = this.createElement(node);
     if (data.kind === 'log') {
       this.logHost.append(node.el);
+      this.addLogTools(node);
       this.logs.push(node);
     } else {
       this.hostFor(parent).append(node.el);
     }
     if (node.fighter) this.fights.addNode(node);
+    if (stylesOf(data).includes('title')) this.nameDialog(node);
+    // A worker row tells what its job is, as a priced button does.
+    if (stylesOf(data).includes('about') && parent?.data.kind === 'object') this.explainOnHold(parent.el);
     this.update(node, data);
+  }
+
+  // A modal panel is named by its first title.
+  nameDialog(title) {
+    let dialog = title.parent;
+    while (dialog && dialog.el?.getAttribute('role') !== 'dialog') dialog = dialog.parent;
+    if (!dialog || dialog.el.hasAttribute('aria-labelledby')) return;
+    title.el.id = `title-${title.data.id}`;
+    dialog.el.setAttribute('aria-labelledby', title.el.id);
   }
 
   // Where a child's element goes: into its nearest ancestor that has one.
@@ -119,7 +145,11 @@ export class Renderer {
       case 'button':
         el = document.createElement('button');
         el.type = 'button';
-        el.addEventListener('click', () => this.press(data.id));
+        el.addEventListener('click', () => {
+          if (el.heldLong) el.heldLong = false;
+          else this.press(data.id);
+        });
+        this.explainOnHold(el);
         break;
       case 'image':
         el = document.createElement(node.inButton ? 'span' : 'div');
@@ -141,6 +171,12 @@ export class Renderer {
     if (node.inButton && data.kind === 'image') el.classList.add('cooldown');
     for (const cls of styles) el.classList.add(cls);
     if (data.tag) el.dataset.tag = data.tag;
+    // The tab bar is a tab list; which tab is selected follows its panel (below).
+    if (styles.includes('tabs')) el.setAttribute('role', 'tablist');
+    if (styles.includes('tab')) {
+      el.setAttribute('role', 'tab');
+      el.setAttribute('aria-selected', 'false');
+    }
     if (styles.includes('modal') || styles.includes('final')) {
       // A modal panel is a card on a layer that covers the page, so that nothing
       // behind it takes a click while it is open.
@@ -156,6 +192,54 @@ export class Renderer {
       this.forwardPresses(el, node.mapView);
     }
     return el;
+  }
+
+  // A button with a price, or a worker row, says in one line what it is for and
+  // what it costs: on a hover as its title, on a long press in a tip over it. The
+  // words are the scene's own labels (its caption, what it does, its price).
+  explainOnHold(el) {
+    el.addEventListener('pointerdown', () => {
+      clearTimeout(el.holdTimer);
+      el.heldLong = false;
+      const text = el.title;
+      if (!text) return;
+      el.holdTimer = setTimeout(() => {
+        el.heldLong = true;
+        this.showTip(el, text);
+      }, LONG_PRESS_MS);
+    });
+    for (const type of ['pointerup', 'pointercancel', 'pointerleave']) {
+      el.addEventListener(type, () => clearTimeout(el.holdTimer));
+    }
+    el.addEventListener('contextmenu', (event) => {
+      if (el.heldLong) event.preventDefault();
+    });
+  }
+
+  // The button's line, again whenever one of its labels changes.
+  explain(el) {
+    const part = (cls) => el.querySelector(`:scope > .${cls}`)?.textContent ?? '';
+    if (el.querySelector(':scope > .price'))
+      el.title = `${part('caption')}：${[part('about'), part('price')].filter(Boolean).join(' ')}`;
+    else if (el.querySelector(':scope > .about')) el.title = `${part('label')}：${part('about')}`;
+  }
+
+  showTip(el, text) {
+    if (!this.tip) {
+      this.tip = document.createElement('div');
+      this.tip.className = 'tip';
+      this.tip.setAttribute('role', 'status');
+      document.body.append(this.tip);
+    }
+    const box = el.getBoundingClientRect();
+    this.tip.textContent = text;
+    this.tip.style.left = `${Math.max(8, box.left)}px`;
+    this.tip.style.top = `${Math.max(8, box.top - 8)}px`;
+    this.tip.hidden = false;
+    clearTimeout(this.tipTimer);
+    this.tipTimer = setTimeout(() => {
+      this.tip.hidden = true;
+    }, TIP_MS);
   }
 
   // Every press on the expedition view steers the walker, also one on a button or a
@@ -183,6 +267,10 @@ export class Renderer {
       case 'text':
         if ('text' in data) setRichText(el, data.text);
         if ('color' in data) this.applyTextColor(el, data.color);
+        if ('text' in data && node.parent?.el) this.explain(node.parent.el);
+        // A tab's selected mark is shown while its panel is open.
+        if ('active' in data && el.classList.contains('selected') && node.parent?.el)
+          node.parent.el.setAttribute('aria-selected', String(!!data.active));
         break;
       case 'button':
         if ('interactable' in data) el.disabled = !data.interactable;
@@ -213,19 +301,73 @@ export class Renderer {
     el.style.color = !color || sameColor(color, BLACK) ? '' : cssRgba(color);
   }
 
+  // The log's own controls: a taller log on a phone, and a way back down to the
+  // newest messages for a reader who scrolled up.
+  addLogTools(node) {
+    const log = node.el;
+    const expand = document.createElement('button');
+    expand.type = 'button';
+    expand.className = 'log-expand';
+    expand.setAttribute('aria-expanded', 'false');
+    expand.textContent = TEXT.expand;
+    expand.addEventListener('click', () => {
+      const open = this.logHost.classList.toggle('log-expanded');
+      expand.setAttribute('aria-expanded', String(open));
+      expand.textContent = open ? TEXT.collapse : TEXT.expand;
+    });
+    const unread = document.createElement('button');
+    unread.type = 'button';
+    unread.className = 'log-unread';
+    unread.textContent = TEXT.unread;
+    unread.hidden = true;
+    unread.addEventListener('click', () => {
+      log.scrollTop = log.scrollHeight;
+      unread.hidden = true;
+    });
+    log.addEventListener('scroll', () => {
+      if (this.atLogEnd(log)) unread.hidden = true;
+    });
+    this.logHost.append(unread, expand);
+    node.unread = unread;
+  }
+
+  atLogEnd(log) {
+    return log.scrollHeight - log.scrollTop - log.clientHeight <= LOG_END_SLACK;
+  }
+
+  // The same message again and again (a worker's line, a full store) is drawn as
+  // one bubble with a count; the game's log keeps each.
   appendBubbles(node, data) {
     const log = node.el;
+    const following = this.atLogEnd(log);
     const fragment = document.createDocumentFragment();
+    let last = log.lastElementChild;
     for (const text of data.bubbles) {
+      if (last && last.gameText === text) {
+        last.repeats += 1;
+        last.dataset.repeat = `×${last.repeats}`;
+        continue;
+      }
       const bubble = document.createElement('p');
       bubble.className = 'bubble';
+      bubble.gameText = text;
+      bubble.repeats = 1;
       setRichText(bubble, text);
       fragment.append(bubble);
+      last = bubble;
     }
     log.append(fragment);
+    const height = log.scrollHeight;
     while (log.childElementCount > LOG_KEEP) log.firstElementChild.remove();
     node.from = data.from + data.bubbles.length;
-    if (data.bubbles.length) log.scrollTop = log.scrollHeight;
+    if (!data.bubbles.length) return;
+    if (following) {
+      log.scrollTop = log.scrollHeight;
+    } else {
+      // The reader stays on the lines being read, also when old ones leave the top.
+      log.scrollTop -= height - log.scrollHeight;
+      if (node.unread) node.unread.hidden = false;
+    }
   }
 
   // Logs are placed outside their parents; they follow the shown state of every

@@ -14,6 +14,8 @@ public:
     // (follower, leader) pairs.
     std::vector<std::pair<host::Object*, const host::Object*>> pairs;
 
+    // Derived before the first frame too, so that a restored game shows them at once.
+    void Start() override { Update(); }
     void Update() override;
 };
 

@@ -10,6 +10,7 @@
 #include "game/Scripts/Unlock.h"
 #include "game/Scripts/goods.h"
 #include "scene/Fields.h"
+#include "scene/village/LogHistory.h"
 
 namespace scene {
 namespace {
@@ -60,6 +61,9 @@ void RegisterVillage(host::SaveStore& store, const Behaviours& b) {
     store.RegisterText("CountdownTimerCheck.eventButton02Text", clock.eventButton02Text);
     store.RegisterText("SlectEventButtonClick.eventButton03Text", b.events->eventButton03Text);
     store.RegisterInt("SlectEventButtonClick.random", &b.events->random);
+
+    store.Register("LogHistory.texts", &b.logHistory->texts, host::Persist::Yes,
+                   host::Sense::Text(LogHistory::kMostBytes));
 
     for (const auto& f : kUnlockFlags)
         store.RegisterBool(std::string("Unlock.") + f.name, &(b.unlock->*f.member));

@@ -37,6 +37,7 @@ struct WorkerEntry {
     const char* reduce;
     VillageHandles::WorkerOp reduceOp;
     const char* group;
+    const char* about;  // what the job does, read on a long press or a hover
 };
 
 // A row of the packing list: the item, and the operations its buttons are bound to.
@@ -56,6 +57,8 @@ const ActionEntry kTabs[] = {
 };
 // Tab captions the village clock rewrites have ids of their own.
 const char* const kTabLabels[] = {"houseButtonText", "hamletsButtonText", "", ""};
+// The panel each tab opens.
+const char* const kTabPanels[] = {"roomListObj", "peopleListObj", "tradingObj", "adventureObj"};
 
 const ActionEntry kRoomActions[] = {
     {"ClickCollectWoodButton", "收集木头", &SlectButtonClick::ClickCollectWoodButton, "woodObjects", false},
@@ -101,7 +104,7 @@ const ActionEntry kTrades[] = {
     {"BuyScaleButton", "购买鳞片", &SlectButtonClick::BuyScaleButton, nullptr, false},
     {"BuySharpTeethButton", "购买利齿", &SlectButtonClick::BuySharpTeethButton, nullptr, false},
     {"BuyCompassButton", "购买罗盘", &SlectButtonClick::BuyCompassButton, nullptr, true},
-    {"BuyBaconButton", "购买腊肉", &SlectButtonClick::BuyBaconButton, nullptr, false},
+    {"BuyBaconButton", "购买熏肉", &SlectButtonClick::BuyBaconButton, nullptr, false},
     {"BuyDrugButton", "购买药品", &SlectButtonClick::BuyDrugButton, nullptr, false},
     {"BuyLassoButton", "购买套索", &SlectButtonClick::BuyLassoButton, nullptr, false},
     {"BuyCutterButton", "购买铁锭", &SlectButtonClick::BuyCutterButton, nullptr, false},
@@ -119,24 +122,24 @@ const ActionEntry kTrades[] = {
 };
 
 // In the order the jobs open up. Gatherers are whoever is left: no buttons.
-#define WORKER(stem, Stem, caption, group)                                                              \
+#define WORKER(stem, Stem, caption, group, about)                                                       \
     {                                                                                                   \
 #stem "PeopleRow", caption, #stem "PeopleNumberText", &goods::stem##PeopleNumberText,           \
             "Add" #Stem "PeopleNumber", &goods::Add##Stem##PeopleNumber, "Reduce" #Stem "PeopleNumber", \
-            &goods::Reduce##Stem##PeopleNumber, group                                                   \
+            &goods::Reduce##Stem##PeopleNumber, group, about                                            \
     }
 const WorkerEntry kWorkers[] = {
     {"woodPeopleRow", "伐木工", "woodPeopleNumberText", &goods::woodPeopleNumberText, nullptr, nullptr,
-     nullptr, nullptr, nullptr},
-    WORKER(hunter, Hunter, "猎人", "villageObjects"),
-    WORKER(trap, Trap, "诱饵工", "villageObjects"),
-    WORKER(leather, Leather, "制革工", "tanneryListObjects"),
-    WORKER(bacon, Bacon, "熏肉工", "baconListObjects"),
-    WORKER(miner, Miner, "煤矿工", "coalListObjects"),
-    WORKER(blacksmith, Blacksmith, "铁矿工", "cutterListObjects"),
-    WORKER(sulfur, Sulfur, "硫磺矿工", "sulfurListObjects"),
-    WORKER(steel, Steel, "炼钢工", "stellListObjects"),
-    WORKER(ordnance, Ordnance, "军械工", "ordnanceListObjects"),
+     nullptr, nullptr, nullptr, "没分到活的人都去砍柴，带回木头"},
+    WORKER(hunter, Hunter, "猎人", "villageObjects", "进林子打猎，带回鲜肉和毛皮"),
+    WORKER(trap, Trap, "诱饵工", "villageObjects", "拿鲜肉做陷阱的诱饵"),
+    WORKER(leather, Leather, "制革工", "tanneryListObjects", "把毛皮鞣成皮革"),
+    WORKER(bacon, Bacon, "熏肉工", "baconListObjects", "烧木头，把鲜肉熏成熏肉"),
+    WORKER(miner, Miner, "煤矿工", "coalListObjects", "吃熏肉，挖煤"),
+    WORKER(blacksmith, Blacksmith, "铁矿工", "cutterListObjects", "吃熏肉，采铁"),
+    WORKER(sulfur, Sulfur, "硫磺矿工", "sulfurListObjects", "吃熏肉，采硫磺"),
+    WORKER(steel, Steel, "炼钢工", "stellListObjects", "用铁和煤炼钢"),
+    WORKER(ordnance, Ordnance, "军械工", "ordnanceListObjects", "用钢和硫磺造子弹"),
 };
 #undef WORKER
 
@@ -187,11 +190,13 @@ public:
         h_.ui = &Saved(nodes_.Group("ui", root, "ui"));
         h_.village = &Saved(nodes_.Group("village", h_.ui, "screen"));
         TabBar();
+        auto& bar = nodes_.Group("stockBar", h_.village, "stockbar");
         RoomPanel();
         PeoplePanel();
         TradingPanel();
         AdventurePanel();
         StockList();
+        StockBar(bar);
         SkillList();
         h_.log = &nodes_.Log("log", h_.ui, "log");
     }
@@ -236,10 +241,18 @@ private:
         return b;
     }
 
-    // Under the caption: what the button costs, for a village with nothing built yet.
+    // Under the caption: what the button costs, for a village with nothing built yet;
+    // the mark of a price that cannot be paid, and how many of a repeatable stand.
     void PriceTag(host::ui::Button& button, const PriceSource& price) {
         auto& label = nodes_.Label(button.id() + "/price", &button, PriceText(price), "price");
-        h_.priceTags.emplace_back(&label, &price);
+        auto& shortMark = nodes_.Label(button.id() + "/short", &button, "（不足）", "short");
+        shortMark.SetActive(false);
+        host::ui::Text* built =
+            price.repeatable ? &nodes_.Label(button.id() + "/built", &button, "", "built") : nullptr;
+        // Read on a long press or a hover: what it is for.
+        if (std::string about = AboutText(price); !about.empty())
+            nodes_.Label(button.id() + "/about", &button, about, "about");
+        h_.priceTags.push_back({&button, &label, &shortMark, built, &price});
     }
 
     template <std::size_t N>
@@ -270,7 +283,13 @@ private:
 
     void TabBar() {
         auto& tabs = nodes_.Group("tabs", h_.village, "tabs");
-        for (std::size_t i = 0; i < std::size(kTabs); ++i) Action(kTabs[i], &tabs, "tab", kTabLabels[i]);
+        for (std::size_t i = 0; i < std::size(kTabs); ++i) {
+            auto& tab = Action(kTabs[i], &tabs, "tab", kTabLabels[i]);
+            // Marks the tab whose panel is open.
+            auto& selected = nodes_.Label(tab.id() + "/selected", &tab, "", "selected");
+            selected.SetActive(false);
+            h_.followers.emplace_back(&selected, kTabPanels[i]);
+        }
         h_.houseButtonText = Caption("houseButtonText");
         h_.hamletsButtonText = Caption("hamletsButtonText");
     }
@@ -282,6 +301,7 @@ private:
                     h_.roomListObj, "button", "fireButtonText");
         h_.fireButtonText = Caption("fireButtonText");
         for (const auto& entry : kRoomActions) Action(entry, h_.roomListObj);
+        roomTags_ = h_.priceTags.size();
         ActionList("buildList", h_.roomListObj, kBuildings);
         ActionList("craftList", h_.roomListObj, kCrafts);
     }
@@ -306,6 +326,7 @@ private:
 
     void WorkerRow(const WorkerEntry& entry, host::Object* parent) {
         auto& row = InGroup(nodes_.Row(entry.row, parent, entry.caption, entry.count), entry.group);
+        nodes_.Label(std::string(entry.row) + "/about", &row, entry.about, "about");
         h_.workerLabels.emplace_back(entry.countField, entry.count);
         if (!entry.add) return;
         h_.workers.emplace_back(&nodes_.Button(entry.reduce, &row, "-", "step"), entry.reduceOp);
@@ -314,6 +335,7 @@ private:
 
     void TradingPanel() {
         h_.tradingObj = &Saved(nodes_.Group("tradingObj", h_.village, "panel", false));
+        tradeTags_ = h_.priceTags.size();
         InGroup(ActionList("tradeList", h_.tradingObj, kTrades), "tradeListObjects");
     }
 
@@ -365,6 +387,54 @@ private:
         }
     }
 
+    // The stocks the open panel's prices are paid from, in a bar that stays in sight
+    // while the player scrolls through that panel's buttons. Each cell copies the
+    // stock list's count and appears with its row there.
+    void StockBar(host::Object& bar) {
+        StockCells(bar, "roomListObj", roomTags_, tradeTags_);
+        StockCells(bar, "tradingObj", tradeTags_, h_.priceTags.size());
+        auto& packing = nodes_.Group("stockBar/adventureObj", &bar, "stocks", false);
+        h_.followers.emplace_back(&packing, "adventureObj");
+        const items::Item& water = items::Get("wather");
+        auto& waterCell =
+            StockCell(packing, "stockBar/adventureObj/wather", items::Caption(water), water.packText.name);
+        h_.followers.emplace_back(&waterCell, water.listRow.name);
+        auto& load = nodes_.LoadRow("stockBar/adventureObj/carry", &packing,
+                                    "stockBar/adventureObj/carry/count", "stockBar/adventureObj/carry/max");
+        load.style = "stock";
+        h_.stockCopies.emplace_back("carryText", Caption("stockBar/adventureObj/carry/count"));
+        h_.stockCopies.emplace_back("carryMaxText", Caption("stockBar/adventureObj/carry/max"));
+    }
+
+    // The cells for the price tags [first, last), each good once, with the buttons
+    // that pay with it.
+    void StockCells(host::Object& bar, const char* panel, std::size_t first, std::size_t last) {
+        const std::string id = std::string("stockBar/") + panel;
+        auto& cells = nodes_.Group(id, &bar, "stocks", false);
+        h_.followers.emplace_back(&cells, panel);
+        for (std::size_t i = first; i < last; ++i)
+            ForEachStockPaid(*h_.priceTags[i].source, [&](float goods::*stock) {
+                const items::Item& item = *items::ByStore(stock);
+                if (!h_.made.count(id + "/" + item.stem))
+                    StockCell(cells, id + "/" + item.stem, items::Caption(item), item.storeText.name);
+            });
+        // Each cell with the buttons that pay with its good, one after another.
+        for (host::Object* cell : cells.children())
+            for (std::size_t i = first; i < last; ++i)
+                ForEachStockPaid(*h_.priceTags[i].source, [&](float goods::*stock) {
+                    if (cell->id() == id + "/" + items::ByStore(stock)->stem)
+                        h_.stockPayers.emplace_back(cell, h_.priceTags[i].button);
+                });
+    }
+
+    host::Object& StockCell(host::Object& parent, const std::string& id, const char* caption,
+                            const char* source) {
+        auto& cell = nodes_.Row(id, &parent, caption, (id + "/count").c_str(), nullptr, false);
+        cell.style = "stock";
+        h_.stockCopies.emplace_back(source, Caption(id + "/count"));
+        return cell;
+    }
+
     void SkillList() {
         auto& skills = InGroup(nodes_.Group("skills", h_.village, "list"), "skillObjects");
         for (const auto& entry : kSkills) LaterRow(entry.id, &skills, entry.caption, nullptr);
@@ -372,6 +442,9 @@ private:
 
     NodeBuilder nodes_;
     VillageHandles& h_;
+    // Where the building tab's and the trading post's price tags begin.
+    std::size_t roomTags_ = 0;
+    std::size_t tradeTags_ = 0;
 };
 
 }  // namespace

@@ -61,7 +61,8 @@ struct VillageHandles {
     std::vector<std::pair<host::ui::Button*, WorkerOp>> workers;
     std::vector<std::pair<host::ui::Text * goods::*, const char*>> workerLabels;  // field, id
     std::vector<std::pair<host::ui::Button*, PackOp>> packing;
-    // Rows of the packing list and the id of the stock list's row they appear with.
+    // Rows of the packing list and the id of the stock list's row they appear with;
+    // also the stock bar's cells and the tabs' selected marks, derived, never saved.
     std::vector<std::pair<host::Object*, std::string>> followers;
     // Unlock groups by field name, members in the order on screen.
     std::map<std::string, std::vector<host::Object*>> groups;
@@ -71,7 +72,19 @@ struct VillageHandles {
     std::vector<host::ui::Button*> oneTimeButtons;
     // The price labels of the builder's, craftsman's and trader's buttons, each with
     // what its text is read from. Derived from the game's state: never saved.
-    std::vector<std::pair<host::ui::Text*, const PriceSource*>> priceTags;
+    struct PriceTag {
+        host::ui::Button* button;
+        host::ui::Text* price;
+        host::Object* shortMark;  // shown while the price cannot be paid
+        host::ui::Text* built;    // traps and huts: how many stand; else null
+        const PriceSource* source;
+    };
+    std::vector<PriceTag> priceTags;
+    // The stock bar's counts, each with the stock list's label it copies. Derived.
+    std::vector<std::pair<std::string, host::ui::Text*>> stockCopies;
+    // The bar's cells of goods that prices are paid from, each with every button
+    // that pays with it, a cell's buttons one after another.
+    std::vector<std::pair<host::Object*, const host::Object*>> stockPayers;
     // Every node made, for the label fields bound by name.
     NodeIndex made;
 };

@@ -18,8 +18,10 @@
 #include "game/Scripts/goods.h"
 #include "scene/Fields.h"
 #include "scene/Wiring.h"
+#include "scene/village/LogHistory.h"
 #include "scene/village/PriceTags.h"
 #include "scene/village/ShownLike.h"
+#include "scene/village/StockBar.h"
 
 namespace scene {
 namespace {
@@ -89,6 +91,15 @@ void AttachChatPanel(Wiring& w) {
     w.b.chatPanel = &chat;
 }
 
+void AttachLogHistory(Wiring& w) {
+    host::ui::ScrollLog* log = w.Need(w.screens.village.log, "log");
+    if (!log || !w.b.chatPanel) return;
+    auto& history = log->AddBehaviour<LogHistory>();
+    history.log = log;
+    history.chatPanel = w.b.chatPanel;
+    w.b.logHistory = &history;
+}
+
 void AttachStore(Wiring& w) {
     const VillageHandles& v = w.screens.village;
     auto& store = w.screens.root->AddBehaviour<goods>();
@@ -147,7 +158,16 @@ void AttachActionHandlers(Wiring& w) {
 void AttachPriceTags(Wiring& w) {
     auto& tags = w.screens.root->AddBehaviour<scene::PriceTags>();
     tags.goods = w.b.store;
-    for (const auto& [label, price] : w.screens.village.priceTags) tags.Follow(label, *price);
+    for (const auto& tag : w.screens.village.priceTags)
+        tags.Follow(tag.button, {tag.price, tag.shortMark, tag.built}, *tag.source);
+}
+
+void AttachStockBar(Wiring& w) {
+    const VillageHandles& v = w.screens.village;
+    auto& bar = w.screens.root->AddBehaviour<StockBar>();
+    for (const auto& [source, copy] : v.stockCopies)
+        if (auto* count = w.Need<host::ui::Text>(v.made, source)) bar.copies.emplace_back(count, copy);
+    bar.payers = v.stockPayers;
 }
 
 void AttachCooldowns(Wiring& w) {

@@ -7,9 +7,11 @@ namespace scene {
 class Wiring;
 
 void AttachChatPanel(Wiring& w);
+void AttachLogHistory(Wiring& w);
 void AttachStore(Wiring& w);
 void AttachActionHandlers(Wiring& w);
 void AttachPriceTags(Wiring& w);
+void AttachStockBar(Wiring& w);
 void AttachCooldowns(Wiring& w);
 void AttachUnlock(Wiring& w);
 void AttachOverview(Wiring& w);

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "SceneFixture.h"
+#include "game/Scripts/ChatPanel.h"
 #include "game/Scripts/CountdownTimerCheck.h"
 
 namespace {
@@ -123,9 +125,13 @@ TEST(SavedGame, RoundTripsThroughoutAGame) {
         EXPECT_EQ(b.TextOf("fireButtonText"), a.TextOf("fireButtonText"));
         EXPECT_EQ(b.TextOf("houseButtonText"), a.TextOf("houseButtonText"));
 
-        // Nothing that happened once happens again: no rule fires anew on loading.
+        // Nothing that happened once happens again: no rule fires anew on loading. The
+        // log holds its opening line and the last messages the save brought, no more.
         b.game->Frame();
-        EXPECT_EQ(b.Log().size(), 1u) << b.Log().back().text;
+        std::vector<std::string> restored = {ChatPanel::kOpeningLine};
+        const std::size_t kept = std::min<std::size_t>(a.Log().size(), 100);
+        for (const std::string& text : Texts(a.Log(), a.Log().size() - kept)) restored.push_back(text);
+        EXPECT_EQ(Texts(b.Log(), 0), restored);
 
         // From the same draws on, both games answer the player alike.
         a.world().random().Seed(100 + round);

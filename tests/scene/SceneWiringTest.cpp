@@ -96,6 +96,7 @@ TEST(FrameOrder, BehavioursAreRegisteredSlotBySlotInTheListedOrder) {
         "ContinueButtons",
         "BattleButtons",
         "HudMirror",
+        "StockBar",
         "TargetMark",
         "CameraFollow",
         "CountdownTimerCheck",
@@ -104,6 +105,7 @@ TEST(FrameOrder, BehavioursAreRegisteredSlotBySlotInTheListedOrder) {
         "FPSDisplay",
         "debug",
         "Text",
+        "LogHistory",
     };
     EXPECT_EQ(order, expected);
 
