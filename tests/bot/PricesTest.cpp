@@ -18,6 +18,12 @@ TEST(Prices, ReadsEachCostOfATag) {
          {{"goods.woodNumber", 1500}, {"goods.cutterNumber", 100}, {"goods.coalNumber", 100}}},
         // A sale's tag costs only what is sold.
         {"50皮革 → 200瓶盖", {{"goods.leatherNumber", 50}}},
+        // A purchase's tag costs only what is paid.
+        {"10鳞片 ← 1000瓶盖", {{"goods.currencyNumber", 1000}}},
+        // What is short is drawn in red.
+        {"400木头 <color=#FF5858>50毛皮</color>", {{"goods.woodNumber", 400}, {"goods.furNumber", 50}}},
+        {"10鳞片 ← <color=#FF5858>1000瓶盖</color>", {{"goods.currencyNumber", 1000}}},
+        {"已建成", {}},
         {"2.5钢", {{"goods.steelNumber", 2.5f}}},
         {"", {}},
     };

@@ -32,9 +32,28 @@ std::string StockKeyOfName(const std::string& name) {
     return {};
 }
 
+// The tag without its colour marks (a short good is drawn in red).
+std::string WithoutColours(const std::string& tag) {
+    std::string plain;
+    for (std::size_t i = 0; i < tag.size();) {
+        if (tag.compare(i, 7, "<color=") == 0 || tag.compare(i, 8, "</color>") == 0) {
+            const std::size_t end = tag.find('>', i);
+            if (end == std::string::npos) break;
+            i = end + 1;
+        } else {
+            plain += tag[i++];
+        }
+    }
+    return plain;
+}
+
 std::vector<Price> ParsePriceTag(const std::string& tag) {
-    // A sale's tag reads "what is sold → what it brings"; only the first half costs.
-    std::string costs = tag.substr(0, tag.find("→"));
+    // A sale's tag reads "what is sold → what it brings", a purchase's "what it
+    // brings ← what it costs": only the side that is paid costs.
+    const std::string plain = WithoutColours(tag);
+    const std::size_t brings = plain.find("←");
+    std::string costs = brings == std::string::npos ? plain.substr(0, plain.find("→"))
+                                                    : plain.substr(brings + std::string("←").size());
     std::vector<Price> prices;
     std::size_t i = 0;
     while (i < costs.size()) {
