@@ -149,6 +149,8 @@ public:
 
     void SetBackend(std::unique_ptr<SaveBackend> backend);
     SaveBackend* backend() const { return backend_.get(); }
+    // Hands the backend to a store built to replace this one, which then has none.
+    std::unique_ptr<SaveBackend> TakeBackend() { return std::move(backend_); }
 
     // Writes every registered value; returns whether the backend took the document.
     bool Save();
