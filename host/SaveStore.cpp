@@ -160,7 +160,13 @@ Problem Refused(N typed, const Sense& sense, const std::string& text) {
     return {};
 }
 
+// A save holds UTF-8 of at most kMaxStringBytes: a typed-in text that a save
+// could not hold as it is is refused, as the load would refuse it.
 Problem RefusedText(std::string typed, const Sense& sense) {
+    if (!IsUtf8(typed)) return "not UTF-8 text";
+    if (typed.size() > kMaxStringBytes)
+        return "too long: " + std::to_string(typed.size()) + " bytes (at most " +
+               std::to_string(kMaxStringBytes) + ")";
     if (Fit(typed, sense))
         return "too long: " + std::to_string(typed.size()) + "+ bytes (at most " +
                std::to_string(sense.maxBytes) + ")";

@@ -400,6 +400,43 @@ TEST(SaveStore, GetGivesTextsAndSetParsesStrictly) {
     EXPECT_FALSE(error.empty());
 }
 
+// What Set takes, a save holds as it is and a load takes back: a text that is
+// not UTF-8, or longer than any save reads, is refused as the load refuses it.
+TEST(SaveStore, SetTakesOnlyWhatASaveCanHoldAsItIs) {
+    struct Case {
+        const char* name;
+        std::string value;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"Chinese", "荒原上的营火", true},
+        {"ColourTag", "<color=#FF5858>木头 不足", true},
+        {"LongestASaveReads", std::string(64u << 10, 'a'), true},
+        {"LongerThanASaveReads", std::string((64u << 10) + 1, 'a'), false},
+        {"LoneContinuationByte",
+         "a\x80"
+         "b",
+         false},
+        {"CutCharacter", std::string("荒").substr(0, 2), false},
+        {"Surrogate", "\xED\xA0\x80", false},
+        {"Overlong", "\xC0\xAF", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SavedState t;
+        std::string error;
+        EXPECT_EQ(t.store.Set("place.name", c.value, &error), c.ok) << error;
+        EXPECT_EQ(error.empty(), c.ok);
+        if (!c.ok) {
+            EXPECT_EQ(t.name, "");
+            continue;
+        }
+        SavedState back;
+        ASSERT_TRUE(back.store.Import(t.store.Export(), &error)) << error;
+        EXPECT_EQ(back.name, c.value);
+    }
+}
+
 TEST(SaveStore, StateJsonHasEveryKeySortedOnOneLine) {
     SavedState s;
     s.SetOdd();

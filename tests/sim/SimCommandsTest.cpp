@@ -178,6 +178,11 @@ TEST(SimCommands, BadLineStopsTheRunNamingTheLine) {
         {"wait 0x10", "not a number of seconds: 0x10"},
         {"frames 1.5", "not a number of frames: 1.5"},
         {"frames -2", "not a number of frames: -2"},
+        // Years of frames would never finish: a long run waits in steps of a game day.
+        {"wait 1e13", "wait: at most 86400 seconds at a time, not 1e13"},
+        {"wait 86400.01", "wait: at most 86400 seconds at a time, not 86400.01"},
+        {"frames 5184001", "frames: at most 5184000 at a time, not 5184001"},
+        {"frames 99999999999999999999", "not a number of frames: 99999999999999999999"},
         {"tap 1 x", "not a number: x"},
         {"log -1", "not a number of messages: -1"},
         {"press", "press: expected 1 argument(s), got 0"},

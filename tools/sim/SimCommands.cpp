@@ -125,9 +125,12 @@ host::Vec2 ScreenPointFor(const host::Camera& camera, float x, float y) {
     return {sx, sy};
 }
 
-// Frames beyond this would never finish; a script asking for them is mistaken.
 constexpr float kPixelsPerMapUnit = 64;
-constexpr double kMaxFrames = 1e15;
+// The longest span one `wait` or `frames` runs: a game day, a few minutes of the
+// simulator's time. A script asking for more (years of frames) is mistaken; a
+// long run waits in steps.
+constexpr double kMaxSeconds = 24 * 60 * 60;
+constexpr long long kMaxFrames = static_cast<long long>(kMaxSeconds) * 60;
 
 }  // namespace
 
@@ -215,15 +218,20 @@ SimCommands::Reply SimCommands::Tap(const std::vector<std::string>& args, const 
 
 SimCommands::Reply SimCommands::Wait(const std::vector<std::string>& args, const std::string&) {
     double seconds = 0;
-    if (!ParseNumber(args[0], &seconds) || seconds < 0 || seconds * 60 > kMaxFrames)
-        return {{}, "not a number of seconds: " + args[0]};
+    if (!ParseNumber(args[0], &seconds) || seconds < 0) return {{}, "not a number of seconds: " + args[0]};
+    if (seconds > kMaxSeconds)
+        return {{},
+                "wait: at most " + std::to_string(static_cast<long long>(kMaxSeconds)) +
+                    " seconds at a time, not " + args[0]};
     RunFrames(std::llround(seconds * 60));
     return {{"ok"}, {}};
 }
 
 SimCommands::Reply SimCommands::Frames(const std::vector<std::string>& args, const std::string&) {
     long long n = 0;
-    if (!ParseCount(args[0], &n) || n > kMaxFrames) return {{}, "not a number of frames: " + args[0]};
+    if (!ParseCount(args[0], &n)) return {{}, "not a number of frames: " + args[0]};
+    if (n > kMaxFrames)
+        return {{}, "frames: at most " + std::to_string(kMaxFrames) + " at a time, not " + args[0]};
     RunFrames(n);
     return {{"ok"}, {}};
 }
