@@ -175,6 +175,9 @@ public:
     std::optional<std::string> Get(const std::string& key) const;
     bool Set(const std::string& key, const std::string& value, std::string* error = nullptr);
     std::vector<std::string> Keys() const;
+    // The keys whose value now lies outside its sense (or is not finite): what a
+    // save of the game as it stands would not give back as it is.
+    std::vector<std::string> OutOfSense() const;
     // Every state key and value as one JSON object on one line.
     std::string StateJson() const;
 

@@ -28,6 +28,7 @@ struct Session {
     web::UiJson ui;
     std::string result;
     bool storageOk = true;
+    bool trapNextFrame = false;  // developer mode: see ew_dev_trap
 };
 
 Session& TheSession() {
@@ -106,6 +107,7 @@ EMSCRIPTEN_KEEPALIVE const char* ew_frames(int n) {
     Session& s = TheSession();
     if (!s.game)
         return Hand(Json::NewObject({{"nodes", Json::NewArray()}, {"storage", false}, {"quit", false}}));
+    if (s.trapNextFrame) __builtin_trap();
     host::World& world = s.game->world();
     for (int i = 0; i < n && !world.quitRequested(); ++i) s.game->Frame();
     s.storageOk = StorageOk(s);
@@ -175,11 +177,11 @@ EMSCRIPTEN_KEEPALIVE const char* ew_import(const char* text) {
     return Hand(Json::NewObject({{"ok", true}, {"saved", saved && s.storageOk}, {"message", message}}));
 }
 
-// In developer mode only: stops the module as a fault of ours would (a trap), so
-// that a test can see the page catch it.
+// In developer mode only: the next frame stops the module as a fault of ours would
+// (a trap), so that a test can see the page's frame loop catch it.
 EMSCRIPTEN_KEEPALIVE void ew_dev_trap() {
     Session& s = TheSession();
-    if (s.game && s.game->developerMode()) __builtin_trap();
+    if (s.game && s.game->developerMode()) s.trapNextFrame = true;
 }
 
 // In developer mode only: writes a state value as the simulator's `set` does, so
