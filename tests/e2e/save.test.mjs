@@ -121,3 +121,39 @@ test('a new game from the save menu asks first, keeps the game left as the backu
   assert.deepEqual(page.errors, []);
   await context.close();
 });
+
+test('a broken save falls back to its backup, says so, and never becomes the backup', async () => {
+  const context = await phoneContext(suite.browser);
+  const page = await openGame(context, suite.server.url, '?dev=1');
+  const woodOf = (document) => JSON.parse(document).values['goods.woodNumber'];
+  await node(page, 'ClickFireButton').click();
+  await node(page, 'goodsAdd').click();
+  await waitForText(page, 'woodText', '99999');
+  assert.equal(await page.evaluate(() => globalThis.emberwaste.game.save()), 1);
+  await node(page, 'ClickFireButton').click();
+  await waitForText(page, 'woodText', '99998');
+  assert.equal(await page.evaluate(() => globalThis.emberwaste.game.save()), 1);
+  const backup = await page.evaluate(() => localStorage.getItem('emberwaste.save.backup'));
+  assert.equal(woodOf(backup), 99999);
+
+  // The save is damaged on disk while the page is away; the page comes back.
+  await page.evaluate(() => {
+    globalThis.emberwaste.closed = true;  // leaving must not save over the damage
+    const save = localStorage.getItem('emberwaste.save');
+    localStorage.setItem('emberwaste.save', save.replace(/"goods.woodNumber":[0-9.]+/, '"goods.woodNumber":5.0'));
+  });
+  await page.reload();
+  await page.waitForSelector('body[data-ready="1"]');
+  await waitForText(page, 'woodText', '99999');
+  const notice = page.locator('#notice');
+  assert.ok(await notice.isVisible());
+  assert.match(await notice.textContent(), /已从上一次的备份恢复/);
+  assert.match(await page.evaluate(() => localStorage.getItem('emberwaste.save.broken')), /"goods.woodNumber":5/);
+
+  // The next save replaces the broken one and leaves the good backup where it is.
+  assert.equal(await page.evaluate(() => globalThis.emberwaste.game.save()), 1);
+  assert.equal(await page.evaluate(() => localStorage.getItem('emberwaste.save.backup')), backup);
+  assert.equal(woodOf(await savedDocument(page)), 99999);
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});

@@ -176,20 +176,26 @@ std::string Monkey::Check() {
     if (!(std::fabs(at.x) <= kWalkerBoundX && std::fabs(at.y) <= kWalkerBoundY))
         return "the walker left the map: " + Number(at.x) + " " + Number(at.y);
 
+    const long long now = world.frameCount();
     std::string stranded;
     for (const host::Object* panel : panels_)
         if (panel->activeInHierarchy() && !scene::CanPressSomething(*panel))
             stranded = "the panel " + panel->id() + " offers nothing to press";
     if (stranded.empty() && !Shown(map_) && !scene::CanPressSomething(*root_))
         stranded = "nothing on screen can be pressed";
-    if (stranded.empty()) {
-        strandedSince_ = -1;
+    if (stranded.empty() || strandedSince_ > now) {
+        strandedSince_ = stranded.empty() ? -1 : now;  // (a load begins the game's frames anew)
     } else if (strandedSince_ < 0) {
-        strandedSince_ = frames_;
-    } else if (frames_ - strandedSince_ > kMostFramesStranded) {
-        return stranded + " for " + std::to_string((frames_ - strandedSince_) / 60) + " s";
+        strandedSince_ = now;
+    } else if (now - strandedSince_ > kMostFramesStranded) {
+        return stranded + " for " + std::to_string((now - strandedSince_) / 60) + " s";
     }
     return {};
+}
+
+std::string Monkey::CheckNow() {
+    Collect();
+    return Check();
 }
 
 MonkeyReport Monkey::Run(double hours) {

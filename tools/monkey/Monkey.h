@@ -47,6 +47,10 @@ public:
     // Plays until `hours` of game time have passed or a check fails.
     MonkeyReport Run(double hours);
 
+    // The checks as they stand now: empty when all hold, else what failed.
+    std::string CheckNow();
+    scene::Game& game() { return *game_; }
+
     // The state after `script` is run on a new game of the given seed, or the first
     // error line; for replaying what the monkey wrote down.
     static std::string Replay(const MonkeyOptions& options, std::uint64_t seed, const std::string& script);
