@@ -32,7 +32,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const std::string settings = fuzz::RealSettings();
     static const std::string map = fuzz::RealMap();
     auto backend = std::make_unique<host::MemorySaveBackend>();
-    backend->document = SignedIfAnObject(std::string(reinterpret_cast<const char*>(data), size));
+    const std::string document = SignedIfAnObject(std::string(reinterpret_cast<const char*>(data), size));
+    backend->document = document;
+    host::MemorySaveBackend* kept = backend.get();
     scene::GameOptions options;
     options.settingsJson = settings;
     options.mapJson = map;
@@ -43,6 +45,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Begin(*game);
     fuzz::ExpectEveryNumberFinite(*game);
     fuzz::Play(*game, fuzz::Seed(data, size), 240);
+    fuzz::ExpectEveryNumberFinite(*game);
+
+    // The same save loaded into the game in play (the simulator's load), and taken
+    // as an import: either builds the game anew, or leaves the one in play as it is.
+    kept->document = document;
+    auto result = host::SaveStore::LoadResult::NoSave;
+    std::string message;
+    if (std::unique_ptr<scene::Game> restored = game->Restore(&result, &message)) game = std::move(restored);
+    if (std::unique_ptr<scene::Game> imported = game->RestoreFrom(document, &error, &message))
+        game = std::move(imported);
+    fuzz::Play(*game, fuzz::Seed(data, size) + 1, 120);
     fuzz::ExpectEveryNumberFinite(*game);
     return 0;
 }

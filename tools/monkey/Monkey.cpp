@@ -55,6 +55,8 @@ bool Monkey::NewGame(std::uint64_t seed, std::string* error) {
     game.saveBackend = std::make_unique<host::MemorySaveBackend>();
     game_ = scene::Game::Create(std::move(game), error);
     if (!game_) return false;
+    // The developer log (a line at every save) is no part of the monkey's report.
+    game_->world().devLog().SetSink([](const std::string&) {});
     game_->Begin();
     commands_ = std::make_unique<sim::SimCommands>(game_, out_);
     report_.lastSeed = seed;
@@ -236,6 +238,7 @@ std::string Monkey::Replay(const MonkeyOptions& options, std::uint64_t seed, con
     std::string error;
     std::unique_ptr<scene::Game> played = scene::Game::Create(std::move(game), &error);
     if (!played) return error;
+    played->world().devLog().SetSink([](const std::string&) {});
     played->Begin();
     std::ostringstream out;
     sim::SimCommands commands(played, out);
