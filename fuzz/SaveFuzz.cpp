@@ -47,15 +47,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Play(*game, fuzz::Seed(data, size), 240);
     fuzz::ExpectEveryNumberFinite(*game);
 
-    // The same save loaded into the game in play (the simulator's load), and taken
-    // as an import: either builds the game anew, or leaves the one in play as it is.
-    kept->document = document;
-    auto result = host::SaveStore::LoadResult::NoSave;
+    // For one input in four the same save is then loaded into the game in play (the
+    // simulator's load), for another taken as an import: either builds the game
+    // anew, or leaves the one in play as it is. (A build is most of an input's time.)
+    const std::uint32_t seed = fuzz::Seed(data, size);
+    std::unique_ptr<scene::Game> restored;
     std::string message;
-    if (std::unique_ptr<scene::Game> restored = game->Restore(&result, &message)) game = std::move(restored);
-    if (std::unique_ptr<scene::Game> imported = game->RestoreFrom(document, &error, &message))
-        game = std::move(imported);
-    fuzz::Play(*game, fuzz::Seed(data, size) + 1, 120);
+    if (seed % 4 == 0) {
+        kept->document = document;
+        auto result = host::SaveStore::LoadResult::NoSave;
+        restored = game->Restore(&result, &message);
+    } else if (seed % 4 == 1) {
+        restored = game->RestoreFrom(document, &error, &message);
+    } else {
+        return 0;
+    }
+    if (restored) game = std::move(restored);
+    fuzz::Play(*game, seed + 1, 120);
     fuzz::ExpectEveryNumberFinite(*game);
     return 0;
 }
