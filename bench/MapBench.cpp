@@ -44,7 +44,7 @@ void Run(sim::SimCommands& commands, const std::string& script) {
 struct OnTheMap {
     std::unique_ptr<scene::Game> game = NewGame();
     std::ostringstream ignored;
-    sim::SimCommands commands{*game, ignored};
+    sim::SimCommands commands{game, ignored};
 
     explicit OnTheMap(int chance = 0) {
         Run(commands,
@@ -91,7 +91,7 @@ BENCHMARK(BM_MapFrameWalkerStill);
 void BM_MapFrameWalkerWalking(benchmark::State& state) {
     OnTheMap map;
     std::ostringstream fog;
-    sim::SimCommands ask(*map.game, fog);
+    sim::SimCommands ask(map.game, fog);
     ask.RunLine("get fog.shown", 1);
     const std::string fullFog = fog.str();
     Run(map.commands, "set Player.position -15 -17 0\nset Player.target -15 -17 0\n");

@@ -50,7 +50,7 @@ void Run(sim::SimCommands& commands, const std::string& script) {
 std::unique_ptr<scene::Game> GrownVillage() {
     std::unique_ptr<scene::Game> game = NewGame();
     std::ostringstream ignored;
-    sim::SimCommands commands(*game, ignored);
+    sim::SimCommands commands(game, ignored);
     std::string script = "set goods.woodNumber 100000\nset goods.furNumber 5000\nset goods.meatNumber 5000\n";
     for (int i = 0; i < 6; ++i) script += "press ClickFireButton\nwait 2.5\n";
     script += "wait 150\nset goods.tradeStack 1\nwait 30\n";
@@ -114,7 +114,7 @@ BENCHMARK(BM_VillageSaveImport);
 void BM_SimulatorGameSecondsPerSecond(benchmark::State& state) {
     std::unique_ptr<scene::Game> game = GrownVillage();
     std::ostringstream out;
-    sim::SimCommands commands(*game, out);
+    sim::SimCommands commands(game, out);
     int line = 0;
     for (auto _ : state) {
         commands.RunLine("wait 1", ++line);

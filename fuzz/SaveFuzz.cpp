@@ -32,7 +32,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const std::string settings = fuzz::RealSettings();
     static const std::string map = fuzz::RealMap();
     auto backend = std::make_unique<host::MemorySaveBackend>();
-    backend->document = SignedIfAnObject(std::string(reinterpret_cast<const char*>(data), size));
+    const std::string document = SignedIfAnObject(std::string(reinterpret_cast<const char*>(data), size));
+    backend->document = document;
+    host::MemorySaveBackend* kept = backend.get();
     scene::GameOptions options;
     options.settingsJson = settings;
     options.mapJson = map;
@@ -43,6 +45,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Begin(*game);
     fuzz::ExpectEveryNumberFinite(*game);
     fuzz::Play(*game, fuzz::Seed(data, size), 240);
+    fuzz::ExpectEveryNumberFinite(*game);
+
+    // For one input in four the same save is then loaded into the game in play (the
+    // simulator's load), for another taken as an import: either builds the game
+    // anew, or leaves the one in play as it is. (A build is most of an input's time.)
+    const std::uint32_t seed = fuzz::Seed(data, size);
+    std::unique_ptr<scene::Game> restored;
+    std::string message;
+    if (seed % 4 == 0) {
+        kept->document = document;
+        auto result = host::SaveStore::LoadResult::NoSave;
+        restored = game->Restore(&result, &message);
+    } else if (seed % 4 == 1) {
+        restored = game->RestoreFrom(document, &error, &message);
+    } else {
+        return 0;
+    }
+    if (restored) game = std::move(restored);
+    fuzz::Play(*game, seed + 1, 120);
     fuzz::ExpectEveryNumberFinite(*game);
     return 0;
 }

@@ -13,6 +13,7 @@ public:
     const std::vector<std::string>& lines() const { return lines_; }
     // Where lines go besides being kept; defaults to stderr.
     void SetSink(std::function<void(const std::string&)> sink) { sink_ = std::move(sink); }
+    const std::function<void(const std::string&)>& sink() const { return sink_; }
 
 private:
     std::vector<std::string> lines_;

@@ -358,6 +358,16 @@ void WriteFloat(double d, std::string* out) {
 
 }  // namespace
 
+bool IsUtf8(std::string_view text) {
+    std::size_t fine = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t length = SequenceLength(text, at, &fine);
+        if (length == 0) return false;
+        at += length;
+    }
+    return true;
+}
+
 Json Json::NewArray(std::initializer_list<Json> elements) {
     Json j;
     j.type_ = Type::Array;

@@ -25,6 +25,9 @@
 
 namespace host {
 
+// Whether a text is well-formed UTF-8, as a JSON reader takes it.
+bool IsUtf8(std::string_view text);
+
 class Json {
 public:
     enum class Type { Null, Bool, Integer, Unsigned, Float, String, Array, Object };

@@ -160,7 +160,13 @@ Problem Refused(N typed, const Sense& sense, const std::string& text) {
     return {};
 }
 
+// A save holds UTF-8 of at most kMaxStringBytes: a typed-in text that a save
+// could not hold as it is is refused, as the load would refuse it.
 Problem RefusedText(std::string typed, const Sense& sense) {
+    if (!IsUtf8(typed)) return "not UTF-8 text";
+    if (typed.size() > kMaxStringBytes)
+        return "too long: " + std::to_string(typed.size()) + " bytes (at most " +
+               std::to_string(kMaxStringBytes) + ")";
     if (Fit(typed, sense))
         return "too long: " + std::to_string(typed.size()) + "+ bytes (at most " +
                std::to_string(sense.maxBytes) + ")";
@@ -555,6 +561,35 @@ struct Codec<ShownList> {
     }
 };
 
+// Whether a value lies within its sense as it stands; what has no sense of its
+// own (switches, colours, colliders, shown lists) always does.
+template <class T>
+bool Within(const T&, const Sense&) {
+    return true;
+}
+bool Within(float v, const Sense& sense) {
+    return std::isfinite(v) && !Fit(v, sense);
+}
+bool Within(int v, const Sense& sense) {
+    return !Fit(v, sense);
+}
+bool Within(const std::string& v, const Sense& sense) {
+    return v.size() <= sense.maxBytes;
+}
+bool Within(const ui::Text& label, const Sense& sense) {
+    return Within(label.text(), sense);
+}
+bool Within(const Vec3& p, const Sense& sense) {
+    return Within(p.x, sense) && Within(p.y, sense) && Within(p.z, sense);
+}
+bool Within(const Object& o, const Sense& sense) {
+    return Within(o.position(), sense);
+}
+template <class Element>
+bool Within(const std::vector<Element>& list, const Sense& sense) {
+    return std::all_of(list.begin(), list.end(), [&](const Element& e) { return Within(e, sense); });
+}
+
 }  // namespace
 
 struct SaveStore::Value {
@@ -568,6 +603,7 @@ struct SaveStore::Value {
     virtual bool Read(const Json& saved) = 0;
     virtual std::string Show() const = 0;
     virtual Problem Parse(const std::string& text) = 0;
+    virtual bool WithinSense() const = 0;
     const Persist persist;
     Sense sense;
 };
@@ -581,6 +617,7 @@ struct SaveStore::Bound final : SaveStore::Value {
     bool Read(const Json& saved) override { return Codec<T>::Read(saved, *target, sense); }
     std::string Show() const override { return Codec<T>::Show(*target); }
     Problem Parse(const std::string& text) override { return Codec<T>::Parse(text, *target, sense); }
+    bool WithinSense() const override { return Within(*target, sense); }
     T* const target;
 };
 
@@ -790,6 +827,13 @@ std::vector<std::string> SaveStore::Keys() const {
     std::vector<std::string> keys;
     keys.reserve(values_.size());
     for (const auto& entry : values_) keys.push_back(entry.first);
+    return keys;
+}
+
+std::vector<std::string> SaveStore::OutOfSense() const {
+    std::vector<std::string> keys;
+    for (const auto& [key, slot] : values_)
+        if (!slot->WithinSense()) keys.push_back(key);
     return keys;
 }
 

@@ -149,6 +149,8 @@ public:
 
     void SetBackend(std::unique_ptr<SaveBackend> backend);
     SaveBackend* backend() const { return backend_.get(); }
+    // Hands the backend to a store built to replace this one, which then has none.
+    std::unique_ptr<SaveBackend> TakeBackend() { return std::move(backend_); }
 
     // Writes every registered value; returns whether the backend took the document.
     bool Save();
@@ -173,6 +175,9 @@ public:
     std::optional<std::string> Get(const std::string& key) const;
     bool Set(const std::string& key, const std::string& value, std::string* error = nullptr);
     std::vector<std::string> Keys() const;
+    // The keys whose value now lies outside its sense (or is not finite): what a
+    // save of the game as it stands would not give back as it is.
+    std::vector<std::string> OutOfSense() const;
     // Every state key and value as one JSON object on one line.
     std::string StateJson() const;
 

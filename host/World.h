@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "host/Behaviour.h"
@@ -131,6 +132,11 @@ public:
     SaveStore& saveStore() { return saveStore_; }
     const TextMetrics& textMetrics() const { return *textMetrics_; }
     void SetTextMetrics(std::unique_ptr<TextMetrics> m) { textMetrics_ = std::move(m); }
+    // Hands the metrics to a world built to replace this one; this one measures by
+    // the native rule from then on.
+    std::unique_ptr<TextMetrics> TakeTextMetrics() {
+        return std::exchange(textMetrics_, std::make_unique<TextMetrics>());
+    }
     TriggerSystem& triggers() { return *triggers_; }
 
     // Target frame rate as the game asked for it; the loop always steps 1/60 s.

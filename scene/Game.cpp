@@ -28,6 +28,9 @@ public:
     explicit WholeGame(bool developerMode) : developerMode_(developerMode) {}
 
     bool Build(GameOptions& options, std::string* error) {
+        seed_ = options.seed;
+        settingsJson_ = options.settingsJson;
+        mapJson_ = options.mapJson;
         if (!ParseSettings(options.settingsJson, &settings_, error)) return false;
         if (!ParseMap(options.mapJson, &map_, error)) return false;
         world_.random().Seed(options.seed);
@@ -58,19 +61,41 @@ public:
         // backup or one with values brought within their sense has.
         const host::SaveStore::LoadResult result = world_.saveStore().Load(&message);
         if (result == host::SaveStore::LoadResult::NoSave) message.clear();
-        Append(&message, KeepAWayOn(world_, WaysOnHere()));
-        Resume(result == host::SaveStore::LoadResult::Loaded);
+        Start(result == host::SaveStore::LoadResult::Loaded, &message);
         return message;
     }
 
-    host::SaveStore::LoadResult Load(std::string* message) override {
-        const host::SaveStore::LoadResult result = world_.saveStore().Load(message);
-        if (result == host::SaveStore::LoadResult::Loaded) {
-            std::string repaired = KeepAWayOn(world_, WaysOnHere());
-            if (message) Append(message, repaired);
-            Resume(true);
+    std::unique_ptr<Game> Restore(host::SaveStore::LoadResult* result, std::string* message) override {
+        std::unique_ptr<WholeGame> game = Rebuilt();
+        if (!game) return Unrestored(result, message);
+        std::string said;
+        const host::SaveStore::LoadResult found = game->world_.saveStore().Load(&said);
+        if (result) *result = found;
+        if (message) *message = said;
+        if (found != host::SaveStore::LoadResult::Loaded) {
+            TakeBack(*game);
+            return nullptr;
         }
-        return result;
+        game->Start(true, &said);
+        if (message) *message = said;
+        return game;
+    }
+
+    std::unique_ptr<Game> RestoreFrom(const std::string& document, std::string* error,
+                                      std::string* message) override {
+        std::unique_ptr<WholeGame> game = Rebuilt();
+        if (!game) {
+            if (error) *error = kNotRebuilt;
+            return nullptr;
+        }
+        std::string note;
+        if (!game->world_.saveStore().Import(document, error, &note)) {
+            TakeBack(*game);
+            return nullptr;
+        }
+        game->Start(true, &note);
+        if (message) *message = note;
+        return game;
     }
 
     void Frame() override { world_.Frame(); }
@@ -93,6 +118,51 @@ public:
     }
 
 private:
+    // The save has been applied (or there was none): the screens get their way on
+    // and the scene starts.
+    void Start(bool loaded, std::string* message) {
+        Append(message, KeepAWayOn(world_, WaysOnHere()));
+        Resume(loaded);
+    }
+
+    // A game built from this one's options that takes over what the page or the
+    // simulator gave this one. Its content is this game's, which built already.
+    std::unique_ptr<WholeGame> Rebuilt() {
+        GameOptions options;
+        options.seed = seed_;
+        options.settingsJson = settingsJson_;
+        options.mapJson = mapJson_;
+        options.developerMode = developerMode_;
+        options.saveBackend = world_.saveStore().TakeBackend();
+        options.textMetrics = world_.TakeTextMetrics();
+        auto game = std::make_unique<WholeGame>(developerMode_);
+        std::string error;
+        if (!game->Build(options, &error)) {
+            // Only a fault of ours comes here: the content built this game.
+            world_.devLog().Write("the game could not be built again: " + error);
+            if (options.saveBackend) game->world_.saveStore().SetBackend(std::move(options.saveBackend));
+            if (options.textMetrics) game->world_.SetTextMetrics(std::move(options.textMetrics));
+            TakeBack(*game);
+            return nullptr;
+        }
+        game->world_.camera().viewport = world_.camera().viewport;
+        game->world_.devLog().SetSink(world_.devLog().sink());
+        return game;
+    }
+
+    static constexpr const char* kNotRebuilt = "游戏无法重新建立，当前进度没有改变";
+    static std::unique_ptr<Game> Unrestored(host::SaveStore::LoadResult* result, std::string* message) {
+        if (result) *result = host::SaveStore::LoadResult::Broken;
+        if (message) *message = kNotRebuilt;
+        return nullptr;
+    }
+
+    // A restore that found nothing to use hands back what it took.
+    void TakeBack(WholeGame& from) {
+        world_.saveStore().SetBackend(from.world_.saveStore().TakeBackend());
+        world_.SetTextMetrics(from.world_.TakeTextMetrics());
+    }
+
     static void Append(std::string* message, const std::string& more) {
         if (more.empty()) return;
         if (!message->empty()) message->append(" ");
@@ -194,6 +264,8 @@ private:
 
     host::World world_;
     bool developerMode_;
+    std::uint64_t seed_ = 1;
+    std::string settingsJson_, mapJson_;
     Settings settings_;
     MapContent map_;
     Screens screens_;

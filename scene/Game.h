@@ -32,11 +32,19 @@ public:
     // Restores the save, if there is one, and starts the scene. Returns a plain
     // message for the player when a save was found unusable (empty otherwise).
     virtual std::string Begin() = 0;
-    // Restores the save into the running game (the simulator's `load`): what it
-    // returns is the save store's.
-    virtual host::SaveStore::LoadResult Load(std::string* message) {
-        return world().saveStore().Load(message);
-    }
+    // A restored save replaces the game whole: a new game is built from this one's
+    // options, takes over its save backend, text metrics, viewport and log sink, and
+    // begins from the save exactly as a start with that save does (routines,
+    // repeating calls, cooldowns and panels are a fresh start's). The caller then
+    // drops this game for the one returned. Null when there was nothing usable to
+    // restore: this game keeps everything and plays on as it was.
+    //
+    // From the backend's save (the simulator's `load`, a backup): *result says what
+    // the load found, *message what the player is to be told (also on success).
+    virtual std::unique_ptr<Game> Restore(host::SaveStore::LoadResult* result, std::string* message) = 0;
+    // From a save text (the page's import): *error says why a text cannot be used.
+    virtual std::unique_ptr<Game> RestoreFrom(const std::string& document, std::string* error,
+                                              std::string* message) = 0;
     // One frame of 1/60 s.
     virtual void Frame() = 0;
     // Presses a button by id as a player would: empty when accepted, else why not.

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds and runs every test: native debug, sanitizers, the kill test and the
-# fuzz targets, the wasm page and the browser tests. Runs all steps even after a
-# failure, ends with one summary line and exits non-zero if anything failed.
+# Builds and runs every test: native debug, sanitizers, the kill test, the fuzz
+# targets, the monkey, the build without exceptions, the wasm page and the
+# browser tests. Runs all steps even after a failure, ends with one summary line
+# and exits non-zero if anything failed.
 set -uo pipefail
 cd "$(dirname "$0")/.." || exit 1
 
@@ -77,6 +78,11 @@ fi
 # minute of fuzzing each.
 if [[ -x build/debug/emberwaste-sim ]] && step "kill test" scripts/kill-test.sh 1000; then passed=$((passed + 1)); fi
 if step "fuzz" scripts/fuzz.sh 60; then passed=$((passed + 1)); fi
+# The monkey plays two game hours under the sanitizers; the build without
+# exceptions, as the page's module is built, takes the hostile saves, the fuzz
+# inputs and two more monkey hours without a throw.
+if step "soak" scripts/soak.sh 2 1; then passed=$((passed + 1)); fi
+if step "no exceptions" scripts/noexcept.sh 2; then passed=$((passed + 1)); fi
 if step "wasm build" cmake --preset wasm && step "wasm build" cmake --build --preset wasm -j"$jobs"; then
   if step "page payload" scripts/payload.sh --check; then passed=$((passed + 1)); fi
   run_e2e

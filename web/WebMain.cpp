@@ -2,6 +2,7 @@
 // more than a number is JSON text that stays valid until the next call.
 #include <emscripten.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -27,6 +28,7 @@ struct Session {
     web::UiJson ui;
     std::string result;
     bool storageOk = true;
+    bool trapNextFrame = false;  // developer mode: see ew_dev_trap
 };
 
 Session& TheSession() {
@@ -106,6 +108,7 @@ EMSCRIPTEN_KEEPALIVE const char* ew_frames(int n) {
     Session& s = TheSession();
     if (!s.game)
         return Hand(Json::NewObject({{"nodes", Json::NewArray()}, {"storage", false}, {"quit", false}}));
+    if (s.trapNextFrame) __builtin_trap();
     host::World& world = s.game->world();
     auto writes = [&s] { return s.backend ? s.backend->writesTaken() : 0u; };
     const unsigned writesBefore = writes();
@@ -155,18 +158,34 @@ EMSCRIPTEN_KEEPALIVE const char* ew_export() {
     return Hand(s.game->world().saveStore().Export());
 }
 
-// Takes a save text: {"ok": true, "saved": bool} after it replaced the game and was
-// saved (the page then reloads to start from it), or {"ok": false, "error"} with the
-// current game and its save untouched.
+// The largest save text an import takes: a save of a long game is a few tens of
+// KB, and anything near this is not a save of ours.
+constexpr std::size_t kMaxImportBytes = 1u << 20;
+
+// Takes a save text: {"ok": true, "saved": bool, "message"} after a game built anew
+// from it replaced the game in play and was saved, or {"ok": false, "error"} with
+// the game in play and its save untouched. `message` says what the import had to
+// mend, for the player.
 EMSCRIPTEN_KEEPALIVE const char* ew_import(const char* text) {
     Session& s = TheSession();
     if (!s.game || !text) return Hand(Json::NewObject({{"ok", false}, {"error", "not started"}}));
-    std::string error;
-    if (!s.game->world().saveStore().Import(text, &error))
-        return Hand(Json::NewObject({{"ok", false}, {"error", error}}));
-    bool saved = s.game->Save();
+    if (std::strlen(text) > kMaxImportBytes)
+        return Hand(Json::NewObject({{"ok", false}, {"error", "存档过大"}}));
+    std::string error, message;
+    std::unique_ptr<scene::Game> restored = s.game->RestoreFrom(text, &error, &message);
+    if (!restored) return Hand(Json::NewObject({{"ok", false}, {"error", error}}));
+    s.game = std::move(restored);
+    s.ui = web::UiJson();
+    const bool saved = s.game->Save();
     s.storageOk = StorageOk(s);
-    return Hand(Json::NewObject({{"ok", true}, {"saved", saved && s.storageOk}}));
+    return Hand(Json::NewObject({{"ok", true}, {"saved", saved && s.storageOk}, {"message", message}}));
+}
+
+// In developer mode only: the next frame stops the module as a fault of ours would
+// (a trap), so that a test can see the page's frame loop catch it.
+EMSCRIPTEN_KEEPALIVE void ew_dev_trap() {
+    Session& s = TheSession();
+    if (s.game && s.game->developerMode()) s.trapNextFrame = true;
 }
 
 // In developer mode only: writes a state value as the simulator's `set` does, so

@@ -23,7 +23,27 @@ const TEXT = {
   newGameAsk: '放弃当前进度，从寒冷的小屋重新开始？当前进度会留作备份。',
   newGameUnsaved: '浏览器存储不可用：新游戏开始后，旧进度不会留下。',
   saved: '已保存',
+  importTooLarge: '文本超过 1 MB，不是本游戏的存档，没有导入。',
+  faultTitle: '游戏出错，已经停下',
+  faultBody: '游戏内部出了错，为了不写坏存档，这一页已经停下。可以先导出最后一次存好的进度，再重新载入。',
+  faultWhat: '错误：',
+  faultExport: '导出存档',
+  faultReload: '重新载入',
+  faultNoSave: '浏览器里没有存好的进度。',
+  elsewhereTitle: '游戏已在别的标签页打开',
+  elsewhereBody: '同一个浏览器里只能在一处玩，否则进度会互相覆盖。',
+  continueHere: '在这里继续',
+  handingOver: '正在等另一个标签页保存并停下……',
+  movedTitle: '游戏已在别的标签页继续',
+  movedBody: '这里的进度已经保存，这一页不再运行。',
 };
+
+// The longest text the import takes: a long game's save is some tens of KB.
+const MAX_IMPORT_BYTES = 1 << 20;
+// A notice that has to outlive a reload (what an import mended).
+const NOTICE_KEY = 'emberwaste.notice';
+// Set before a reload that takes the game back from another tab.
+const TAKE_OVER_KEY = 'emberwaste.take-over';
 
 // The player's own settings of the page, kept apart from the game's save.
 const PREFS_KEY = 'emberwaste.prefs';
@@ -76,20 +96,40 @@ function readOptions() {
   };
 }
 
+// Texts go into the module on its heap: cwrap would copy them onto the module's
+// small stack, which a long text (a pasted save) overruns.
+function withText(module, text, use) {
+  const size = module.lengthBytesUTF8(text) + 1;
+  const pointer = module._malloc(size);
+  if (!pointer) throw new Error(`no memory for a text of ${size} bytes`);
+  try {
+    module.stringToUTF8(text, pointer, size);
+    return use(pointer);
+  } finally {
+    module._free(pointer);
+  }
+}
+
 function api(module) {
   const wrap = (name, ret, args) => module.cwrap(name, ret, args);
+  const init = wrap('ew_init', 'string', ['number', 'number', 'number']);
+  const press = wrap('ew_press', 'string', ['number']);
+  const importSave = wrap('ew_import', 'string', ['number']);
+  const set = wrap('ew_set', 'string', ['number', 'number']);
   return {
-    init: wrap('ew_init', 'string', ['number', 'number', 'string']),
+    init: (seed, dev) => init(seed, dev, 0),
     tree: wrap('ew_tree', 'string', []),
     frames: wrap('ew_frames', 'string', ['number']),
-    press: wrap('ew_press', 'string', ['string']),
+    press: (id) => withText(module, id, press),
     tap: wrap('ew_tap', null, ['number', 'number']),
     viewport: wrap('ew_viewport', null, ['number', 'number']),
     save: wrap('ew_save', 'number', []),
     exportSave: wrap('ew_export', 'string', []),
-    importSave: wrap('ew_import', 'string', ['string']),
+    importSave: (text) => withText(module, text, importSave),
     newGame: wrap('ew_new_game', 'number', []),
-    set: wrap('ew_set', 'string', ['string', 'string']),
+    set: (key, value) => withText(module, key, (k) => withText(module, value, (v) => set(k, v))),
+    devTrap: wrap('ew_dev_trap', null, []),
+    textBytes: (text) => module.lengthBytesUTF8(text),
   };
 }
 
@@ -101,27 +141,31 @@ class Page {
     this.storageOk = null;  // not known until the game has started
     this.tapPending = false;  // a press on the map that no frame has seen yet
     this.owed = 0;  // frames of real time not yet run
+    this.faulted = false;  // the module trapped: nothing calls into it any more
     this.notice = document.getElementById('notice');
     this.storageNotice = document.getElementById('storage-notice');
-    this.renderer = new Renderer({
+    this.renderer = this.makeRenderer();
+  }
+
+  makeRenderer() {
+    return new Renderer({
       root: document.getElementById('game'),
       logHost: document.getElementById('log-area'),
       press: (id) => this.press(id),
       tap: (x, y) => this.tap(x, y),
-      viewport: (w, h) => this.game.viewport(w, h),
+      viewport: (w, h) => this.guard(() => this.game.viewport(w, h)),
     });
   }
 
   start() {
-    const started = JSON.parse(this.game.init(this.options.seed, this.options.dev ? 1 : 0, ''));
+    const started = JSON.parse(this.game.init(this.options.seed, this.options.dev ? 1 : 0));
     if (!started.ok) {
       this.showNotice(TEXT.failed + started.error, 'error');
       return false;
     }
-    const tree = JSON.parse(this.game.tree());
-    this.renderer.build(tree.nodes);
-    this.renderer.setCamera(tree.camera);
-    if (started.message) this.showNotice(started.message, 'warning');
+    this.drawTree();
+    const message = [started.message, takeNotice()].filter(Boolean).join(' ');
+    if (message) this.showNotice(message, 'warning');
     this.setStorage(started.storage);
     this.bindSaving();
     this.bindMenu();
@@ -130,27 +174,68 @@ class Page {
     return true;
   }
 
+  drawTree() {
+    const tree = JSON.parse(this.game.tree());
+    this.renderer.build(tree.nodes);
+    this.renderer.setCamera(tree.camera);
+  }
+
+  // The module built the game anew in place (an import without storage): the page
+  // draws the new game from scratch.
+  redraw() {
+    document.getElementById('game').replaceChildren();
+    document.getElementById('log-area').replaceChildren();
+    this.renderer = this.makeRenderer();
+    this.drawTree();
+  }
+
   tap(x, y) {
     if (this.closed) return;
-    this.game.tap(x, y);
-    this.tapPending = true;
+    this.guard(() => {
+      this.game.tap(x, y);
+      this.tapPending = true;
+    });
   }
 
   press(id) {
     if (this.closed) return;
-    // A press comes after its pointer's touch: the frame that takes the touch runs
-    // first, as it does on a phone, where the finger is down before it lifts.
-    if (this.tapPending) {
-      this.step(1);
-      this.owed -= 1;
-    }
-    this.game.press(id);
-    this.step(0);  // shows the press's effect at once
+    this.guard(() => {
+      // A press comes after its pointer's touch: the frame that takes the touch runs
+      // first, as it does on a phone, where the finger is down before it lifts.
+      if (this.tapPending) {
+        this.step(1);
+        this.owed -= 1;
+      }
+      this.game.press(id);
+      this.step(0);  // shows the press's effect at once
+    });
   }
 
   // Runs n frames now and draws them; for tests and the curious.
   advance(frames) {
-    if (!this.closed) this.step(Math.max(0, Math.floor(frames)));
+    if (!this.closed) this.guard(() => this.step(Math.max(0, Math.floor(frames))));
+  }
+
+  // Every call into the module from an event goes through here. A trap or an abort
+  // in the module (or a fault of the page's own) stops the game where it is and
+  // says so: a page that silently stops answering loses the player's trust and,
+  // saving on, could write a broken game over the last good save.
+  guard(work) {
+    if (this.faulted) return undefined;
+    try {
+      return work();
+    } catch (error) {
+      this.fault(error);
+      return undefined;
+    }
+  }
+
+  fault(error) {
+    if (this.faulted) return;
+    this.faulted = true;
+    this.closed = true;  // no frame, no press and no save from here on
+    console.error(error);
+    showFault(error);
   }
 
   step(frames) {
@@ -177,8 +262,8 @@ class Page {
       } else {
         this.owed -= frames;
       }
-      if (frames > 0) this.step(frames);
-      requestAnimationFrame(tick);
+      if (frames > 0) this.guard(() => this.step(frames));
+      if (!this.closed) requestAnimationFrame(tick);
     };
     requestAnimationFrame(tick);
   }
@@ -188,9 +273,11 @@ class Page {
   bindSaving() {
     const saveNow = () => {
       if (this.closed) return;
-      const saved = this.game.save() === 1;
-      this.setStorage(saved);
-      if (saved) this.showSaved();
+      this.guard(() => {
+        const saved = this.game.save() === 1;
+        this.setStorage(saved);
+        if (saved) this.showSaved();
+      });
     };
     document.addEventListener('visibilitychange', () => {
       if (document.visibilityState === 'hidden') saveNow();
@@ -272,7 +359,9 @@ class Page {
     });
     document.getElementById('new-game-yes').addEventListener('click', () => this.newGame());
     document.getElementById('export').addEventListener('click', async () => {
-      box.value = this.game.exportSave();
+      const text = this.guard(() => this.game.exportSave());
+      if (text === undefined) return;
+      box.value = text;
       box.select();
       try {
         await navigator.clipboard.writeText(box.value);
@@ -282,34 +371,48 @@ class Page {
       }
     });
     document.getElementById('import').addEventListener('click', () => {
-      const text = box.value.trim();
-      if (!text) {
-        say(TEXT.importEmpty);
-        return;
-      }
-      const result = JSON.parse(this.game.importSave(text));
-      if (!result.ok) {
-        say(TEXT.importFailed + result.error);
-        return;
-      }
-      this.step(0);
-      if (!result.saved) {
-        // Without storage a reload would lose the import: play on with it as it is.
-        say(TEXT.importUnsaved);
-        return;
-      }
-      say(TEXT.importDone);
-      // A fresh start from the imported save brings every routine and label in line
-      // with it.
-      this.closed = true;
-      location.reload();
+      if (!this.closed) this.guard(() => this.importText(box.value, say));
     });
+  }
+
+  // An import builds the game anew from the text, in the module, before the text
+  // is kept: a text that is refused changes nothing.
+  importText(raw, say) {
+    const text = raw.trim();
+    if (!text) {
+      say(TEXT.importEmpty);
+      return;
+    }
+    // Refused before it goes near the module: a pasted book is not a save.
+    if (this.game.textBytes(text) > MAX_IMPORT_BYTES) {
+      say(TEXT.importTooLarge);
+      return;
+    }
+    const result = JSON.parse(this.game.importSave(text));
+    if (!result.ok) {
+      say(TEXT.importFailed + result.error);
+      return;
+    }
+    if (!result.saved) {
+      // Without storage a reload would lose the import: the game built from it
+      // plays on here.
+      this.redraw();
+      say(TEXT.importUnsaved);
+      if (result.message) this.showNotice(result.message, 'warning');
+      return;
+    }
+    say(TEXT.importDone);
+    // The page starts again from the save the import wrote, as any start does; what
+    // the import had to mend is said after the reload.
+    keepNotice(result.message);
+    this.closed = true;
+    location.reload();
   }
 
   // The game in play (saved first, unless it has ended) becomes the backup and the
   // page starts again from the cold hut.
   newGame() {
-    this.game.newGame();
+    if (!this.faulted) this.guard(() => this.game.newGame());
     this.closed = true;  // leaving must not save the old game over the new start
     location.reload();
   }
@@ -329,6 +432,300 @@ class Page {
     document.getElementById('app').inert = true;
     window.close();
   }
+
+  // Another tab continues the game: this one saves what it has, stops, says so and
+  // lets go of the game, in that order, so that the other loads the latest save.
+  handOver(lock) {
+    if (!this.closed) this.guard(() => this.setStorage(this.game.save() === 1));
+    this.closed = true;
+    document.getElementById('app').inert = true;
+    showPanel('moved', TEXT.movedTitle, TEXT.movedBody, [
+      { label: TEXT.continueHere, act: () => takeOverAfterReload() },
+    ]);
+    lock.release();
+  }
+}
+
+// --- Panels over the page: the fault, another tab's game -----------------------
+
+// A panel of its own over the page, with a title, a few words and buttons; made
+// here rather than in the page's markup because most pages never show one.
+function showPanel(id, title, body, buttons) {
+  document.getElementById(id)?.remove();
+  const panel = document.createElement('div');
+  panel.id = id;
+  panel.className = 'closed';
+  panel.setAttribute('role', 'alertdialog');
+  const heading = document.createElement('h2');
+  heading.textContent = title;
+  const words = document.createElement('p');
+  words.textContent = body;
+  panel.append(heading, words);
+  for (const { label, act } of buttons) {
+    const button = document.createElement('button');
+    button.type = 'button';
+    button.textContent = label;
+    button.addEventListener('click', () => act(panel));
+    panel.append(button);
+  }
+  document.body.append(panel);
+  return panel;
+}
+
+// The module stopped: the panel says so and offers the last save the storage holds
+// (the game in the module may be half-changed, so it is not asked for one).
+function showFault(error) {
+  document.getElementById('menu')?.close();
+  document.getElementById('app').inert = true;
+  const panel = showPanel('fault', TEXT.faultTitle, TEXT.faultBody, [
+    { label: TEXT.faultExport, act: (p) => exportLastSave(p) },
+    { label: TEXT.faultReload, act: () => location.reload() },
+  ]);
+  const what = document.createElement('p');
+  what.className = 'fault-what';
+  what.textContent = TEXT.faultWhat + (error?.message || String(error));
+  panel.querySelector('p').after(what);
+}
+
+async function exportLastSave(panel) {
+  let saved = null;
+  try {
+    saved = localStorage.getItem('emberwaste.save');
+  } catch {
+    // storage refused: nothing was kept
+  }
+  let box = panel.querySelector('textarea');
+  if (!box) {
+    box = document.createElement('textarea');
+    box.rows = 4;
+    box.readOnly = true;
+    box.setAttribute('aria-label', TEXT.faultExport);
+    panel.append(box);
+  }
+  box.value = saved ?? TEXT.faultNoSave;
+  if (saved === null) return;
+  box.select();
+  try {
+    await navigator.clipboard.writeText(saved);
+  } catch {
+    // the text stays selected in the box to copy by hand
+  }
+}
+
+// A notice kept across a reload, in the session's storage; none when it is refused.
+function keepNotice(text) {
+  if (!text) return;
+  try {
+    sessionStorage.setItem(NOTICE_KEY, text);
+  } catch {
+    // the import's note is lost with the storage, the import itself is not
+  }
+}
+
+function takeNotice() {
+  try {
+    const text = sessionStorage.getItem(NOTICE_KEY);
+    sessionStorage.removeItem(NOTICE_KEY);
+    return text;
+  } catch {
+    return null;
+  }
+}
+
+function takeOverAfterReload() {
+  try {
+    sessionStorage.setItem(TAKE_OVER_KEY, '1');
+  } catch {
+    // the reloaded page offers to continue instead
+  }
+  location.reload();
+}
+
+function takingOver() {
+  try {
+    const asked = sessionStorage.getItem(TAKE_OVER_KEY) === '1';
+    sessionStorage.removeItem(TAKE_OVER_KEY);
+    return asked;
+  } catch {
+    return false;
+  }
+}
+
+// --- One game per browser ----------------------------------------------------
+
+// Two tabs playing at once would save over each other, the last to save winning.
+// The tab that plays holds a lock (Web Locks; where there are none, a heartbeat in
+// the storage) for as long as it plays; another tab waits and offers to continue
+// there, which asks the first, by a message, to save, stop and let go.
+const LOCK_NAME = 'emberwaste.game';
+const CHANNEL_NAME = 'emberwaste.tabs';
+const HEARTBEAT_KEY = 'emberwaste.tab';
+const HAND_OVER_KEY = 'emberwaste.hand-over';
+const HEARTBEAT_MS = 1000;
+const HEARTBEAT_STALE_MS = 4000;
+// A reloading page's old document lets go of the lock as it unloads, a moment
+// after the new one asks: the new one waits this long before it says "elsewhere".
+const CLAIM_WAIT_MS = 1500;
+
+class TabLock {
+  constructor() {
+    this.id = `${Date.now()}-${Math.random()}`;
+    this.locks = navigator.locks ?? null;
+    this.channel = typeof BroadcastChannel === 'function' ? new BroadcastChannel(CHANNEL_NAME) : null;
+    this.letGo = null;  // ends the lock's hold
+    this.beat = null;  // the heartbeat's timer, without Web Locks
+  }
+
+  // Whether this tab has the game, after waiting `waitMs` for it at the most.
+  async claim(waitMs) {
+    if (!this.locks) return this.poll(waitMs);
+    try {
+      return await this.hold({ signal: AbortSignal.timeout(waitMs) });
+    } catch (error) {
+      if (error?.name === 'TimeoutError' || error?.name === 'AbortError') return false;
+      return true;  // no lock to be had here (an opaque origin): play without one
+    }
+  }
+
+  // Resolves once this tab has the game, however long that takes.
+  async wait() {
+    if (!this.locks) return this.poll(Infinity);
+    try {
+      return await this.hold({});
+    } catch {
+      return true;
+    }
+  }
+
+  // Asks the tab that has the game to save, stop and let go.
+  askToHandOver() {
+    const message = { type: 'hand-over', from: this.id };
+    if (this.channel) {
+      this.channel.postMessage(message);
+      return;
+    }
+    try {
+      localStorage.setItem(HAND_OVER_KEY, JSON.stringify({ ...message, at: Date.now() }));
+    } catch {
+      // without storage or a channel no tab can hear another: nothing is shared either
+    }
+  }
+
+  // Calls `handler` when another tab asks for the game.
+  onHandOver(handler) {
+    const heard = (message) => {
+      if (message?.type === 'hand-over' && message.from !== this.id) handler();
+    };
+    this.channel?.addEventListener('message', (event) => heard(event.data));
+    window.addEventListener('storage', (event) => {
+      if (event.key !== HAND_OVER_KEY || !event.newValue) return;
+      try {
+        heard(JSON.parse(event.newValue));
+      } catch {
+        // not ours
+      }
+    });
+  }
+
+  release() {
+    this.letGo?.();
+    this.letGo = null;
+    if (this.beat !== null) {
+      clearInterval(this.beat);
+      this.beat = null;
+      if (this.heartbeat()?.id === this.id) removeStored(HEARTBEAT_KEY);
+    }
+  }
+
+  hold(options) {
+    return new Promise((resolve, reject) => {
+      this.locks
+        .request(LOCK_NAME, options, () => {
+          resolve(true);
+          return new Promise((letGo) => {
+            this.letGo = letGo;
+          });
+        })
+        .catch(reject);
+    });
+  }
+
+  // Without Web Locks: the game is elsewhere while another tab's heartbeat is fresh.
+  heartbeat() {
+    try {
+      return JSON.parse(localStorage.getItem(HEARTBEAT_KEY));
+    } catch {
+      return null;
+    }
+  }
+
+  heldElsewhere() {
+    const beat = this.heartbeat();
+    return Boolean(beat && beat.id !== this.id && Date.now() - beat.at < HEARTBEAT_STALE_MS);
+  }
+
+  poll(waitMs) {
+    const until = Date.now() + waitMs;
+    return new Promise((resolve) => {
+      const look = () => {
+        if (!this.heldElsewhere()) {
+          this.startBeating();
+          resolve(true);
+        } else if (Date.now() >= until) {
+          resolve(false);
+        } else {
+          setTimeout(look, 100);
+        }
+      };
+      look();
+    });
+  }
+
+  startBeating() {
+    const write = () => {
+      try {
+        localStorage.setItem(HEARTBEAT_KEY, JSON.stringify({ id: this.id, at: Date.now() }));
+      } catch {
+        // without storage there is no save to overwrite
+      }
+    };
+    write();
+    this.beat = setInterval(write, HEARTBEAT_MS);
+    window.addEventListener('pagehide', () => this.release());
+  }
+}
+
+function removeStored(key) {
+  try {
+    localStorage.removeItem(key);
+  } catch {
+    // nothing to remove
+  }
+}
+
+// Resolves once this tab has the game: at once, or after the player chose to
+// continue here (the other tab then saves and stops), or when the other tab closes.
+async function claimTheGame(lock) {
+  if (takingOver()) {
+    lock.askToHandOver();
+    await lock.wait();
+    return;
+  }
+  if (await lock.claim(CLAIM_WAIT_MS)) return;
+  document.getElementById('notice').hidden = true;
+  const panel = showPanel('elsewhere', TEXT.elsewhereTitle, TEXT.elsewhereBody, [
+    {
+      label: TEXT.continueHere,
+      act: (p) => {
+        p.querySelector('p').textContent = TEXT.handingOver;
+        p.querySelector('button').disabled = true;
+        lock.askToHandOver();
+      },
+    },
+  ]);
+  await lock.wait();
+  panel.remove();
+  document.getElementById('notice').hidden = false;
 }
 
 async function boot() {
@@ -339,17 +736,28 @@ async function boot() {
   if ('serviceWorker' in navigator && location.protocol !== 'file:') {
     navigator.serviceWorker.register('sw.js').catch(() => {});
   }
+  const lock = new TabLock();
+  await claimTheGame(lock);
+  // Another tab may ask for the game while this one is still starting it.
+  let page = null;
+  let asked = false;
+  lock.onHandOver(() => {
+    if (page) page.handOver(lock);
+    else asked = true;
+  });
   try {
     const module = await globalThis.createEmberwaste();
     notice.hidden = true;
-    const page = new Page(api(module), options);
+    page = new Page(api(module), options);
     page.module = module;
     globalThis.emberwaste = page;  // for the browser tests and the curious
-    if (page.start()) document.body.dataset.ready = '1';
+    if (page.guard(() => page.start())) document.body.dataset.ready = '1';
+    if (asked) page.handOver(lock);
   } catch (error) {
     notice.textContent = TEXT.failed + (error?.message ?? error);
     notice.className = 'notice error';
     notice.hidden = false;
+    lock.release();  // nothing plays here: another tab may
   }
 }
 

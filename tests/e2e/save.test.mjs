@@ -121,3 +121,73 @@ test('a new game from the save menu asks first, keeps the game left as the backu
   assert.deepEqual(page.errors, []);
   await context.close();
 });
+
+test('a broken save falls back to its backup, says so, and never becomes the backup', async () => {
+  const context = await phoneContext(suite.browser);
+  const page = await openGame(context, suite.server.url, '?dev=1');
+  const woodOf = (document) => JSON.parse(document).values['goods.woodNumber'];
+  await node(page, 'ClickFireButton').click();
+  await node(page, 'goodsAdd').click();
+  await waitForText(page, 'woodText', '99999');
+  assert.equal(await page.evaluate(() => globalThis.emberwaste.game.save()), 1);
+  await node(page, 'ClickFireButton').click();
+  await waitForText(page, 'woodText', '99998');
+  assert.equal(await page.evaluate(() => globalThis.emberwaste.game.save()), 1);
+  const backup = await page.evaluate(() => localStorage.getItem('emberwaste.save.backup'));
+  assert.equal(woodOf(backup), 99999);
+
+  // The save is damaged on disk while the page is away; the page comes back.
+  await page.evaluate(() => {
+    globalThis.emberwaste.closed = true;  // leaving must not save over the damage
+    const save = localStorage.getItem('emberwaste.save');
+    localStorage.setItem('emberwaste.save', save.replace(/"goods.woodNumber":[0-9.]+/, '"goods.woodNumber":5.0'));
+  });
+  await page.reload();
+  await page.waitForSelector('body[data-ready="1"]');
+  await waitForText(page, 'woodText', '99999');
+  const notice = page.locator('#notice');
+  assert.ok(await notice.isVisible());
+  assert.match(await notice.textContent(), /已从上一次的备份恢复/);
+  assert.match(await page.evaluate(() => localStorage.getItem('emberwaste.save.broken')), /"goods.woodNumber":5/);
+
+  // The next save replaces the broken one and leaves the good backup where it is.
+  assert.equal(await page.evaluate(() => globalThis.emberwaste.game.save()), 1);
+  assert.equal(await page.evaluate(() => localStorage.getItem('emberwaste.save.backup')), backup);
+  assert.equal(woodOf(await savedDocument(page)), 99999);
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});
+
+// The save's checksum, as the game computes it: CRC-32 of the document written
+// without its "crc32" member, which comes first since members are sorted.
+function resigned(text) {
+  const body = `{${text.slice(text.indexOf(',') + 1)}`;
+  let crc = 0xffffffff;
+  for (const byte of new TextEncoder().encode(body)) {
+    crc ^= byte;
+    for (let k = 0; k < 8; k += 1) crc = crc & 1 ? (crc >>> 1) ^ 0xedb88320 : crc >>> 1;
+  }
+  return `{"crc32":${(crc ^ 0xffffffff) >>> 0},${body.slice(1)}`;
+}
+
+test('an import that had to mend a value says so after the page starts again from it', async () => {
+  const context = await phoneContext(suite.browser);
+  const page = await openGame(context, suite.server.url, '?dev=1');
+  await node(page, 'ClickFireButton').click();
+  await node(page, 'goodsAdd').click();
+  await waitForText(page, 'woodText', '99999');
+  const exported = await page.evaluate(() => globalThis.emberwaste.game.exportSave());
+  const edited = resigned(exported.replace(/"goods.furNumber":[0-9.]+/, '"goods.furNumber":-5.0'));
+
+  await page.locator('#menu-open').click();
+  await page.locator('#save-text').fill(edited);
+  await Promise.all([page.waitForEvent('load'), page.locator('#import').click()]);
+  await page.waitForSelector('body[data-ready="1"]');
+  await waitForText(page, 'woodText', '99999');
+  const notice = page.locator('#notice');
+  assert.ok(await notice.isVisible());
+  assert.match(await notice.textContent(), /超出合理范围，已修正：goods\.furNumber/);
+  assert.equal(JSON.parse(await savedDocument(page)).values['goods.furNumber'], 0);
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <nlohmann/json.hpp>
 
 #include "host/Collider2D.h"
 #include "host/Crc32.h"
+#include "host/Math.h"
 #include "host/SaveStore.h"
 #include "host/Ui.h"
 #include "host/World.h"
@@ -398,6 +400,43 @@ TEST(SaveStore, GetGivesTextsAndSetParsesStrictly) {
     std::string error;
     EXPECT_FALSE(s.store.Set("nothing", "1", &error));
     EXPECT_FALSE(error.empty());
+}
+
+// What Set takes, a save holds as it is and a load takes back: a text that is
+// not UTF-8, or longer than any save reads, is refused as the load refuses it.
+TEST(SaveStore, SetTakesOnlyWhatASaveCanHoldAsItIs) {
+    struct Case {
+        const char* name;
+        std::string value;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"Chinese", "荒原上的营火", true},
+        {"ColourTag", "<color=#FF5858>木头 不足", true},
+        {"LongestASaveReads", std::string(64u << 10, 'a'), true},
+        {"LongerThanASaveReads", std::string((64u << 10) + 1, 'a'), false},
+        {"LoneContinuationByte",
+         "a\x80"
+         "b",
+         false},
+        {"CutCharacter", std::string("荒").substr(0, 2), false},
+        {"Surrogate", "\xED\xA0\x80", false},
+        {"Overlong", "\xC0\xAF", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SavedState t;
+        std::string error;
+        EXPECT_EQ(t.store.Set("place.name", c.value, &error), c.ok) << error;
+        EXPECT_EQ(error.empty(), c.ok);
+        if (!c.ok) {
+            EXPECT_EQ(t.name, "");
+            continue;
+        }
+        SavedState back;
+        ASSERT_TRUE(back.store.Import(t.store.Export(), &error)) << error;
+        EXPECT_EQ(back.name, c.value);
+    }
 }
 
 TEST(SaveStore, StateJsonHasEveryKeySortedOnOneLine) {
@@ -862,4 +901,57 @@ TEST(SaveStore, SenseGivenAfterTheRegistrationHolds) {
     ASSERT_TRUE(s.store.Import(Signed(d), nullptr, &note));
     EXPECT_EQ(s.count, 3);
     EXPECT_EQ(note, "存档中有1项数值超出合理范围，已修正：goods.count。");
+}
+
+// What the game holds as it plays is checked against the senses a load applies:
+// a value the load would change is named, values within their sense are not.
+TEST(SaveStore, OutOfSenseNamesWhatALoadWouldChange) {
+    struct Values {
+        float stock = 0, anything = 0;
+        int count = 0;
+        std::string name;
+        host::Vec3 at;
+        std::vector<float> list;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(Values&)> edit;
+        std::vector<std::string> outside;
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const Case cases[] = {
+        {"AllWithin", [](Values&) {}, {}},
+        {"StockBelowItsFloor", [](Values& v) { v.stock = -0.5f; }, {"goods.stock"}},
+        {"StockNotWhole", [](Values& v) { v.stock = 2.5f; }, {"goods.stock"}},
+        {"NaNWithoutARange", [&](Values& v) { v.anything = nan; }, {"goods.anything"}},
+        {"InfinityWithoutARange", [&](Values& v) { v.anything = inf; }, {"goods.anything"}},
+        {"IntAboveItsCeiling", [](Values& v) { v.count = 8; }, {"goods.count"}},
+        {"TextTooLong", [](Values& v) { v.name = "四个字节"; }, {"place.name"}},
+        {"PositionOutsideTheMap", [](Values& v) { v.at.y = -30; }, {"Player.position"}},
+        {"ListElementNaN",
+         [&](Values& v) {
+             v.list = {1, nan};
+         },
+         {"enemy.list"}},
+        {"Several",
+         [&](Values& v) {
+             v.stock = -1;
+             v.count = -1;
+         },
+         {"goods.count", "goods.stock"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Values v;
+        host::SaveStore store;
+        store.RegisterFloat("goods.stock", &v.stock, host::Persist::Yes, host::Sense::Count(100));
+        store.RegisterFloat("goods.anything", &v.anything);
+        store.RegisterInt("goods.count", &v.count, host::Persist::Yes, host::Sense::Between(0, 7));
+        store.RegisterString("place.name", &v.name, host::Persist::Yes, host::Sense::Text(6));
+        store.Register("Player.position", &v.at, host::Persist::Yes, host::Sense::Between(-21.5, 21.5));
+        store.Register("enemy.list", &v.list, host::Persist::No);
+        c.edit(v);
+        EXPECT_EQ(store.OutOfSense(), c.outside);
+    }
 }

@@ -117,6 +117,46 @@ const Hostile kHostile[] = {
          d["shown"]["village"] = false;
          d["shown"]["map"] = false;
      }},
+    // The map's panels: a place's and an ending site's, shown on the map with
+    // their buttons hidden, and the battle's loot and the death panel emptied.
+    {"APlacePanelWithoutItsButtons",
+     [](json& d) {
+         d["shown"]["map"] = true;
+         d["shown"]["village"] = false;
+         d["shown"]["place/camp/eventPlane"] = true;
+         for (const char* id : {"place/camp/button01", "place/camp/button02", "place/camp/button03"})
+             d["shown"][id] = false;
+     }},
+    {"APlaceLootPanelWithoutItsButtons",
+     [](json& d) {
+         d["shown"]["map"] = true;
+         d["shown"]["place/camp/goodsPlane"] = true;
+         d["shown"]["place/camp/goodsPlaneButton"] = false;
+         d["shown"]["place/camp/button03"] = false;
+     }},
+    {"ASitePanelAndItsEndingWithoutButtons",
+     [](json& d) {
+         d["shown"]["map"] = true;
+         d["shown"]["site/bunker/eventPlane"] = true;
+         d["shown"]["site/bunker/overPlane"] = true;
+         for (const char* id : {"site/bunker/button01", "site/bunker/button02",
+                                "site/bunker/overPlaneButton01", "site/bunker/overPlaneButton02"})
+             d["shown"][id] = false;
+     }},
+    {"TheBattleLootAndTheDeathPanelEmptied",
+     [](json& d) {
+         d["shown"]["goodsPlane"] = true;
+         d["shown"]["goodsPlaneHide"] = false;
+         d["shown"]["deadPlane"] = true;
+         d["shown"]["Leave"] = false;
+     }},
+    {"AFinalScreenWithoutItsButton",
+     [](json& d) {
+         d["shown"]["site/bunker/overPlane02"] = true;
+         d["shown"]["site/bunker/overButton"] = false;
+         d["shown"]["map"] = false;
+         d["shown"]["village"] = false;
+     }},
     {"AnEventOfNoKnownKind",
      [](json& d) {
          d["shown"]["eventPlane"] = true;

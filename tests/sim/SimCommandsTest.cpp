@@ -33,6 +33,19 @@ public:
         world_.saveStore().SetBackend(std::make_unique<host::MemorySaveBackend>());
     }
     std::string Begin() override { return {}; }
+    // A load builds a new stand-in and restores the save into it, as the game does.
+    std::unique_ptr<scene::Game> Restore(host::SaveStore::LoadResult* result, std::string* message) override {
+        auto game = std::make_unique<FakeGame>();
+        game->world_.saveStore().SetBackend(world_.saveStore().TakeBackend());
+        *result = game->world_.saveStore().Load(message);
+        if (*result == host::SaveStore::LoadResult::Loaded) return game;
+        world_.saveStore().SetBackend(game->world_.saveStore().TakeBackend());
+        return nullptr;
+    }
+    std::unique_ptr<scene::Game> RestoreFrom(const std::string&, std::string* error, std::string*) override {
+        *error = "not here";
+        return nullptr;
+    }
     void Frame() override { world_.Frame(); }
     std::string Press(const std::string& id) override {
         auto* b = world_.FindAs<host::ui::Button>(id);
@@ -53,14 +66,15 @@ public:
 };
 
 struct Session {
-    FakeGame game;
+    std::unique_ptr<scene::Game> held = std::make_unique<FakeGame>();
+    FakeGame& game() { return static_cast<FakeGame&>(*held); }
     std::ostringstream out;
     int status = -1;
 
     std::string operator()(const std::string& script) {
         out.str("");
         std::istringstream in(script);
-        sim::SimCommands commands(game, out);
+        sim::SimCommands commands(held, out);
         status = commands.RunScript(in);
         return out.str();
     }
@@ -103,7 +117,7 @@ TEST(SimCommands, IdsListsEveryNodeInOrder) {
     Session run;
     std::string out = run("ids");
     std::string expected;
-    for (const host::Object* o : run.game.world().objects()) expected += o->id() + "\n";
+    for (const host::Object* o : run.game().world().objects()) expected += o->id() + "\n";
     EXPECT_EQ(out, expected);
     EXPECT_NE(out.find("\nplayer\n"), std::string::npos);
 }
@@ -111,7 +125,7 @@ TEST(SimCommands, IdsListsEveryNodeInOrder) {
 TEST(SimCommands, PressRunsTheButtonOnce) {
     Session run;
     run("press ClickFireButton\npress locked\n");
-    EXPECT_EQ(run.game.fires, 1);
+    EXPECT_EQ(run.game().fires, 1);
 }
 
 TEST(SimCommands, WaitRunsRoundedFrames) {
@@ -123,7 +137,7 @@ TEST(SimCommands, WaitRunsRoundedFrames) {
     for (const Case& c : cases) {
         Session run;
         run(c.line);
-        EXPECT_EQ(run.game.world().frameCount(), c.frames) << c.line;
+        EXPECT_EQ(run.game().world().frameCount(), c.frames) << c.line;
     }
 }
 
@@ -133,7 +147,7 @@ TEST(SimCommands, SetWritesValuesAndKeepsColourTags) {
                   "set SlectButtonClick.dialogue <color=#FF5858>木头 不足 # a comment\n"
                   "get SlectButtonClick.dialogue\n"),
               "ok\n0.1\nok\n<color=#FF5858>木头 不足\n");
-    EXPECT_EQ(run.game.dialogue, "<color=#FF5858>木头 不足");
+    EXPECT_EQ(run.game().dialogue, "<color=#FF5858>木头 不足");
 }
 
 TEST(SimCommands, SkipsCommentsAndBlankLines) {
@@ -164,6 +178,11 @@ TEST(SimCommands, BadLineStopsTheRunNamingTheLine) {
         {"wait 0x10", "not a number of seconds: 0x10"},
         {"frames 1.5", "not a number of frames: 1.5"},
         {"frames -2", "not a number of frames: -2"},
+        // Years of frames would never finish: a long run waits in steps of a game day.
+        {"wait 1e13", "wait: at most 86400 seconds at a time, not 1e13"},
+        {"wait 86400.01", "wait: at most 86400 seconds at a time, not 86400.01"},
+        {"frames 5184001", "frames: at most 5184000 at a time, not 5184001"},
+        {"frames 99999999999999999999", "not a number of frames: 99999999999999999999"},
         {"tap 1 x", "not a number: x"},
         {"log -1", "not a number of messages: -1"},
         {"press", "press: expected 1 argument(s), got 0"},
@@ -174,7 +193,7 @@ TEST(SimCommands, BadLineStopsTheRunNamingTheLine) {
         std::string out = run(std::string("get goods.woodNumber\n# note\n") + c.line + "\nframes 5\n");
         EXPECT_EQ(out, std::string("2.5\nerror: line 3: ") + c.what + "\n") << c.line;
         EXPECT_EQ(run.status, 2) << c.line;
-        EXPECT_EQ(run.game.world().frameCount(), 0) << "the run goes on after: " << c.line;
+        EXPECT_EQ(run.game().world().frameCount(), 0) << "the run goes on after: " << c.line;
     }
 }
 
@@ -182,12 +201,12 @@ TEST(SimCommands, QuitEndsTheRun) {
     Session run;
     EXPECT_EQ(run("press quit\nframes 5\n"), "ok\nquit\n");
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.game.world().frameCount(), 0);
+    EXPECT_EQ(run.game().world().frameCount(), 0);
 }
 
 TEST(SimCommands, TapPressesThePointerAtTheMapPointInTheNextFrame) {
     Session run;
-    host::World& world = run.game.world();
+    host::World& world = run.game().world();
     world.camera().position = {3, -1, 0};
     EXPECT_EQ(run("tap 4.5 2"), "ok\n");
     EXPECT_FALSE(world.input().GetMouseButtonDown());
@@ -219,7 +238,7 @@ TEST(SimCommands, TapGivesBackTheMapPointWhereverTheCameraLooks) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.x) + " " + std::to_string(c.y));
         Session run;
-        host::World& world = run.game.world();
+        host::World& world = run.game().world();
         world.camera().position = c.camera;
         run("tap " + host::FloatText(c.x) + " " + host::FloatText(c.y) + "\nframes 1");
         host::Vec3 p = world.camera().ScreenToWorldPoint(world.input().mousePosition());

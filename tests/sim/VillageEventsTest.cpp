@@ -25,7 +25,7 @@ public:
         game_ = scene::Game::Create(std::move(options), &error);
         EXPECT_TRUE(game_) << error;
         game_->Begin();
-        commands_ = std::make_unique<sim::SimCommands>(*game_, out_);
+        commands_ = std::make_unique<sim::SimCommands>(game_, out_);
     }
 
     // One command's answer, without its line end.

@@ -125,16 +125,19 @@ host::Vec2 ScreenPointFor(const host::Camera& camera, float x, float y) {
     return {sx, sy};
 }
 
-// Frames beyond this would never finish; a script asking for them is mistaken.
 constexpr float kPixelsPerMapUnit = 64;
-constexpr double kMaxFrames = 1e15;
+// The longest span one `wait` or `frames` runs: a game day, a few minutes of the
+// simulator's time. A script asking for more (years of frames) is mistaken; a
+// long run waits in steps.
+constexpr double kMaxSeconds = 24 * 60 * 60;
+constexpr long long kMaxFrames = static_cast<long long>(kMaxSeconds) * 60;
 
 }  // namespace
 
-SimCommands::SimCommands(scene::Game& game, std::ostream& out) : game_(game), out_(out) {
+SimCommands::SimCommands(std::unique_ptr<scene::Game>& held, std::ostream& out) : game_(held), out_(out) {
     // The simulator's screen: a square whose pixels are a 64th of a map unit, so that
     // the camera's conversions of a tap at a map point of few digits are exact.
-    host::Camera& camera = game_.world().camera();
+    host::Camera& camera = game().world().camera();
     const float side = kPixelsPerMapUnit * 2 * camera.orthographicSize;
     camera.viewport = {side, side};
     commands_ = {
@@ -175,7 +178,7 @@ Outcome SimCommands::RunLine(const std::string& line, int lineNumber) {
     Reply reply = (this->*c.handler)(args, rest);
     if (!reply.error.empty()) return fail(reply.error);
     for (const std::string& l : reply.lines) out_ << l << '\n';
-    if (game_.world().quitRequested()) {
+    if (game().world().quitRequested()) {
         out_ << "quit\n" << std::flush;
         return Outcome::Quit;
     }
@@ -195,12 +198,12 @@ int SimCommands::RunScript(std::istream& in) {
 }
 
 void SimCommands::RunFrames(long long n) {
-    host::World& world = game_.world();
-    for (long long i = 0; i < n && !world.quitRequested(); ++i) game_.Frame();
+    host::World& world = game().world();
+    for (long long i = 0; i < n && !world.quitRequested(); ++i) game().Frame();
 }
 
 SimCommands::Reply SimCommands::Press(const std::vector<std::string>& args, const std::string&) {
-    std::string why = game_.Press(args[0]);
+    std::string why = game().Press(args[0]);
     return {{why.empty() ? "ok" : "refused: " + why}, {}};
 }
 
@@ -208,40 +211,45 @@ SimCommands::Reply SimCommands::Tap(const std::vector<std::string>& args, const 
     double x = 0, y = 0;
     if (!ParseNumber(args[0], &x)) return {{}, "not a number: " + args[0]};
     if (!ParseNumber(args[1], &y)) return {{}, "not a number: " + args[1]};
-    host::World& world = game_.world();
+    host::World& world = game().world();
     world.input().QueuePress(ScreenPointFor(world.camera(), static_cast<float>(x), static_cast<float>(y)));
     return {{"ok"}, {}};
 }
 
 SimCommands::Reply SimCommands::Wait(const std::vector<std::string>& args, const std::string&) {
     double seconds = 0;
-    if (!ParseNumber(args[0], &seconds) || seconds < 0 || seconds * 60 > kMaxFrames)
-        return {{}, "not a number of seconds: " + args[0]};
+    if (!ParseNumber(args[0], &seconds) || seconds < 0) return {{}, "not a number of seconds: " + args[0]};
+    if (seconds > kMaxSeconds)
+        return {{},
+                "wait: at most " + std::to_string(static_cast<long long>(kMaxSeconds)) +
+                    " seconds at a time, not " + args[0]};
     RunFrames(std::llround(seconds * 60));
     return {{"ok"}, {}};
 }
 
 SimCommands::Reply SimCommands::Frames(const std::vector<std::string>& args, const std::string&) {
     long long n = 0;
-    if (!ParseCount(args[0], &n) || n > kMaxFrames) return {{}, "not a number of frames: " + args[0]};
+    if (!ParseCount(args[0], &n)) return {{}, "not a number of frames: " + args[0]};
+    if (n > kMaxFrames)
+        return {{}, "frames: at most " + std::to_string(kMaxFrames) + " at a time, not " + args[0]};
     RunFrames(n);
     return {{"ok"}, {}};
 }
 
 SimCommands::Reply SimCommands::Get(const std::vector<std::string>& args, const std::string&) {
-    auto value = game_.world().saveStore().Get(args[0]);
+    auto value = game().world().saveStore().Get(args[0]);
     if (!value) return {{}, "unknown key: " + args[0]};
     return {{*value}, {}};
 }
 
 SimCommands::Reply SimCommands::Set(const std::vector<std::string>& args, const std::string& rest) {
     std::string error;
-    if (!game_.world().saveStore().Set(args[0], rest, &error)) return {{}, error};
+    if (!game().world().saveStore().Set(args[0], rest, &error)) return {{}, error};
     return {{"ok"}, {}};
 }
 
 SimCommands::Reply SimCommands::Text(const std::vector<std::string>& args, const std::string&) {
-    const host::Object* o = game_.world().Find(args[0]);
+    const host::Object* o = game().world().Find(args[0]);
     if (!o) return {{}, "unknown id: " + args[0]};
     const auto* label = dynamic_cast<const host::ui::Text*>(o);
     if (!label && dynamic_cast<const host::ui::Button*>(o)) label = FirstLabel(*o);
@@ -250,10 +258,10 @@ SimCommands::Reply SimCommands::Text(const std::vector<std::string>& args, const
 }
 
 SimCommands::Reply SimCommands::Shown(const std::vector<std::string>& args, const std::string&) {
-    if (const host::Object* o = game_.world().Find(args[0]))
+    if (const host::Object* o = game().world().Find(args[0]))
         return {{o->activeSelf() ? "true" : "false"}, {}};
     // A group is shown when every one of its members is.
-    const std::vector<host::Object*>* group = game_.Group(args[0]);
+    const std::vector<host::Object*>* group = game().Group(args[0]);
     if (!group) return {{}, "unknown id: " + args[0]};
     const bool all = !group->empty() && std::all_of(group->begin(), group->end(),
                                                     [](const host::Object* m) { return m->activeSelf(); });
@@ -261,16 +269,16 @@ SimCommands::Reply SimCommands::Shown(const std::vector<std::string>& args, cons
 }
 
 SimCommands::Reply SimCommands::Enabled(const std::vector<std::string>& args, const std::string&) {
-    const auto* button = game_.world().FindAs<host::ui::Button>(args[0]);
+    const auto* button = game().world().FindAs<host::ui::Button>(args[0]);
     if (!button) {
-        if (!game_.world().Find(args[0])) return {{}, "unknown id: " + args[0]};
+        if (!game().world().Find(args[0])) return {{}, "unknown id: " + args[0]};
         return {{}, "not a button: " + args[0]};
     }
     return {{button->interactable() ? "true" : "false"}, {}};
 }
 
 SimCommands::Reply SimCommands::Pos(const std::vector<std::string>& args, const std::string&) {
-    const host::Object* o = game_.world().Find(args[0]);
+    const host::Object* o = game().world().Find(args[0]);
     if (!o) return {{}, "unknown id: " + args[0]};
     host::Vec3 p = o->worldPosition();
     return {{host::FloatText(p.x) + ' ' + host::FloatText(p.y) + ' ' + host::FloatText(p.z)}, {}};
@@ -279,7 +287,7 @@ SimCommands::Reply SimCommands::Pos(const std::vector<std::string>& args, const 
 SimCommands::Reply SimCommands::Log(const std::vector<std::string>& args, const std::string&) {
     long long n = 1;
     if (!args.empty() && !ParseCount(args[0], &n)) return {{}, "not a number of messages: " + args[0]};
-    const host::ui::ScrollLog* log = FindLog(game_.world());
+    const host::ui::ScrollLog* log = FindLog(game().world());
     if (!log) return {{}, "no message log"};
     const auto& bubbles = log->bubbles();
     std::size_t count = std::min<std::size_t>(static_cast<std::size_t>(n), bubbles.size());
@@ -290,30 +298,28 @@ SimCommands::Reply SimCommands::Log(const std::vector<std::string>& args, const 
 }
 
 SimCommands::Reply SimCommands::State(const std::vector<std::string>&, const std::string&) {
-    return {{game_.world().saveStore().StateJson()}, {}};
+    return {{game().world().saveStore().StateJson()}, {}};
 }
 
 SimCommands::Reply SimCommands::SaveNow(const std::vector<std::string>&, const std::string&) {
-    if (!game_.Save()) return {{"refused: the save could not be written"}, {}};
+    if (!game().Save()) return {{"refused: the save could not be written"}, {}};
     return {{"ok"}, {}};
 }
 
 SimCommands::Reply SimCommands::LoadNow(const std::vector<std::string>&, const std::string&) {
     std::string message;
-    switch (game_.Load(&message)) {
-        case host::SaveStore::LoadResult::Loaded:
-            return {{"ok"}, {}};
-        case host::SaveStore::LoadResult::NoSave:
-            return {{"refused: no save"}, {}};
-        case host::SaveStore::LoadResult::Broken:
-            break;
+    auto result = host::SaveStore::LoadResult::NoSave;
+    if (std::unique_ptr<scene::Game> restored = game().Restore(&result, &message)) {
+        game_ = std::move(restored);
+        return {{"ok"}, {}};
     }
+    if (result == host::SaveStore::LoadResult::NoSave) return {{"refused: no save"}, {}};
     return {{"refused: " + message}, {}};
 }
 
 SimCommands::Reply SimCommands::Ids(const std::vector<std::string>&, const std::string&) {
     Reply reply;
-    for (const host::Object* o : game_.world().objects()) reply.lines.push_back(o->id());
+    for (const host::Object* o : game().world().objects()) reply.lines.push_back(o->id());
     return reply;
 }
 

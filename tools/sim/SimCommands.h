@@ -4,6 +4,7 @@
 #include <functional>
 #include <iosfwd>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,9 @@ enum class Outcome {
 
 class SimCommands {
 public:
-    SimCommands(scene::Game& game, std::ostream& out);
+    // `game` is the game the commands play; `load` replaces it with one built anew
+    // from the save, so it is held by the caller's pointer.
+    SimCommands(std::unique_ptr<scene::Game>& game, std::ostream& out);
 
     // Runs one script line (line numbers count from 1 and include blank lines and
     // comments, so that errors point at the script as written).
@@ -61,7 +64,9 @@ private:
     // Runs n frames, stopping early when the game asks to quit.
     void RunFrames(long long n);
 
-    scene::Game& game_;
+    scene::Game& game() { return *game_; }
+
+    std::unique_ptr<scene::Game>& game_;
     std::ostream& out_;
     std::map<std::string, Command> commands_;
 };

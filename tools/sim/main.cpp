@@ -111,7 +111,7 @@ int main(int argc, char** argv) {
     std::string loadMessage = game->Begin();
     if (!loadMessage.empty()) std::cerr << loadMessage << '\n';
 
-    sim::SimCommands commands(*game, std::cout);
+    sim::SimCommands commands(game, std::cout);
     int status = commands.RunScript(options.script.empty() ? std::cin : scriptFile);
     std::cout.flush();
     // Whatever ended the run, the progress it made is kept.
