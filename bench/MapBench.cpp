@@ -127,12 +127,12 @@ void BM_MapFrameInAFight(benchmark::State& state) {
         std::abort();
     }
     Run(map.commands,
-        "set enemy.currentHp 1000000000\nset enemy.maxHp 1000000000\nset Player.currentHp 1000000000\n");
+        "set enemy.currentHp 1000000\nset enemy.maxHp 1000000\nset Player.currentHp 1000000\n");
     long long frames = 0;
     for (auto _ : state) {
         if (frames++ % 6000 == 0) {
             state.PauseTiming();
-            Run(map.commands, "set Player.currentHp 1000000000\n");
+            Run(map.commands, "set Player.currentHp 1000000\n");
             state.ResumeTiming();
         }
         map.Frame();

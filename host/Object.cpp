@@ -2,6 +2,7 @@
 
 #include "host/Behaviour.h"
 #include "host/Collider2D.h"
+#include "host/Gate.h"
 #include "host/World.h"
 
 namespace host {
@@ -75,7 +76,18 @@ Collider2D& Object::AddCollider(std::unique_ptr<Collider2D> collider) {
 }
 
 void Object::MarkChanged() {
+    TellWatchers();
     world_->MarkChanged(this);
+}
+
+void Object::AddWatcher(Gate* gate) {
+    for (Gate* g : watchers_)
+        if (g == gate) return;
+    watchers_.push_back(gate);
+}
+
+void Object::TellWatchers() {
+    for (Gate* g : watchers_) g->MarkDue();
 }
 
 void Object::Attach(std::unique_ptr<Behaviour> b, bool updates, bool fixedUpdates) {

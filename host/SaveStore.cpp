@@ -719,6 +719,7 @@ bool SaveStore::Import(const std::string& document, std::string* error, std::str
     if (!parsed) return fail("不是有效的存档");
     if (Problem p = Validate(*parsed, values_, shown_, interactable_); !p.empty()) return fail(p);
 
+    ++writes_;
     std::vector<std::string> fitted;
     if (const Json* it = parsed->Find("values")) {
         for (const auto& [key, v] : it->Members()) {
@@ -802,6 +803,7 @@ std::optional<std::string> SaveStore::Get(const std::string& key) const {
 bool SaveStore::Set(const std::string& key, const std::string& value, std::string* error) {
     auto it = values_.find(key);
     Problem why = it == values_.end() ? "unknown key: " + key : it->second->Parse(value);
+    if (it != values_.end()) ++writes_;
     if (error) *error = why;
     return why.empty();
 }

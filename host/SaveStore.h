@@ -5,6 +5,7 @@
 // checksummed JSON document, Load() restores them. The same registry gives the
 // simulator and tests read and write access to state by key.
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <map>
@@ -173,6 +174,9 @@ public:
     std::optional<std::string> Get(const std::string& key) const;
     bool Set(const std::string& key, const std::string& value, std::string* error = nullptr);
     std::vector<std::string> Keys() const;
+    // How many times values were written through the store (an import, a load, a
+    // Set): code that watches state for changes looks here for writes it cannot see.
+    std::uint64_t writes() const { return writes_; }
     // Every state key and value as one JSON object on one line.
     std::string StateJson() const;
 
@@ -185,6 +189,7 @@ private:
     std::map<std::string, Object*> shown_;
     std::map<std::string, ui::Button*> interactable_;
     std::unique_ptr<SaveBackend> backend_;
+    std::uint64_t writes_ = 0;
 };
 
 }  // namespace host

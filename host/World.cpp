@@ -55,6 +55,7 @@ void World::Register(Behaviour* b) {
 }
 
 void World::MarkChanged(Object* o) {
+    ++edits_;
     if (o->changed_) return;
     o->changed_ = true;
     changes_.push_back(o);
@@ -70,6 +71,8 @@ void World::OnColliderAdded(Collider2D* c) {
 
 void World::OnColliderChanged(Collider2D* c) {
     triggers_->MarkChanged(c);
+    ++edits_;
+    c->gameObject().TellWatchers();
 }
 
 void World::OnPlacementChanged(Object* o) {
@@ -97,6 +100,7 @@ void World::RunStarts() {
             b->started_ = true;
             b->RefreshRuns();
             b->Start();
+            ++stamp_;
         }
     }
 }
@@ -108,14 +112,14 @@ void World::RunFixedUpdates() {
     const std::size_t n = fixedUpdaters_.size();
     for (std::size_t i = 0; i < n; ++i) {
         Behaviour* b = fixedUpdaters_[i];
-        if (b->runsFixedUpdate_) b->FixedUpdate();
+        if (b->runsFixedUpdate_) Run(b, &Behaviour::FixedUpdate);
     }
 }
 
 void World::RunUpdates() {
     const std::size_t n = updaters_.size();
     for (std::size_t i = 0; i < n; ++i)
-        if (updaterRuns_[i]) updaters_[i]->Update();
+        if (updaterRuns_[i]) Run(updaters_[i], &Behaviour::Update);
     if (updatersStopped_) {
         updatersStopped_ = false;
         for (Behaviour* b : updaters_)
@@ -135,7 +139,8 @@ void World::StartScene() {
 }
 
 void World::Frame(double dt) {
-    // 1. Time.
+    // 1. Time. Anything may have been written since the last frame.
+    ++stamp_;
     std::int64_t step = std::llround(dt * Scheduler::kTicksPerSecond);
     if (step < 0) step = 0;
     ticks_ += step;
@@ -160,9 +165,32 @@ void World::Frame(double dt) {
 
     // 5. Routines and repeating calls.
     scheduler_.RunDue(ticks_);
+    ++stamp_;
 
     // 6. Trigger contacts.
     triggers_->Check();
+    ++stamp_;
+}
+
+void World::SetChangeDriven(bool on) {
+    if (on && !changeDriven_)
+        for (auto& gate : gates_) gate->MarkDue();
+    changeDriven_ = on;
+}
+
+Gate& World::GateOf(Behaviour& b) {
+    if (!b.gate_) {
+        gates_.push_back(std::make_unique<Gate>(*this));
+        b.gate_ = gates_.back().get();
+    }
+    return *b.gate_;
+}
+
+FieldWatch& World::WatchFields(const void* at, std::size_t bytes) {
+    for (auto& watch : fieldWatches_)
+        if (watch->at() == at && watch->bytes() == bytes) return *watch;
+    fieldWatches_.push_back(std::make_unique<FieldWatch>(at, bytes));
+    return *fieldWatches_.back();
 }
 
 }  // namespace host

@@ -11,6 +11,7 @@
 
 #include "host/Behaviour.h"
 #include "host/DevLog.h"
+#include "host/Gate.h"
 #include "host/Input.h"
 #include "host/Object.h"
 #include "host/Random.h"
@@ -133,6 +134,22 @@ public:
     void SetTextMetrics(std::unique_ptr<TextMetrics> m) { textMetrics_ = std::move(m); }
     TriggerSystem& triggers() { return *triggers_; }
 
+    // Change-driven frames: gated behaviours run only when what they read has
+    // changed (see Gate.h). Off, every gate stands open and every behaviour runs
+    // every frame, as the rules are written; turning it on again makes every gate
+    // due, so that nothing is left stale.
+    void SetChangeDriven(bool on);
+    bool changeDriven() const { return changeDriven_; }
+    // The gate in front of a behaviour's Update and FixedUpdate, made on first use.
+    Gate& GateOf(Behaviour& b);
+    // The shared watch of some plain fields, made on first use.
+    FieldWatch& WatchFields(const void* at, std::size_t bytes);
+    // How many pieces of game code the world has run (a Start, an Update, the
+    // routines of a frame...): fields cannot change while it stays the same.
+    std::uint64_t stamp() const { return stamp_; }
+    // How many changes scene objects have had: UI changes and collider changes.
+    std::uint64_t edits() const { return edits_; }
+
     // Target frame rate as the game asked for it; the loop always steps 1/60 s.
     int targetFrameRate = 60;
     // The game asked to quit; the simulator ends, the page shows the closed screen.
@@ -159,6 +176,20 @@ private:
     void RunStarts();
     void RunFixedUpdates();
     void RunUpdates();
+    // Runs one behaviour's Update or FixedUpdate, through its gate if it has one.
+    void Run(Behaviour* b, void (Behaviour::*work)()) {
+        Gate* gate = changeDriven_ ? b->gate_ : nullptr;
+        if (!gate) {
+            (b->*work)();
+            ++stamp_;
+            return;
+        }
+        if (!gate->Due()) return;
+        gate->BeforeRun();
+        (b->*work)();
+        ++stamp_;
+        gate->AfterRun();
+    }
 
     std::vector<std::unique_ptr<Object>> owned_;
     std::vector<Object*> order_;
@@ -186,6 +217,10 @@ private:
     SaveStore saveStore_;
     std::unique_ptr<TextMetrics> textMetrics_;
     std::unique_ptr<TriggerSystem> triggers_;
+    std::vector<std::unique_ptr<Gate>> gates_;
+    std::vector<std::unique_ptr<FieldWatch>> fieldWatches_;
+    bool changeDriven_ = true;
+    std::uint64_t stamp_ = 0, edits_ = 0;
     std::int64_t ticks_ = 0, fixedTicks_ = 0, frames_ = 0;
     float deltaTime_ = 0;
     bool quitRequested_ = false;

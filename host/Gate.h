@@ -1,0 +1,86 @@
+#pragma once
+// Gates: per-frame work that runs only when it has something to do. Most of the
+// game's rules poll every frame and, on nearly every frame, find what they read as
+// it was and write what is already there. A gate in front of a behaviour's Update
+// (or FixedUpdate) names what the rules read: plain fields of game objects, and
+// scene objects (their shown state, text, colour, position, colliders). The world
+// then runs the behaviour only when something it reads differs from what it saw
+// at its last run, while its last run changed something (a row that shows and
+// hides every frame keeps running), and after any value was written through the
+// save store (a load, or the simulator's `set`). The rules' code is not touched:
+// the gate is set up by the scene around it, and one switch on the world
+// (World::SetChangeDriven) turns every gate off.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace host {
+
+class Object;
+class World;
+
+// Plain fields of a game object as gates saw them: the bytes, and how many times
+// they were found changed. One watch serves every gate that reads the same bytes,
+// and compares them at most once between two pieces of game code.
+class FieldWatch {
+public:
+    FieldWatch(const void* at, std::size_t bytes);
+    // How many changes have been seen; `stamp` is the world's count of pieces of
+    // game code run so far: the same stamp, the same answer without a compare.
+    std::uint64_t Version(std::uint64_t stamp);
+    const void* at() const { return at_; }
+    std::size_t bytes() const { return seen_.size(); }
+
+private:
+    const unsigned char* at_;
+    std::vector<unsigned char> seen_;
+    std::uint64_t version_ = 0;
+    std::uint64_t checkedAt_ = ~std::uint64_t{0};
+};
+
+class Gate {
+public:
+    explicit Gate(World& world) : world_(world) {}
+    Gate(const Gate&) = delete;
+    Gate& operator=(const Gate&) = delete;
+
+    // What the gated work reads. An object is watched for any change of its own
+    // (not of its children); fields are watched byte by byte.
+    Gate& Reads(const Object* object);
+    Gate& ReadsBytes(const void* at, std::size_t bytes);
+    template <class T>
+    Gate& ReadsField(const T& field) {
+        return ReadsBytes(&field, sizeof field);
+    }
+    // Every field of one object from `first` to `last`, both included, in the
+    // order they are declared.
+    template <class First, class Last>
+    Gate& ReadsFields(const First& first, const Last& last) {
+        const auto* from = reinterpret_cast<const unsigned char*>(&first);
+        const auto* to = reinterpret_cast<const unsigned char*>(&last) + sizeof last;
+        return ReadsBytes(from, static_cast<std::size_t>(to - from));
+    }
+
+    // Whether the work is due: something it reads changed since its last run, or
+    // its last run changed something.
+    bool Due();
+    // Around one run of the work.
+    void BeforeRun();
+    void AfterRun();
+    // Something watched changed (objects tell their gates as they change).
+    void MarkDue() { due_ = true; }
+
+private:
+    struct Seen {
+        FieldWatch* watch;
+        std::uint64_t version;
+    };
+    World& world_;
+    std::vector<Seen> fields_;
+    bool due_ = true;  // the first run is always due
+    std::uint64_t editsBefore_ = 0;
+    std::size_t devLinesBefore_ = 0;
+    std::uint64_t storeWritesSeen_ = 0;
+};
+
+}  // namespace host
