@@ -8,17 +8,28 @@
 namespace host {
 
 FieldWatch::FieldWatch(const void* at, std::size_t bytes)
-    : at_(static_cast<const unsigned char*>(at)), seen_(at_, at_ + bytes) {}
+    : at_(static_cast<const unsigned char*>(at)), bytes_(bytes) {
+    if (bytes_ <= kWord)
+        word_ = Word();
+    else
+        seen_.assign(at_, at_ + bytes_);
+}
 
-std::uint64_t FieldWatch::Version(std::uint64_t stamp) {
-    if (stamp == checkedAt_) return version_;
+void FieldWatch::Check(std::uint64_t stamp) {
     checkedAt_ = stamp;
-    if (std::memcmp(at_, seen_.data(), seen_.size()) != 0) {
-        std::memcpy(seen_.data(), at_, seen_.size());
+    if (bytes_ <= kWord) {
+        const std::uint64_t now = Word();
+        if (now != word_) {
+            word_ = now;
+            ++version_;
+        }
+    } else if (std::memcmp(at_, seen_.data(), bytes_) != 0) {
+        std::memcpy(seen_.data(), at_, bytes_);
         ++version_;
     }
-    return version_;
 }
+
+Gate::Gate(World& world) : world_(world), storeWrites_(&world.saveStore().writesCount()) {}
 
 Gate& Gate::Reads(const Object* object) {
     if (object) const_cast<Object*>(object)->AddWatcher(this);
@@ -31,8 +42,13 @@ Gate& Gate::ReadsBytes(const void* at, std::size_t bytes) {
     return *this;
 }
 
-bool Gate::Due() {
-    if (due_ || storeWritesSeen_ != world_.saveStore().writes()) return true;
+Gate& Gate::KeepsBytes(const void* at, std::size_t bytes) {
+    FieldWatch& watch = world_.WatchFields(at, bytes);
+    own_.push_back({&watch, watch.Version(world_.stamp())});
+    return *this;
+}
+
+bool Gate::FieldsChanged() {
     const std::uint64_t stamp = world_.stamp();
     for (Seen& f : fields_)
         if (f.watch->Version(stamp) != f.version) return true;
@@ -42,6 +58,7 @@ bool Gate::Due() {
 void Gate::BeforeRun() {
     const std::uint64_t stamp = world_.stamp();
     for (Seen& f : fields_) f.version = f.watch->Version(stamp);
+    for (Seen& f : own_) f.version = f.watch->Version(stamp);
     storeWritesSeen_ = world_.saveStore().writes();
     editsBefore_ = world_.edits();
     devLinesBefore_ = world_.devLog().lines().size();
@@ -52,11 +69,12 @@ void Gate::BeforeRun() {
 void Gate::AfterRun() {
     due_ = world_.edits() != editsBefore_ || world_.devLog().lines().size() != devLinesBefore_;
     const std::uint64_t stamp = world_.stamp();
-    for (Seen& f : fields_) {
-        const std::uint64_t now = f.watch->Version(stamp);
-        if (now != f.version) due_ = true;
-        f.version = now;
-    }
+    for (std::vector<Seen>* seen : {&fields_, &own_})
+        for (Seen& f : *seen) {
+            const std::uint64_t now = f.watch->Version(stamp);
+            if (now != f.version) due_ = true;
+            f.version = now;
+        }
 }
 
 }  // namespace host

@@ -12,6 +12,7 @@
 // (World::SetChangeDriven) turns every gate off.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace host {
@@ -27,20 +28,40 @@ public:
     FieldWatch(const void* at, std::size_t bytes);
     // How many changes have been seen; `stamp` is the world's count of pieces of
     // game code run so far: the same stamp, the same answer without a compare.
-    std::uint64_t Version(std::uint64_t stamp);
+    std::uint64_t Version(std::uint64_t stamp) {
+        if (stamp != checkedAt_) Check(stamp);
+        return version_;
+    }
     const void* at() const { return at_; }
-    std::size_t bytes() const { return seen_.size(); }
+    std::size_t bytes() const { return bytes_; }
 
 private:
+    // Up to eight bytes (a flag, a count) are kept in one word: most watches are
+    // that small, and a call to memcmp would cost more than the compare.
+    static constexpr std::size_t kWord = sizeof(std::uint64_t);
+    void Check(std::uint64_t stamp);
+    std::uint64_t Word() const {
+        if (bytes_ == kWord) {
+            std::uint64_t word;
+            std::memcpy(&word, at_, kWord);
+            return word;
+        }
+        std::uint64_t word = 0;
+        for (std::size_t i = 0; i < bytes_; ++i) word = word << 8 | at_[i];
+        return word;
+    }
+
     const unsigned char* at_;
-    std::vector<unsigned char> seen_;
+    std::size_t bytes_;
+    std::uint64_t word_ = 0;
+    std::vector<unsigned char> seen_;  // when more than a word
     std::uint64_t version_ = 0;
     std::uint64_t checkedAt_ = ~std::uint64_t{0};
 };
 
 class Gate {
 public:
-    explicit Gate(World& world) : world_(world) {}
+    explicit Gate(World& world);
     Gate(const Gate&) = delete;
     Gate& operator=(const Gate&) = delete;
 
@@ -61,9 +82,27 @@ public:
         return ReadsBytes(from, static_cast<std::size_t>(to - from));
     }
 
+    // The work's own state, which nothing but its own run (and the save store)
+    // writes: not looked at between runs, only compared around each run, so that
+    // a run that changed it runs again.
+    Gate& KeepsBytes(const void* at, std::size_t bytes);
+    template <class First, class Last>
+    Gate& KeepsFields(const First& first, const Last& last) {
+        const auto* from = reinterpret_cast<const unsigned char*>(&first);
+        const auto* to = reinterpret_cast<const unsigned char*>(&last) + sizeof last;
+        return KeepsBytes(from, static_cast<std::size_t>(to - from));
+    }
+    template <class T>
+    Gate& KeepsField(const T& field) {
+        return KeepsBytes(&field, sizeof field);
+    }
+
     // Whether the work is due: something it reads changed since its last run, or
     // its last run changed something.
-    bool Due();
+    bool Due() {
+        if (due_ || storeWritesSeen_ != *storeWrites_) return true;
+        return !fields_.empty() && FieldsChanged();
+    }
     // Around one run of the work.
     void BeforeRun();
     void AfterRun();
@@ -75,8 +114,12 @@ private:
         FieldWatch* watch;
         std::uint64_t version;
     };
+    bool FieldsChanged();
+
     World& world_;
+    const std::uint64_t* storeWrites_;  // the save store's count of writes
     std::vector<Seen> fields_;
+    std::vector<Seen> own_;
     bool due_ = true;  // the first run is always due
     std::uint64_t editsBefore_ = 0;
     std::size_t devLinesBefore_ = 0;

@@ -177,6 +177,7 @@ public:
     // How many times values were written through the store (an import, a load, a
     // Set): code that watches state for changes looks here for writes it cannot see.
     std::uint64_t writes() const { return writes_; }
+    const std::uint64_t& writesCount() const { return writes_; }
     // Every state key and value as one JSON object on one line.
     std::string StateJson() const;
 

@@ -48,6 +48,7 @@ void World::Register(Behaviour* b) {
         b->updaterSlot_ = static_cast<int>(updaters_.size());
         updaters_.push_back(b);
         updaterRuns_.push_back(b->runsUpdate_);
+        runningChanged_ = true;
     }
     if (b->fixedUpdates_) fixedUpdaters_.push_back(b);
     unstarted_.push_back(b);
@@ -116,9 +117,29 @@ void World::RunFixedUpdates() {
     }
 }
 
+void World::GatherRunning() {
+    running_.clear();
+    for (std::size_t i = 0; i < updaterRuns_.size(); ++i)
+        if (updaterRuns_[i]) running_.push_back(static_cast<std::uint32_t>(i));
+    runningChanged_ = false;
+}
+
+// Most frames no behaviour starts or stops running: the frame goes through the
+// gathered list. Once one does, the rest of the frame looks at every flag again, so
+// that a behaviour shown by an earlier one in the frame runs in it as before.
 void World::RunUpdates() {
     const std::size_t n = updaters_.size();
-    for (std::size_t i = 0; i < n; ++i)
+    if (runningChanged_) GatherRunning();
+    std::size_t next = n;  // where the look at every flag begins, if it must
+    for (std::size_t k = 0; k < running_.size(); ++k) {
+        const std::size_t i = running_[k];
+        if (updaterRuns_[i]) Run(updaters_[i], &Behaviour::Update);
+        if (runningChanged_) {
+            next = i + 1;
+            break;
+        }
+    }
+    for (std::size_t i = next; i < n; ++i)
         if (updaterRuns_[i]) Run(updaters_[i], &Behaviour::Update);
     if (updatersStopped_) {
         updatersStopped_ = false;
@@ -130,6 +151,7 @@ void World::RunUpdates() {
             updaters_[i]->updaterSlot_ = static_cast<int>(i);
             updaterRuns_[i] = updaters_[i]->runsUpdate_;
         }
+        runningChanged_ = true;
     }
 }
 

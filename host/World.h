@@ -163,7 +163,12 @@ public:
     // An object became active in the hierarchy: behaviours under it may be due to start.
     void OnShown() { startsDue_ = true; }
     void OnUpdatingStopped() { updatersStopped_ = true; }
-    void SetUpdaterRuns(int slot, bool runs) { updaterRuns_[static_cast<std::size_t>(slot)] = runs; }
+    void SetUpdaterRuns(int slot, bool runs) {
+        std::uint8_t& flag = updaterRuns_[static_cast<std::size_t>(slot)];
+        if (flag == runs) return;
+        flag = runs;
+        runningChanged_ = true;
+    }
     // The object moved, or was shown or hidden: its colliders (and those under it)
     // need a fresh look at the next trigger check.
     void OnPlacementChanged(Object* o);
@@ -176,6 +181,7 @@ private:
     void RunStarts();
     void RunFixedUpdates();
     void RunUpdates();
+    void GatherRunning();
     // Runs one behaviour's Update or FixedUpdate, through its gate if it has one.
     void Run(Behaviour* b, void (Behaviour::*work)()) {
         Gate* gate = changeDriven_ ? b->gate_ : nullptr;
@@ -202,6 +208,10 @@ private:
     // behaviours wait on hidden screens, and a frame looks through this list rather
     // than at every one of them.
     std::vector<std::uint8_t> updaterRuns_;
+    // The slots of updaters_ that run, in order, as they were when last gathered: a
+    // frame visits these rather than every flag. Gathered again once a flag changed.
+    std::vector<std::uint32_t> running_;
+    bool runningChanged_ = true;
     std::vector<Behaviour*> fixedUpdaters_;
     std::vector<Behaviour*> unstarted_;  // waiting for their object to be active
     // Nothing can start until a behaviour is added or an object shown: until then

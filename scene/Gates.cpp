@@ -72,7 +72,7 @@ void GateStore(Wiring& w, Attached attached) {
 // The start-up check reads its own flags and its button's interactable state.
 void GateActionHandlers(Wiring& w, Attached attached) {
     ForEach<SlectButtonClick>(attached, [&w](SlectButtonClick& h) {
-        w.world.GateOf(h).ReadsFields(h.isButtonClick, h.b).Reads(h.button);
+        w.world.GateOf(h).Reads(h.button).KeepsFields(h.isButtonClick, h.b);
     });
 }
 
@@ -87,7 +87,7 @@ void GateUnlock(Wiring& w, Attached attached) {
     ForEach<Unlock>(attached, [&w](Unlock& unlock) {
         host::Gate& gate = w.world.GateOf(unlock);
         ReadsRucksack(ReadsStore(gate, *unlock.goods), *unlock.belongings);
-        gate.ReadsFields(unlock.isTrapCheckOpen, unlock.isSkill).Reads(unlock.player);
+        gate.Reads(unlock.player).KeepsFields(unlock.isTrapCheckOpen, unlock.isSkill);
         for (const auto& [name, members] : w.screens.village.groups)
             for (const host::Object* member : members) gate.Reads(member);
     });
@@ -148,7 +148,7 @@ void GateRucksack(Wiring& w, Attached attached) {
 void GatePlaces(Wiring& w, Attached attached) {
     ForEach<place>(attached, [&w](place& p) {
         host::Gate& gate = w.world.GateOf(p);
-        gate.ReadsFields(p.isCoalMine, p.open).ReadsFields(p.isCondition, p.isOpenThis);
+        gate.ReadsField(p.isOpenThis).KeepsField(p.open).KeepsField(p.Button01ConditionText);
         gate.ReadsFields(p.goods->coalMine, p.goods->sulfurMine);
         if (p.EncountersEnemyManager) {
             gate.ReadsField(p.EncountersEnemyManager->belongings->torchBelongings);
@@ -170,7 +170,7 @@ void GateIcons(Wiring& w, Attached attached) {
 void GateLootCompanions(Wiring& w, Attached attached) {
     ForEach<otherGoods>(attached, [&w](otherGoods& companion) {
         host::Gate& gate = w.world.GateOf(companion);
-        gate.ReadsFields(companion.isGoodsOpen, companion.a).ReadsField(companion.place->isOpenThis);
+        gate.ReadsField(companion.place->isOpenThis).KeepsFields(companion.isGoodsOpen, companion.a);
         gate.Reads(companion.place->goodsEventTextLabel);
     });
 }
@@ -180,7 +180,7 @@ void GateLootCompanions(Wiring& w, Attached attached) {
 void GateClock(Wiring& w, Attached attached) {
     ForEach<CountdownTimerCheck>(attached, [&w](CountdownTimerCheck& clock) {
         host::Gate& gate = w.world.GateOf(clock);
-        gate.ReadsField(clock.slectButtonClick->fireCount).ReadsField(clock.isStart);
+        gate.ReadsField(clock.slectButtonClick->fireCount).KeepsField(clock.isStart);
         gate.ReadsField(clock.goods->peopleNumber);
         gate.Reads(clock.houseButtonText).Reads(clock.fireButtonText).Reads(clock.hamletsButtonText);
     });

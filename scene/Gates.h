@@ -3,6 +3,13 @@
 // only when it has changed (host/Gate.h). Each slot of the frame order that
 // attaches such a rule names its gate here; they are set up once every slot has
 // attached its behaviours, as some rules read behaviours attached after them.
+//
+// A rule's own fields that nothing but its own run and the save store writes (the
+// unlock rules' flags, a handler's start-up flags, a place's kind) need not be
+// looked at between runs: a gate sees the store's writes, and compares the fields
+// a run may change around the run (Keeps). Whatever else a rule reads is named
+// (Reads): the store's and the rucksack's numbers, other objects' fields, and the
+// nodes it reads or writes.
 #include <span>
 
 namespace host {
