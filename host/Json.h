@@ -103,6 +103,8 @@ public:
     // The value as JSON text on one line, without spaces.
     std::string Dump() const;
     void DumpTo(std::string* out) const;
+    // A string as Dump writes it, quoted and escaped, for text written piece by piece.
+    static void DumpString(std::string_view s, std::string* out);
 
 private:
     template <class Number>
