@@ -48,6 +48,11 @@ Gate& Gate::KeepsBytes(const void* at, std::size_t bytes) {
     return *this;
 }
 
+void Gate::WakeUp() {
+    asleep_ = false;
+    world_.OnGateWoken();
+}
+
 bool Gate::FieldsChanged() {
     const std::uint64_t stamp = world_.stamp();
     for (Seen& f : fields_)

@@ -107,7 +107,16 @@ public:
     void BeforeRun();
     void AfterRun();
     // Something watched changed (objects tell their gates as they change).
-    void MarkDue() { due_ = true; }
+    void MarkDue() {
+        due_ = true;
+        if (asleep_) WakeUp();
+    }
+    // A gate that reads no fields can only become due by being told so: until then
+    // the frame need not look at its behaviour at all.
+    bool CanSleep() const { return fields_.empty(); }
+    bool asleep() const { return asleep_; }
+    void FallAsleep() { asleep_ = true; }
+    void WakeUp();
 
 private:
     struct Seen {
@@ -121,6 +130,7 @@ private:
     std::vector<Seen> fields_;
     std::vector<Seen> own_;
     bool due_ = true;  // the first run is always due
+    bool asleep_ = false;
     std::uint64_t editsBefore_ = 0;
     std::size_t devLinesBefore_ = 0;
     std::uint64_t storeWritesSeen_ = 0;

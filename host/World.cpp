@@ -119,8 +119,11 @@ void World::RunFixedUpdates() {
 
 void World::GatherRunning() {
     running_.clear();
-    for (std::size_t i = 0; i < updaterRuns_.size(); ++i)
-        if (updaterRuns_[i]) running_.push_back(static_cast<std::uint32_t>(i));
+    for (std::size_t i = 0; i < updaterRuns_.size(); ++i) {
+        const Gate* gate = updaters_[i]->gate_;
+        const bool asleep = changeDriven_ && gate && gate->asleep();
+        if (updaterRuns_[i] && !asleep) running_.push_back(static_cast<std::uint32_t>(i));
+    }
     runningChanged_ = false;
 }
 
@@ -129,18 +132,30 @@ void World::GatherRunning() {
 // that a behaviour shown by an earlier one in the frame runs in it as before.
 void World::RunUpdates() {
     const std::size_t n = updaters_.size();
+    // A value written through the save store may be anything a sleeping gate's
+    // behaviour reads: every gate wakes.
+    if (saveStore_.writes() != storeWritesSeen_) {
+        storeWritesSeen_ = saveStore_.writes();
+        for (auto& gate : gates_)
+            if (gate->asleep()) gate->WakeUp();
+    }
     if (runningChanged_) GatherRunning();
     std::size_t next = n;  // where the look at every flag begins, if it must
     for (std::size_t k = 0; k < running_.size(); ++k) {
         const std::size_t i = running_[k];
-        if (updaterRuns_[i]) Run(updaters_[i], &Behaviour::Update);
+        if (updaterRuns_[i]) Run(updaters_[i], &Behaviour::Update, true);
         if (runningChanged_) {
             next = i + 1;
             break;
         }
     }
     for (std::size_t i = next; i < n; ++i)
-        if (updaterRuns_[i]) Run(updaters_[i], &Behaviour::Update);
+        if (updaterRuns_[i]) Run(updaters_[i], &Behaviour::Update, true);
+    // Those that fell asleep are left out from the next frame on.
+    if (fellAsleep_) {
+        fellAsleep_ = false;
+        runningChanged_ = true;
+    }
     if (updatersStopped_) {
         updatersStopped_ = false;
         for (Behaviour* b : updaters_)
@@ -198,6 +213,7 @@ void World::SetChangeDriven(bool on) {
     if (on && !changeDriven_)
         for (auto& gate : gates_) gate->MarkDue();
     changeDriven_ = on;
+    runningChanged_ = true;
 }
 
 Gate& World::GateOf(Behaviour& b) {

@@ -147,6 +147,8 @@ public:
     // How many pieces of game code the world has run (a Start, an Update, the
     // routines of a frame...): fields cannot change while it stays the same.
     std::uint64_t stamp() const { return stamp_; }
+    // A sleeping gate was told something changed: its behaviour is looked at again.
+    void OnGateWoken() { runningChanged_ = true; }
     // How many changes scene objects have had: UI changes and collider changes.
     std::uint64_t edits() const { return edits_; }
 
@@ -183,14 +185,22 @@ private:
     void RunUpdates();
     void GatherRunning();
     // Runs one behaviour's Update or FixedUpdate, through its gate if it has one.
-    void Run(Behaviour* b, void (Behaviour::*work)()) {
+    // A gate found not due that can sleep does so, when `sleeps`: the next frames
+    // leave its behaviour out until it is woken.
+    void Run(Behaviour* b, void (Behaviour::*work)(), bool sleeps = false) {
         Gate* gate = changeDriven_ ? b->gate_ : nullptr;
         if (!gate) {
             (b->*work)();
             ++stamp_;
             return;
         }
-        if (!gate->Due()) return;
+        if (!gate->Due()) {
+            if (sleeps && gate->CanSleep()) {
+                gate->FallAsleep();
+                fellAsleep_ = true;
+            }
+            return;
+        }
         gate->BeforeRun();
         (b->*work)();
         ++stamp_;
@@ -212,6 +222,8 @@ private:
     // frame visits these rather than every flag. Gathered again once a flag changed.
     std::vector<std::uint32_t> running_;
     bool runningChanged_ = true;
+    bool fellAsleep_ = false;
+    std::uint64_t storeWritesSeen_ = 0;  // by the sleeping gates
     std::vector<Behaviour*> fixedUpdaters_;
     std::vector<Behaviour*> unstarted_;  // waiting for their object to be active
     // Nothing can start until a behaviour is added or an object shown: until then
