@@ -15,18 +15,37 @@ FieldWatch::FieldWatch(const void* at, std::size_t bytes)
         seen_.assign(at_, at_ + bytes_);
 }
 
-void FieldWatch::Check(std::uint64_t stamp) {
-    checkedAt_ = stamp;
-    if (bytes_ <= kWord) {
-        const std::uint64_t now = Word();
-        if (now != word_) {
-            word_ = now;
-            ++version_;
-        }
-    } else if (std::memcmp(at_, seen_.data(), bytes_) != 0) {
-        std::memcpy(seen_.data(), at_, bytes_);
-        ++version_;
+FieldWatch::FieldWatch(std::vector<Bytes> ranges) : ranges_(std::move(ranges)) {
+    for (const Bytes& r : ranges_) {
+        const auto* at = static_cast<const unsigned char*>(r.at);
+        seen_.insert(seen_.end(), at, at + r.size);
     }
+}
+
+bool FieldWatch::ChangedAnywhere() const {
+    const unsigned char* seen = seen_.data();
+    for (const Bytes& r : ranges_) {
+        // Mostly flags: a byte compared in place costs far less than a call.
+        const auto* at = static_cast<const unsigned char*>(r.at);
+        if (r.size == 1 ? *at != *seen : std::memcmp(at, seen, r.size) != 0) return true;
+        seen += r.size;
+    }
+    return false;
+}
+
+void FieldWatch::Record() {
+    if (!ranges_.empty()) {
+        unsigned char* seen = seen_.data();
+        for (const Bytes& r : ranges_) {
+            std::memcpy(seen, r.at, r.size);
+            seen += r.size;
+        }
+    } else if (bytes_ <= kWord) {
+        word_ = Word();
+    } else {
+        std::memcpy(seen_.data(), at_, bytes_);
+    }
+    ++version_;
 }
 
 Gate::Gate(World& world) : world_(world), storeWrites_(&world.saveStore().writesCount()) {}
@@ -38,6 +57,12 @@ Gate& Gate::Reads(const Object* object) {
 
 Gate& Gate::ReadsBytes(const void* at, std::size_t bytes) {
     FieldWatch& watch = world_.WatchFields(at, bytes);
+    fields_.push_back({&watch, watch.Version(world_.stamp())});
+    return *this;
+}
+
+Gate& Gate::ReadsEach(const std::vector<FieldWatch::Bytes>& ranges) {
+    FieldWatch& watch = world_.WatchFields(ranges);
     fields_.push_back({&watch, watch.Version(world_.stamp())});
     return *this;
 }

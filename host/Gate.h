@@ -25,36 +25,65 @@ class World;
 // and compares them at most once between two pieces of game code.
 class FieldWatch {
 public:
+    // Some bytes of a game object.
+    struct Bytes {
+        const void* at;
+        std::size_t size;
+        bool operator==(const Bytes&) const = default;
+    };
     FieldWatch(const void* at, std::size_t bytes);
+    // Fields of many objects watched as one: a change of any is a change of all.
+    explicit FieldWatch(std::vector<Bytes> ranges);
     // How many changes have been seen; `stamp` is the world's count of pieces of
     // game code run so far: the same stamp, the same answer without a compare.
     std::uint64_t Version(std::uint64_t stamp) {
-        if (stamp != checkedAt_) Check(stamp);
+        if (stamp != checkedAt_) {
+            checkedAt_ = stamp;
+            if (!ranges_.empty()  ? ChangedAnywhere()
+                : bytes_ <= kWord ? Word() != word_
+                                  : std::memcmp(at_, seen_.data(), bytes_) != 0)
+                Record();
+        }
         return version_;
     }
-    const void* at() const { return at_; }
-    std::size_t bytes() const { return bytes_; }
+    bool Watches(const void* at, std::size_t bytes) const {
+        return ranges_.empty() && at == at_ && bytes == bytes_;
+    }
+    bool Watches(const std::vector<Bytes>& ranges) const { return ranges == ranges_; }
 
 private:
     // Up to eight bytes (a flag, a count) are kept in one word: most watches are
     // that small, and a call to memcmp would cost more than the compare.
     static constexpr std::size_t kWord = sizeof(std::uint64_t);
-    void Check(std::uint64_t stamp);
+    void Record();
+    bool ChangedAnywhere() const;
     std::uint64_t Word() const {
-        if (bytes_ == kWord) {
-            std::uint64_t word;
-            std::memcpy(&word, at_, kWord);
-            return word;
+        switch (bytes_) {
+            case 1:
+                return at_[0];
+            case 4: {
+                std::uint32_t word;
+                std::memcpy(&word, at_, 4);
+                return word;
+            }
+            case kWord: {
+                std::uint64_t word;
+                std::memcpy(&word, at_, kWord);
+                return word;
+            }
+            default: {
+                std::uint64_t word = 0;
+                for (std::size_t i = 0; i < bytes_; ++i) word = word << 8 | at_[i];
+                return word;
+            }
         }
-        std::uint64_t word = 0;
-        for (std::size_t i = 0; i < bytes_; ++i) word = word << 8 | at_[i];
-        return word;
     }
 
-    const unsigned char* at_;
-    std::size_t bytes_;
+    const unsigned char* at_ = nullptr;
+    std::size_t bytes_ = 0;
     std::uint64_t word_ = 0;
-    std::vector<unsigned char> seen_;  // when more than a word
+    std::vector<unsigned char> seen_;  // when more than a word, or many ranges
+    std::vector<Bytes> ranges_;        // when many
     std::uint64_t version_ = 0;
     std::uint64_t checkedAt_ = ~std::uint64_t{0};
 };
@@ -69,6 +98,9 @@ public:
     // (not of its children); fields are watched byte by byte.
     Gate& Reads(const Object* object);
     Gate& ReadsBytes(const void* at, std::size_t bytes);
+    // Fields of many objects, watched as one (cheaper than one watch each, and a
+    // change of one makes every reader due).
+    Gate& ReadsEach(const std::vector<FieldWatch::Bytes>& ranges);
     template <class T>
     Gate& ReadsField(const T& field) {
         return ReadsBytes(&field, sizeof field);

@@ -226,8 +226,15 @@ Gate& World::GateOf(Behaviour& b) {
 
 FieldWatch& World::WatchFields(const void* at, std::size_t bytes) {
     for (auto& watch : fieldWatches_)
-        if (watch->at() == at && watch->bytes() == bytes) return *watch;
+        if (watch->Watches(at, bytes)) return *watch;
     fieldWatches_.push_back(std::make_unique<FieldWatch>(at, bytes));
+    return *fieldWatches_.back();
+}
+
+FieldWatch& World::WatchFields(const std::vector<FieldWatch::Bytes>& ranges) {
+    for (auto& watch : fieldWatches_)
+        if (watch->Watches(ranges)) return *watch;
+    fieldWatches_.push_back(std::make_unique<FieldWatch>(ranges));
     return *fieldWatches_.back();
 }
 

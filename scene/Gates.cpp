@@ -142,18 +142,34 @@ void GateRucksack(Wiring& w, Attached attached) {
     });
 }
 
+namespace {
+
+// Every place's opened mark, as one watch: a place reads its own, its icon and its
+// loot companion read their place's, and the walk home clears them all at once.
+std::vector<host::FieldWatch::Bytes> OpenedMarks(const Wiring& w) {
+    std::vector<host::FieldWatch::Bytes> marks;
+    for (const place* p : w.b.places) marks.push_back({&p->isOpenThis, sizeof p->isOpenThis});
+    return marks;
+}
+
+}  // namespace
+
 // A place reads its kind and marks, whether the village holds the mines, the
 // torches carried, the battle-loot panel, and, where a used place gives way to
 // another, where the walker stands; it writes its labels, sprite and trigger.
 void GatePlaces(Wiring& w, Attached attached) {
-    ForEach<place>(attached, [&w](place& p) {
+    std::vector<host::FieldWatch::Bytes> reads = OpenedMarks(w);
+    const goods& store = *w.b.store;
+    const auto* mines = reinterpret_cast<const unsigned char*>(&store.coalMine);
+    const auto* minesEnd =
+        reinterpret_cast<const unsigned char*>(&store.sulfurMine) + sizeof store.sulfurMine;
+    reads.push_back({mines, static_cast<std::size_t>(minesEnd - mines)});
+    const Belongings& rucksack = *w.b.belongings;
+    reads.push_back({&rucksack.torchBelongings, sizeof rucksack.torchBelongings});
+    ForEach<place>(attached, [&w, &reads](place& p) {
         host::Gate& gate = w.world.GateOf(p);
-        gate.ReadsField(p.isOpenThis).KeepsField(p.open).KeepsField(p.Button01ConditionText);
-        gate.ReadsFields(p.goods->coalMine, p.goods->sulfurMine);
-        if (p.EncountersEnemyManager) {
-            gate.ReadsField(p.EncountersEnemyManager->belongings->torchBelongings);
-            gate.Reads(p.EncountersEnemyManager->goodsPlane);
-        }
+        gate.ReadsEach(reads).KeepsField(p.open).KeepsField(p.Button01ConditionText);
+        if (p.EncountersEnemyManager) gate.Reads(p.EncountersEnemyManager->goodsPlane);
         gate.Reads(p.goodsEventTextLabel).Reads(p.button01TextLabel).Reads(p.SanctuariesObj);
         ReadsTree(gate, &p.gameObject());
         ReadsPlacement(gate, &p.gameObject());
@@ -162,15 +178,17 @@ void GatePlaces(Wiring& w, Attached attached) {
 }
 
 void GateIcons(Wiring& w, Attached attached) {
-    ForEach<UIicon>(attached, [&w](UIicon& icon) {
-        w.world.GateOf(icon).ReadsField(icon.place->isOpenThis).Reads(&icon.gameObject());
+    const std::vector<host::FieldWatch::Bytes> marks = OpenedMarks(w);
+    ForEach<UIicon>(attached, [&w, &marks](UIicon& icon) {
+        w.world.GateOf(icon).ReadsEach(marks).Reads(&icon.gameObject());
     });
 }
 
 void GateLootCompanions(Wiring& w, Attached attached) {
-    ForEach<otherGoods>(attached, [&w](otherGoods& companion) {
+    const std::vector<host::FieldWatch::Bytes> marks = OpenedMarks(w);
+    ForEach<otherGoods>(attached, [&w, &marks](otherGoods& companion) {
         host::Gate& gate = w.world.GateOf(companion);
-        gate.ReadsField(companion.place->isOpenThis).KeepsFields(companion.isGoodsOpen, companion.a);
+        gate.ReadsEach(marks).KeepsFields(companion.isGoodsOpen, companion.a);
         gate.Reads(companion.place->goodsEventTextLabel);
     });
 }
