@@ -56,15 +56,21 @@ Gate& Gate::Reads(const Object* object) {
 }
 
 Gate& Gate::ReadsBytes(const void* at, std::size_t bytes) {
-    FieldWatch& watch = world_.WatchFields(at, bytes);
-    fields_.push_back({&watch, watch.Version(world_.stamp())});
+    AddField(world_.WatchFields(at, bytes));
     return *this;
 }
 
 Gate& Gate::ReadsEach(const std::vector<FieldWatch::Bytes>& ranges) {
-    FieldWatch& watch = world_.WatchFields(ranges);
-    fields_.push_back({&watch, watch.Version(world_.stamp())});
+    AddField(world_.WatchFields(ranges));
     return *this;
+}
+
+void Gate::AddField(FieldWatch& watch) {
+    if (fieldCount_ == kMostFields) {
+        due_ = alwaysDue_ = true;
+        return;
+    }
+    fields_[fieldCount_++] = {&watch, watch.Version(world_.stamp())};
 }
 
 Gate& Gate::KeepsBytes(const void* at, std::size_t bytes) {
@@ -80,14 +86,14 @@ void Gate::WakeUp() {
 
 bool Gate::FieldsChanged() {
     const std::uint64_t stamp = world_.stamp();
-    for (Seen& f : fields_)
-        if (f.watch->Version(stamp) != f.version) return true;
+    for (std::size_t i = 0; i < fieldCount_; ++i)
+        if (fields_[i].watch->Version(stamp) != fields_[i].version) return true;
     return false;
 }
 
 void Gate::BeforeRun() {
     const std::uint64_t stamp = world_.stamp();
-    for (Seen& f : fields_) f.version = f.watch->Version(stamp);
+    for (std::size_t i = 0; i < fieldCount_; ++i) fields_[i].version = fields_[i].watch->Version(stamp);
     for (Seen& f : own_) f.version = f.watch->Version(stamp);
     storeWritesSeen_ = world_.saveStore().writes();
     editsBefore_ = world_.edits();
@@ -97,14 +103,15 @@ void Gate::BeforeRun() {
 // What the run wrote to the screen, the developer log or its own inputs, the next
 // run may write differently: it stays due until a run changes nothing.
 void Gate::AfterRun() {
-    due_ = world_.edits() != editsBefore_ || world_.devLog().lines().size() != devLinesBefore_;
+    due_ = alwaysDue_ || world_.edits() != editsBefore_ || world_.devLog().lines().size() != devLinesBefore_;
     const std::uint64_t stamp = world_.stamp();
-    for (std::vector<Seen>* seen : {&fields_, &own_})
-        for (Seen& f : *seen) {
-            const std::uint64_t now = f.watch->Version(stamp);
-            if (now != f.version) due_ = true;
-            f.version = now;
-        }
+    auto look = [this, stamp](Seen& f) {
+        const std::uint64_t now = f.watch->Version(stamp);
+        if (now != f.version) due_ = true;
+        f.version = now;
+    };
+    for (std::size_t i = 0; i < fieldCount_; ++i) look(fields_[i]);
+    for (Seen& f : own_) look(f);
 }
 
 }  // namespace host

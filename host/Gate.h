@@ -133,7 +133,7 @@ public:
     // its last run changed something.
     bool Due() {
         if (due_ || storeWritesSeen_ != *storeWrites_) return true;
-        return !fields_.empty() && FieldsChanged();
+        return fieldCount_ != 0 && FieldsChanged();
     }
     // Around one run of the work.
     void BeforeRun();
@@ -145,23 +145,29 @@ public:
     }
     // A gate that reads no fields can only become due by being told so: until then
     // the frame need not look at its behaviour at all.
-    bool CanSleep() const { return fields_.empty(); }
+    bool CanSleep() const { return fieldCount_ == 0; }
     bool asleep() const { return asleep_; }
     void FallAsleep() { asleep_ = true; }
     void WakeUp();
 
 private:
     struct Seen {
-        FieldWatch* watch;
-        std::uint64_t version;
+        FieldWatch* watch = nullptr;
+        std::uint64_t version = 0;
     };
     bool FieldsChanged();
 
     World& world_;
     const std::uint64_t* storeWrites_;  // the save store's count of writes
-    std::vector<Seen> fields_;
+    // Watched fields kept in the gate itself: a frame looks at a hundred gates and
+    // little else of them. A gate that would need more runs every frame instead.
+    static constexpr std::size_t kMostFields = 4;
+    void AddField(FieldWatch& watch);
+    Seen fields_[kMostFields] = {};
+    std::size_t fieldCount_ = 0;
     std::vector<Seen> own_;
     bool due_ = true;  // the first run is always due
+    bool alwaysDue_ = false;
     bool asleep_ = false;
     std::uint64_t editsBefore_ = 0;
     std::size_t devLinesBefore_ = 0;

@@ -120,9 +120,9 @@ void World::RunFixedUpdates() {
 void World::GatherRunning() {
     running_.clear();
     for (std::size_t i = 0; i < updaterRuns_.size(); ++i) {
-        const Gate* gate = updaters_[i]->gate_;
-        const bool asleep = changeDriven_ && gate && gate->asleep();
-        if (updaterRuns_[i] && !asleep) running_.push_back(static_cast<std::uint32_t>(i));
+        Gate* gate = changeDriven_ ? updaters_[i]->gate_ : nullptr;
+        if (updaterRuns_[i] && !(gate && gate->asleep()))
+            running_.push_back({static_cast<std::uint32_t>(i), gate});
     }
     runningChanged_ = false;
 }
@@ -136,13 +136,21 @@ void World::RunUpdates() {
     // behaviour reads: every gate wakes.
     if (saveStore_.writes() != storeWritesSeen_) {
         storeWritesSeen_ = saveStore_.writes();
-        for (auto& gate : gates_)
-            if (gate->asleep()) gate->WakeUp();
+        for (Gate& gate : gates_)
+            if (gate.asleep()) gate.WakeUp();
     }
     if (runningChanged_) GatherRunning();
     std::size_t next = n;  // where the look at every flag begins, if it must
     for (std::size_t k = 0; k < running_.size(); ++k) {
-        const std::size_t i = running_[k];
+        const Running& r = running_[k];
+        const std::size_t i = r.slot;
+        if (r.gate && !r.gate->Due()) {
+            if (r.gate->CanSleep()) {
+                r.gate->FallAsleep();
+                fellAsleep_ = true;
+            }
+            continue;
+        }
         if (updaterRuns_[i]) Run(updaters_[i], &Behaviour::Update, true);
         if (runningChanged_) {
             next = i + 1;
@@ -211,16 +219,13 @@ void World::Frame(double dt) {
 
 void World::SetChangeDriven(bool on) {
     if (on && !changeDriven_)
-        for (auto& gate : gates_) gate->MarkDue();
+        for (Gate& gate : gates_) gate.MarkDue();
     changeDriven_ = on;
     runningChanged_ = true;
 }
 
 Gate& World::GateOf(Behaviour& b) {
-    if (!b.gate_) {
-        gates_.push_back(std::make_unique<Gate>(*this));
-        b.gate_ = gates_.back().get();
-    }
+    if (!b.gate_) b.gate_ = &gates_.emplace_back(*this);
     return *b.gate_;
 }
 

@@ -221,7 +221,11 @@ private:
     std::vector<std::uint8_t> updaterRuns_;
     // The slots of updaters_ that run, in order, as they were when last gathered: a
     // frame visits these rather than every flag. Gathered again once a flag changed.
-    std::vector<std::uint32_t> running_;
+    struct Running {
+        std::uint32_t slot;
+        Gate* gate;  // its gate while frames are change-driven: a skip looks at the gate alone
+    };
+    std::vector<Running> running_;
     bool runningChanged_ = true;
     bool fellAsleep_ = false;
     std::uint64_t storeWritesSeen_ = 0;  // by the sleeping gates
@@ -240,7 +244,7 @@ private:
     SaveStore saveStore_;
     std::unique_ptr<TextMetrics> textMetrics_;
     std::unique_ptr<TriggerSystem> triggers_;
-    std::vector<std::unique_ptr<Gate>> gates_;
+    std::deque<Gate> gates_;  // kept together: a frame looks at most of them
     std::vector<std::unique_ptr<FieldWatch>> fieldWatches_;
     bool changeDriven_ = true;
     std::uint64_t stamp_ = 0, edits_ = 0;
