@@ -55,6 +55,11 @@ Gate& Gate::Reads(const Object* object) {
     return *this;
 }
 
+Gate& Gate::ReadsShown(const Object* object) {
+    if (object) const_cast<Object*>(object)->AddShownWatcher(this);
+    return *this;
+}
+
 Gate& Gate::ReadsBytes(const void* at, std::size_t bytes) {
     AddField(world_.WatchFields(at, bytes));
     return *this;

@@ -97,6 +97,9 @@ public:
     // What the gated work reads. An object is watched for any change of its own
     // (not of its children); fields are watched byte by byte.
     Gate& Reads(const Object* object);
+    // Only whether it is shown (activeSelf): a walker that moves every frame but
+    // is seldom hidden.
+    Gate& ReadsShown(const Object* object);
     Gate& ReadsBytes(const void* at, std::size_t bytes);
     // Fields of many objects, watched as one (cheaper than one watch each, and a
     // change of one makes every reader due).

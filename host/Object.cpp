@@ -19,6 +19,7 @@ Object::~Object() = default;
 
 void Object::ChangeActive(bool active) {
     active_ = active;
+    for (Gate* g : shownWatchers_) g->MarkDue();
     bool shown = RefreshActiveInHierarchy(parent_ ? parent_->activeInHierarchy_ : true);
     MarkChanged();
     world_->OnPlacementChanged(this);
@@ -84,6 +85,12 @@ void Object::AddWatcher(Gate* gate) {
     for (Gate* g : watchers_)
         if (g == gate) return;
     watchers_.push_back(gate);
+}
+
+void Object::AddShownWatcher(Gate* gate) {
+    for (Gate* g : shownWatchers_)
+        if (g == gate) return;
+    shownWatchers_.push_back(gate);
 }
 
 void Object::TellWatchers() {

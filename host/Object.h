@@ -113,6 +113,7 @@ private:
     void Attach(std::unique_ptr<Behaviour> b, bool updates, bool fixedUpdates);
     // Gates that read this object hear of each of its changes.
     void AddWatcher(Gate* gate);
+    void AddShownWatcher(Gate* gate);
     void TellWatchers();
     void ChangeActive(bool active);
     // Recomputes activeInHierarchy below a parent whose own value is parentActive;
@@ -132,6 +133,7 @@ private:
     std::vector<std::unique_ptr<Behaviour>> behaviours_;
     std::vector<std::unique_ptr<Collider2D>> colliders_;
     std::vector<Gate*> watchers_;
+    std::vector<Gate*> shownWatchers_;  // told only when activeSelf changes
 
     friend class World;
     friend class Gate;

@@ -87,9 +87,10 @@ void GateUnlock(Wiring& w, Attached attached) {
     ForEach<Unlock>(attached, [&w](Unlock& unlock) {
         host::Gate& gate = w.world.GateOf(unlock);
         ReadsRucksack(ReadsStore(gate, *unlock.goods), *unlock.belongings);
-        gate.Reads(unlock.player).KeepsFields(unlock.isTrapCheckOpen, unlock.isSkill);
+        // Of the walker and the groups, only whether they are shown.
+        gate.ReadsShown(unlock.player).KeepsFields(unlock.isTrapCheckOpen, unlock.isSkill);
         for (const auto& [name, members] : w.screens.village.groups)
-            for (const host::Object* member : members) gate.Reads(member);
+            for (const host::Object* member : members) gate.ReadsShown(member);
     });
 }
 
