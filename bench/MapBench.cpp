@@ -14,9 +14,10 @@
 
 namespace {
 
-std::unique_ptr<scene::Game> NewGame() {
+std::unique_ptr<scene::Game> NewGame(bool changeDriven) {
     scene::GameOptions options;
     options.seed = 42;
+    options.changeDriven = changeDriven;
     std::string error;
     if (!scene::ReadTextFile(EMBERWASTE_CONTENT_DIR "/settings.json", &options.settingsJson) ||
         !scene::ReadTextFile(EMBERWASTE_CONTENT_DIR "/map.json", &options.mapJson))
@@ -42,11 +43,13 @@ void Run(sim::SimCommands& commands, const std::string& script) {
 // Set out with plenty to eat and drink, no random encounters unless asked for, and
 // the walker standing beside home under the full fog.
 struct OnTheMap {
-    std::unique_ptr<scene::Game> game = NewGame();
+    std::unique_ptr<scene::Game> game;
     std::ostringstream ignored;
-    sim::SimCommands commands{game, ignored};
+    sim::SimCommands commands;
 
-    explicit OnTheMap(int chance = 0) {
+    // `changeDriven`: the gates on, or every rule run every frame.
+    explicit OnTheMap(int chance = 0, bool changeDriven = true)
+        : game(NewGame(changeDriven)), commands(game, ignored) {
         Run(commands,
             "set goods.compass 1\nset goods.baconNumber 10\nwait 1\npress ClickAdventureButton\n"
             "press AddBaconBelongingsNumberPlus\npress ClickGoOnAdventureButton\n"
@@ -126,8 +129,7 @@ void BM_MapFrameInAFight(benchmark::State& state) {
         std::fprintf(stderr, "no fight began\n");
         std::abort();
     }
-    Run(map.commands,
-        "set enemy.currentHp 1000000\nset enemy.maxHp 1000000\nset Player.currentHp 1000000\n");
+    Run(map.commands, "set enemy.currentHp 1000000\nset enemy.maxHp 1000000\nset Player.currentHp 1000000\n");
     long long frames = 0;
     for (auto _ : state) {
         if (frames++ % 6000 == 0) {
@@ -146,7 +148,7 @@ BENCHMARK(BM_MapFrameInAFight);
 // settings' chance and fighting them with bare hands; between two seconds it is fed,
 // healed, and sent out again after a death.
 void BM_SimulatorGameSecondsPerSecondOnTheMap(benchmark::State& state) {
-    OnTheMap map(RealChance());
+    OnTheMap map(RealChance(), state.range(0) != 0);
     int line = 0, second = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -165,6 +167,6 @@ void BM_SimulatorGameSecondsPerSecondOnTheMap(benchmark::State& state) {
     state.counters["game_s_per_s"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_SimulatorGameSecondsPerSecondOnTheMap);
+BENCHMARK(BM_SimulatorGameSecondsPerSecondOnTheMap)->ArgName("gates")->Arg(1)->Arg(0);
 
 }  // namespace

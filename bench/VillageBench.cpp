@@ -13,9 +13,10 @@
 
 namespace {
 
-std::unique_ptr<scene::Game> NewGame() {
+std::unique_ptr<scene::Game> NewGame(bool changeDriven = true) {
     scene::GameOptions options;
     options.seed = 42;
+    options.changeDriven = changeDriven;
     std::string error;
     if (!scene::ReadTextFile(EMBERWASTE_CONTENT_DIR "/settings.json", &options.settingsJson))
         error = "no settings";
@@ -47,8 +48,8 @@ void Run(sim::SimCommands& commands, const std::string& script) {
 
 // A village well into the game: the fire fed, the story told, huts full of
 // workers on every job, the workshops built and a few hundred messages written.
-std::unique_ptr<scene::Game> GrownVillage() {
-    std::unique_ptr<scene::Game> game = NewGame();
+std::unique_ptr<scene::Game> GrownVillage(bool changeDriven = true) {
+    std::unique_ptr<scene::Game> game = NewGame(changeDriven);
     std::ostringstream ignored;
     sim::SimCommands commands(game, ignored);
     std::string script = "set goods.woodNumber 100000\nset goods.furNumber 5000\nset goods.meatNumber 5000\n";
@@ -74,14 +75,15 @@ std::unique_ptr<scene::Game> GrownVillage() {
 
 // One frame of the grown village as the page runs it: the frame, then the UI
 // changes handed to the renderer.
+// The argument: 1 with the gates on, 0 with every rule run every frame.
 void BM_VillageFrame(benchmark::State& state) {
-    std::unique_ptr<scene::Game> game = GrownVillage();
+    std::unique_ptr<scene::Game> game = GrownVillage(state.range(0) != 0);
     for (auto _ : state) {
         game->Frame();
         benchmark::DoNotOptimize(game->world().TakeChanges());
     }
 }
-BENCHMARK(BM_VillageFrame);
+BENCHMARK(BM_VillageFrame)->ArgName("gates")->Arg(1)->Arg(0);
 
 void BM_VillageMessageAfter10000(benchmark::State& state) {
     std::unique_ptr<scene::Game> game = NewGame();
@@ -112,7 +114,7 @@ BENCHMARK(BM_VillageSaveImport);
 // Game seconds the simulator runs per second of wall time, through its own
 // command, in the grown village.
 void BM_SimulatorGameSecondsPerSecond(benchmark::State& state) {
-    std::unique_ptr<scene::Game> game = GrownVillage();
+    std::unique_ptr<scene::Game> game = GrownVillage(state.range(0) != 0);
     std::ostringstream out;
     sim::SimCommands commands(game, out);
     int line = 0;
@@ -123,6 +125,6 @@ void BM_SimulatorGameSecondsPerSecond(benchmark::State& state) {
     state.counters["game_s_per_s"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_SimulatorGameSecondsPerSecond);
+BENCHMARK(BM_SimulatorGameSecondsPerSecond)->ArgName("gates")->Arg(1)->Arg(0);
 
 }  // namespace

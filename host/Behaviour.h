@@ -11,6 +11,7 @@ namespace host {
 class Object;
 class World;
 class Collider2D;
+class Gate;
 
 class Behaviour {
 public:
@@ -62,6 +63,7 @@ private:
     bool runsFixedUpdate_ = false;
     // Its place in the world's list of behaviours with an Update, if it has one.
     int updaterSlot_ = -1;
+    Gate* gate_ = nullptr;  // see World::GateOf
 };
 
 }  // namespace host

@@ -426,6 +426,10 @@ std::string Json::Dump() const {
     return out;
 }
 
+void Json::DumpString(std::string_view s, std::string* out) {
+    WriteString(s, out);
+}
+
 void Json::DumpTo(std::string* out) const {
     switch (type_) {
         case Type::Null:

@@ -108,6 +108,8 @@ public:
     // The value as JSON text on one line, without spaces.
     std::string Dump() const;
     void DumpTo(std::string* out) const;
+    // A string as Dump writes it, quoted and escaped, for text written piece by piece.
+    static void DumpString(std::string_view s, std::string* out);
 
 private:
     // A float read as a whole number is cut towards zero and held within the

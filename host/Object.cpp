@@ -2,6 +2,7 @@
 
 #include "host/Behaviour.h"
 #include "host/Collider2D.h"
+#include "host/Gate.h"
 #include "host/World.h"
 
 namespace host {
@@ -18,6 +19,7 @@ Object::~Object() = default;
 
 void Object::ChangeActive(bool active) {
     active_ = active;
+    for (Gate* g : shownWatchers_) g->MarkDue();
     bool shown = RefreshActiveInHierarchy(parent_ ? parent_->activeInHierarchy_ : true);
     MarkChanged();
     world_->OnPlacementChanged(this);
@@ -75,7 +77,24 @@ Collider2D& Object::AddCollider(std::unique_ptr<Collider2D> collider) {
 }
 
 void Object::MarkChanged() {
+    TellWatchers();
     world_->MarkChanged(this);
+}
+
+void Object::AddWatcher(Gate* gate) {
+    for (Gate* g : watchers_)
+        if (g == gate) return;
+    watchers_.push_back(gate);
+}
+
+void Object::AddShownWatcher(Gate* gate) {
+    for (Gate* g : shownWatchers_)
+        if (g == gate) return;
+    shownWatchers_.push_back(gate);
+}
+
+void Object::TellWatchers() {
+    for (Gate* g : watchers_) g->MarkDue();
 }
 
 void Object::Attach(std::unique_ptr<Behaviour> b, bool updates, bool fixedUpdates) {

@@ -14,6 +14,7 @@ class World;
 class Behaviour;
 class Collider2D;
 class Object;
+class Gate;
 
 // What World::Create passes to every object's constructor.
 struct ObjectInit {
@@ -110,6 +111,10 @@ private:
     }
 
     void Attach(std::unique_ptr<Behaviour> b, bool updates, bool fixedUpdates);
+    // Gates that read this object hear of each of its changes.
+    void AddWatcher(Gate* gate);
+    void AddShownWatcher(Gate* gate);
+    void TellWatchers();
     void ChangeActive(bool active);
     // Recomputes activeInHierarchy below a parent whose own value is parentActive;
     // returns whether this object became active in the hierarchy.
@@ -127,8 +132,11 @@ private:
     Vec3 scale_{1, 1, 1};
     std::vector<std::unique_ptr<Behaviour>> behaviours_;
     std::vector<std::unique_ptr<Collider2D>> colliders_;
+    std::vector<Gate*> watchers_;
+    std::vector<Gate*> shownWatchers_;  // told only when activeSelf changes
 
     friend class World;
+    friend class Gate;
 };
 
 // Shows or hides every object of a group, in order; empty slots are skipped.

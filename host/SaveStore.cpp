@@ -57,9 +57,17 @@ Vec3 Saveable(const Vec3& p) {
 
 // Game strings are ours, but a stray invalid byte must not stop a save: Dump writes
 // U+FFFD in its place.
-std::uint32_t ChecksumOf(Json document) {
-    document.Erase("crc32");
-    return Crc32(document.Dump());
+std::uint32_t ChecksumOf(const Json& document) {
+    std::string text = "{";
+    for (const auto& [key, value] : document.Members()) {
+        if (key == "crc32") continue;
+        if (text.size() > 1) text += ',';
+        Json::DumpString(key, &text);
+        text += ':';
+        value.DumpTo(&text);
+    }
+    text += '}';
+    return Crc32(text);
 }
 
 // Why a document or a typed-in value cannot be used, in words for whoever gave it;
@@ -664,25 +672,50 @@ void SaveStore::SetBackend(std::unique_ptr<SaveBackend> backend) {
 
 // Documents --------------------------------------------------------------------
 
+// The document is written as text piece by piece, as the JSON writer would write
+// it (keys sorted: "crc32", "game", "interactable", "shown", "values", "version"),
+// rather than built as a tree and written twice over. The checksum covers the
+// document without its "crc32" member: the text that follows that member, with
+// the opening brace.
 std::string SaveStore::Export() const {
-    Json values = Json::NewObject();
+    std::string rest = "{\"game\":";
+    Json::DumpString(kGameName, &rest);
+    auto writeKey = [&rest](bool& first, std::string_view key) {
+        rest += first ? "" : ",";
+        first = false;
+        Json::DumpString(key, &rest);
+        rest += ':';
+    };
+    rest += ",\"interactable\":{";
+    bool first = true;
+    for (const auto& [id, button] : interactable_) {
+        writeKey(first, id);
+        rest += button->interactable() ? "true" : "false";
+    }
+    rest += "},\"shown\":{";
+    first = true;
+    for (const auto& [id, object] : shown_) {
+        writeKey(first, id);
+        rest += object->activeSelf() ? "true" : "false";
+    }
+    rest += "},\"values\":{";
+    first = true;
     for (const auto& [key, slot] : values_) {
         if (slot->persist == Persist::No) continue;
-        if (Json saved = slot->WriteForSave(); !saved.IsNull()) values[key] = std::move(saved);
+        Json saved = slot->WriteForSave();
+        if (saved.IsNull()) continue;
+        writeKey(first, key);
+        saved.DumpTo(&rest);
     }
-    Json shown = Json::NewObject();
-    for (const auto& [id, object] : shown_) shown[id] = object->activeSelf();
-    Json interactable = Json::NewObject();
-    for (const auto& [id, button] : interactable_) interactable[id] = button->interactable();
+    rest += "},\"version\":";
+    rest += std::to_string(kVersion);
+    rest += '}';
 
-    Json document = Json::NewObject();
-    document["game"] = kGameName;
-    document["version"] = kVersion;
-    document["values"] = std::move(values);
-    document["shown"] = std::move(shown);
-    document["interactable"] = std::move(interactable);
-    document["crc32"] = ChecksumOf(document);
-    return document.Dump();
+    std::string document = "{\"crc32\":";
+    document += std::to_string(Crc32(rest));
+    document += ',';
+    document.append(rest, 1, std::string::npos);
+    return document;
 }
 
 namespace {
@@ -756,6 +789,7 @@ bool SaveStore::Import(const std::string& document, std::string* error, std::str
     if (!parsed) return fail("不是有效的存档");
     if (Problem p = Validate(*parsed, values_, shown_, interactable_); !p.empty()) return fail(p);
 
+    ++writes_;
     std::vector<std::string> fitted;
     if (const Json* it = parsed->Find("values")) {
         for (const auto& [key, v] : it->Members()) {
@@ -846,6 +880,7 @@ std::optional<std::string> SaveStore::Get(const std::string& key) const {
 bool SaveStore::Set(const std::string& key, const std::string& value, std::string* error) {
     auto it = values_.find(key);
     Problem why = it == values_.end() ? "unknown key: " + key : it->second->Parse(value);
+    if (it != values_.end()) ++writes_;
     if (error) *error = why;
     return why.empty();
 }

@@ -5,6 +5,7 @@
 // checksummed JSON document, Load() restores them. The same registry gives the
 // simulator and tests read and write access to state by key.
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <map>
@@ -178,6 +179,10 @@ public:
     // The keys whose value now lies outside its sense (or is not finite): what a
     // save of the game as it stands would not give back as it is.
     std::vector<std::string> OutOfSense() const;
+    // How many times values were written through the store (an import, a load, a
+    // Set): code that watches state for changes looks here for writes it cannot see.
+    std::uint64_t writes() const { return writes_; }
+    const std::uint64_t& writesCount() const { return writes_; }
     // Every state key and value as one JSON object on one line.
     std::string StateJson() const;
 
@@ -190,6 +195,7 @@ private:
     std::map<std::string, Object*> shown_;
     std::map<std::string, ui::Button*> interactable_;
     std::unique_ptr<SaveBackend> backend_;
+    std::uint64_t writes_ = 0;
 };
 
 }  // namespace host

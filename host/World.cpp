@@ -48,6 +48,7 @@ void World::Register(Behaviour* b) {
         b->updaterSlot_ = static_cast<int>(updaters_.size());
         updaters_.push_back(b);
         updaterRuns_.push_back(b->runsUpdate_);
+        runningChanged_ = true;
     }
     if (b->fixedUpdates_) fixedUpdaters_.push_back(b);
     unstarted_.push_back(b);
@@ -55,6 +56,7 @@ void World::Register(Behaviour* b) {
 }
 
 void World::MarkChanged(Object* o) {
+    ++edits_;
     if (o->changed_) return;
     o->changed_ = true;
     changes_.push_back(o);
@@ -70,6 +72,8 @@ void World::OnColliderAdded(Collider2D* c) {
 
 void World::OnColliderChanged(Collider2D* c) {
     triggers_->MarkChanged(c);
+    ++edits_;
+    c->gameObject().TellWatchers();
 }
 
 void World::OnPlacementChanged(Object* o) {
@@ -97,6 +101,7 @@ void World::RunStarts() {
             b->started_ = true;
             b->RefreshRuns();
             b->Start();
+            ++stamp_;
         }
     }
 }
@@ -108,14 +113,57 @@ void World::RunFixedUpdates() {
     const std::size_t n = fixedUpdaters_.size();
     for (std::size_t i = 0; i < n; ++i) {
         Behaviour* b = fixedUpdaters_[i];
-        if (b->runsFixedUpdate_) b->FixedUpdate();
+        if (b->runsFixedUpdate_) Run(b, &Behaviour::FixedUpdate);
     }
 }
 
+void World::GatherRunning() {
+    running_.clear();
+    for (std::size_t i = 0; i < updaterRuns_.size(); ++i) {
+        Gate* gate = changeDriven_ ? updaters_[i]->gate_ : nullptr;
+        if (updaterRuns_[i] && !(gate && gate->asleep()))
+            running_.push_back({static_cast<std::uint32_t>(i), gate});
+    }
+    runningChanged_ = false;
+}
+
+// Most frames no behaviour starts or stops running: the frame goes through the
+// gathered list. Once one does, the rest of the frame looks at every flag again, so
+// that a behaviour shown by an earlier one in the frame runs in it as before.
 void World::RunUpdates() {
     const std::size_t n = updaters_.size();
-    for (std::size_t i = 0; i < n; ++i)
-        if (updaterRuns_[i]) updaters_[i]->Update();
+    // A value written through the save store may be anything a sleeping gate's
+    // behaviour reads: every gate wakes.
+    if (saveStore_.writes() != storeWritesSeen_) {
+        storeWritesSeen_ = saveStore_.writes();
+        for (Gate& gate : gates_)
+            if (gate.asleep()) gate.WakeUp();
+    }
+    if (runningChanged_) GatherRunning();
+    std::size_t next = n;  // where the look at every flag begins, if it must
+    for (std::size_t k = 0; k < running_.size(); ++k) {
+        const Running& r = running_[k];
+        const std::size_t i = r.slot;
+        if (r.gate && !r.gate->Due()) {
+            if (r.gate->CanSleep()) {
+                r.gate->FallAsleep();
+                fellAsleep_ = true;
+            }
+            continue;
+        }
+        if (updaterRuns_[i]) Run(updaters_[i], &Behaviour::Update, true);
+        if (runningChanged_) {
+            next = i + 1;
+            break;
+        }
+    }
+    for (std::size_t i = next; i < n; ++i)
+        if (updaterRuns_[i]) Run(updaters_[i], &Behaviour::Update, true);
+    // Those that fell asleep are left out from the next frame on.
+    if (fellAsleep_) {
+        fellAsleep_ = false;
+        runningChanged_ = true;
+    }
     if (updatersStopped_) {
         updatersStopped_ = false;
         for (Behaviour* b : updaters_)
@@ -126,6 +174,7 @@ void World::RunUpdates() {
             updaters_[i]->updaterSlot_ = static_cast<int>(i);
             updaterRuns_[i] = updaters_[i]->runsUpdate_;
         }
+        runningChanged_ = true;
     }
 }
 
@@ -135,7 +184,8 @@ void World::StartScene() {
 }
 
 void World::Frame(double dt) {
-    // 1. Time.
+    // 1. Time. Anything may have been written since the last frame.
+    ++stamp_;
     std::int64_t step = std::llround(dt * Scheduler::kTicksPerSecond);
     if (step < 0) step = 0;
     ticks_ += step;
@@ -160,9 +210,37 @@ void World::Frame(double dt) {
 
     // 5. Routines and repeating calls.
     scheduler_.RunDue(ticks_);
+    ++stamp_;
 
     // 6. Trigger contacts.
     triggers_->Check();
+    ++stamp_;
+}
+
+void World::SetChangeDriven(bool on) {
+    if (on && !changeDriven_)
+        for (Gate& gate : gates_) gate.MarkDue();
+    changeDriven_ = on;
+    runningChanged_ = true;
+}
+
+Gate& World::GateOf(Behaviour& b) {
+    if (!b.gate_) b.gate_ = &gates_.emplace_back(*this);
+    return *b.gate_;
+}
+
+FieldWatch& World::WatchFields(const void* at, std::size_t bytes) {
+    for (auto& watch : fieldWatches_)
+        if (watch->Watches(at, bytes)) return *watch;
+    fieldWatches_.push_back(std::make_unique<FieldWatch>(at, bytes));
+    return *fieldWatches_.back();
+}
+
+FieldWatch& World::WatchFields(const std::vector<FieldWatch::Bytes>& ranges) {
+    for (auto& watch : fieldWatches_)
+        if (watch->Watches(ranges)) return *watch;
+    fieldWatches_.push_back(std::make_unique<FieldWatch>(ranges));
+    return *fieldWatches_.back();
 }
 
 }  // namespace host

@@ -12,6 +12,7 @@
 
 #include "host/Behaviour.h"
 #include "host/DevLog.h"
+#include "host/Gate.h"
 #include "host/Input.h"
 #include "host/Object.h"
 #include "host/Random.h"
@@ -139,6 +140,25 @@ public:
     }
     TriggerSystem& triggers() { return *triggers_; }
 
+    // Change-driven frames: gated behaviours run only when what they read has
+    // changed (see Gate.h). Off, every gate stands open and every behaviour runs
+    // every frame, as the rules are written; turning it on again makes every gate
+    // due, so that nothing is left stale.
+    void SetChangeDriven(bool on);
+    bool changeDriven() const { return changeDriven_; }
+    // The gate in front of a behaviour's Update and FixedUpdate, made on first use.
+    Gate& GateOf(Behaviour& b);
+    // The shared watch of some plain fields, made on first use.
+    FieldWatch& WatchFields(const void* at, std::size_t bytes);
+    FieldWatch& WatchFields(const std::vector<FieldWatch::Bytes>& ranges);
+    // How many pieces of game code the world has run (a Start, an Update, the
+    // routines of a frame...): fields cannot change while it stays the same.
+    std::uint64_t stamp() const { return stamp_; }
+    // A sleeping gate was told something changed: its behaviour is looked at again.
+    void OnGateWoken() { runningChanged_ = true; }
+    // How many changes scene objects have had: UI changes and collider changes.
+    std::uint64_t edits() const { return edits_; }
+
     // Target frame rate as the game asked for it; the loop always steps 1/60 s.
     int targetFrameRate = 60;
     // The game asked to quit; the simulator ends, the page shows the closed screen.
@@ -152,7 +172,12 @@ public:
     // An object became active in the hierarchy: behaviours under it may be due to start.
     void OnShown() { startsDue_ = true; }
     void OnUpdatingStopped() { updatersStopped_ = true; }
-    void SetUpdaterRuns(int slot, bool runs) { updaterRuns_[static_cast<std::size_t>(slot)] = runs; }
+    void SetUpdaterRuns(int slot, bool runs) {
+        std::uint8_t& flag = updaterRuns_[static_cast<std::size_t>(slot)];
+        if (flag == runs) return;
+        flag = runs;
+        runningChanged_ = true;
+    }
     // The object moved, or was shown or hidden: its colliders (and those under it)
     // need a fresh look at the next trigger check.
     void OnPlacementChanged(Object* o);
@@ -165,6 +190,29 @@ private:
     void RunStarts();
     void RunFixedUpdates();
     void RunUpdates();
+    void GatherRunning();
+    // Runs one behaviour's Update or FixedUpdate, through its gate if it has one.
+    // A gate found not due that can sleep does so, when `sleeps`: the next frames
+    // leave its behaviour out until it is woken.
+    void Run(Behaviour* b, void (Behaviour::*work)(), bool sleeps = false) {
+        Gate* gate = changeDriven_ ? b->gate_ : nullptr;
+        if (!gate) {
+            (b->*work)();
+            ++stamp_;
+            return;
+        }
+        if (!gate->Due()) {
+            if (sleeps && gate->CanSleep()) {
+                gate->FallAsleep();
+                fellAsleep_ = true;
+            }
+            return;
+        }
+        gate->BeforeRun();
+        (b->*work)();
+        ++stamp_;
+        gate->AfterRun();
+    }
 
     std::vector<std::unique_ptr<Object>> owned_;
     std::vector<Object*> order_;
@@ -177,6 +225,16 @@ private:
     // behaviours wait on hidden screens, and a frame looks through this list rather
     // than at every one of them.
     std::vector<std::uint8_t> updaterRuns_;
+    // The slots of updaters_ that run, in order, as they were when last gathered: a
+    // frame visits these rather than every flag. Gathered again once a flag changed.
+    struct Running {
+        std::uint32_t slot;
+        Gate* gate;  // its gate while frames are change-driven: a skip looks at the gate alone
+    };
+    std::vector<Running> running_;
+    bool runningChanged_ = true;
+    bool fellAsleep_ = false;
+    std::uint64_t storeWritesSeen_ = 0;  // by the sleeping gates
     std::vector<Behaviour*> fixedUpdaters_;
     std::vector<Behaviour*> unstarted_;  // waiting for their object to be active
     // Nothing can start until a behaviour is added or an object shown: until then
@@ -192,6 +250,10 @@ private:
     SaveStore saveStore_;
     std::unique_ptr<TextMetrics> textMetrics_;
     std::unique_ptr<TriggerSystem> triggers_;
+    std::deque<Gate> gates_;  // kept together: a frame looks at most of them
+    std::vector<std::unique_ptr<FieldWatch>> fieldWatches_;
+    bool changeDriven_ = true;
+    std::uint64_t stamp_ = 0, edits_ = 0;
     std::int64_t ticks_ = 0, fixedTicks_ = 0, frames_ = 0;
     float deltaTime_ = 0;
     bool quitRequested_ = false;

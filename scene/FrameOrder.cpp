@@ -1,5 +1,6 @@
 #include "scene/FrameOrder.h"
 
+#include "scene/Gates.h"
 #include "scene/Wiring.h"
 #include "scene/battle/BattleWiring.h"
 #include "scene/endings/EndingWiring.h"
@@ -18,25 +19,25 @@ constexpr FrameSlot kFrameOrder[] = {
     // The log starts first, so that its opening line comes before any other message.
     {"ChatPanel", &AttachChatPanel},
     // The store's refresh comes first: every later rule reads this frame's capacity and gatherers.
-    {"goods", &AttachStore},
+    {"goods", &AttachStore, &GateStore},
     // The action handlers' start-up check follows the store.
-    {"SlectButtonClick", &AttachActionHandlers},
+    {"SlectButtonClick", &AttachActionHandlers, &GateActionHandlers},
     // The trap's and the hut's price tags, after the handlers whose presses change the counts.
-    {"PriceTags", &AttachPriceTags},
+    {"PriceTags", &AttachPriceTags, &GatePriceTags},
     // The button cooldowns come with the handlers, their press listeners after the handlers'.
     {"ButtonCooldown", &AttachCooldowns},
     // The unlock rules, then the row controllers, read the store the actions changed.
-    {"Unlock", &AttachUnlock},
+    {"Unlock", &AttachUnlock, &GateUnlock},
     // A row controller: after the unlock rules.
-    {"Overview", &AttachOverview},
+    {"Overview", &AttachOverview, &GateOverview},
     // A row controller: after the unlock rules.
-    {"BelongingsUnlockSetActive", &AttachVillageLists},
+    {"BelongingsUnlockSetActive", &AttachVillageLists, &GateVillageLists},
     // A row controller: after the unlock rules.
-    {"GoodsUnlockSetActive", &AttachRucksackPanel},
+    {"GoodsUnlockSetActive", &AttachRucksackPanel, &GateRucksackPanel},
     // The packing rows follow the stock rows the village lists have just shown.
-    {"ShownLike", &AttachPackingRows},
+    {"ShownLike", &AttachPackingRows, &GatePackingRows},
     // The rucksack's recomputation follows the unlock rules and row controllers.
-    {"Belongings", &AttachRucksack},
+    {"Belongings", &AttachRucksack, &GateRucksack},
     // The walker moves and eats after the rucksack has recomputed its load.
     {"Player", &AttachWalker},
     // No frame work: the walker's sight clears the fog it touches.
@@ -46,11 +47,11 @@ constexpr FrameSlot kFrameOrder[] = {
     // The low-HP warning, after the walker has healed or been hurt.
     {"HpCheck", &AttachHpCheck},
     // Every place, after the walker that enters them.
-    {"place", &AttachPlaces},
+    {"place", &AttachPlaces, &GatePlaces},
     // The places' icons, after the places have set their marks.
-    {"UIicon", &AttachIcons},
+    {"UIicon", &AttachIcons, &GateIcons},
     // The places' loot companions, after the places have set their marks.
-    {"otherGoods", &AttachLootCompanions},
+    {"otherGoods", &AttachLootCompanions, &GateLootCompanions},
     // The end-of-fight and death check, after the walker and the places.
     {"EncountersEnemyManager", &AttachEncounters},
     // A fighter: mirrors the walker's HP after the fight's end was judged.
@@ -74,7 +75,7 @@ constexpr FrameSlot kFrameOrder[] = {
     // The camera follows the walker's last step; a tap in the next frame reads it.
     {"CameraFollow", &AttachCameraFollow},
     // The village clock works on fixed steps, after every per-frame rule.
-    {"CountdownTimerCheck", &AttachClock},
+    {"CountdownTimerCheck", &AttachClock, &GateClock},
     // The event choices: buttons only, after the clock that raises the events.
     {"SlectEventButtonClick", &AttachEventChoices},
     // The autosave: a routine started with the scene.
@@ -102,8 +103,12 @@ std::vector<SlotRun> AttachInFrameOrder(Wiring& w) {
         const std::size_t first = w.world.behaviours().size();
         slot.attach(w);
         ran.push_back({slot.behaviour, first, w.world.behaviours().size() - first});
-        if (!w.ok()) break;
+        if (!w.ok()) return ran;
     }
+    const auto& attached = w.world.behaviours();
+    for (std::size_t i = 0; i < ran.size(); ++i)
+        if (kFrameOrder[i].gate)
+            kFrameOrder[i].gate(w, std::span(attached).subspan(ran[i].first, ran[i].count));
     return ran;
 }
 

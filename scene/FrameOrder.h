@@ -6,6 +6,10 @@
 #include <span>
 #include <vector>
 
+namespace host {
+class Behaviour;
+}
+
 namespace scene {
 
 class Wiring;
@@ -15,6 +19,9 @@ class Wiring;
 struct FrameSlot {
     const char* behaviour;  // the class it attaches
     void (*attach)(Wiring&);
+    // Names what the slot's polling rules read, for their gates (Gates.h); null
+    // for behaviours that run every frame.
+    void (*gate)(Wiring&, std::span<host::Behaviour* const>) = nullptr;
 };
 
 std::span<const FrameSlot> FrameOrder();
@@ -28,7 +35,8 @@ struct SlotRun {
 };
 
 // Attaches every behaviour, slot by slot, and stops at the first slot that misses
-// a node (the wiring then holds the error). Returns what each slot attached.
+// a node (the wiring then holds the error); then sets up the gates of the slots
+// that have them. Returns what each slot attached.
 std::vector<SlotRun> AttachInFrameOrder(Wiring& w);
 
 }  // namespace scene

@@ -34,6 +34,7 @@ public:
         if (!ParseSettings(options.settingsJson, &settings_, error)) return false;
         if (!ParseMap(options.mapJson, &map_, error)) return false;
         world_.random().Seed(options.seed);
+        world_.SetChangeDriven(options.changeDriven);
         if (options.textMetrics) world_.SetTextMetrics(std::move(options.textMetrics));
         world_.saveStore().SetBackend(options.saveBackend ? std::move(options.saveBackend)
                                                           : std::make_unique<host::MemorySaveBackend>());

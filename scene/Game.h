@@ -19,6 +19,9 @@ struct GameOptions {
     bool developerMode = false;
     std::unique_ptr<host::SaveBackend> saveBackend;  // null: kept in memory only
     std::unique_ptr<host::TextMetrics> textMetrics;  // null: the native rule
+    // Gated rules run only when what they read has changed (host/Gate.h); false
+    // runs every rule every frame. Both play the same game, frame for frame.
+    bool changeDriven = true;
 };
 
 class Game {

@@ -14,14 +14,17 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: emberwaste-sim [--seed N] [--load PATH] [--save PATH] [--content DIR] [--dev] [SCRIPT]\n"
-    "Reads commands from SCRIPT, or from standard input without one.\n";
+    "usage: emberwaste-sim [--seed N] [--load PATH] [--save PATH] [--content DIR] [--dev] [--every-frame]\n"
+    "                      [SCRIPT]\n"
+    "Reads commands from SCRIPT, or from standard input without one. --every-frame runs\n"
+    "every rule of the game every frame, as written, rather than when what it reads changed.\n";
 
 struct Options {
     std::uint64_t seed = 1;
     std::string loadPath, savePath, script;
     std::string contentDir = EMBERWASTE_CONTENT_DIR;
     bool developerMode = false;
+    bool everyFrame = false;
 };
 
 bool ParseSeed(const std::string& text, std::uint64_t* seed) {
@@ -54,6 +57,8 @@ bool ParseArgs(int argc, char** argv, Options* options, std::string* error) {
             options->contentDir = argv[++i];
         } else if (arg == "--dev") {
             options->developerMode = true;
+        } else if (arg == "--every-frame") {
+            options->everyFrame = true;
         } else if (arg.size() > 1 && arg[0] == '-') {
             *error = "unknown option " + arg;
             return false;
@@ -79,6 +84,7 @@ std::unique_ptr<scene::Game> BuildGame(const Options& options, std::string* erro
     }
     game.seed = options.seed;
     game.developerMode = options.developerMode;
+    game.changeDriven = !options.everyFrame;
     if (!options.loadPath.empty() || !options.savePath.empty())
         game.saveBackend = std::make_unique<sim::SimSaveBackend>(options.loadPath, options.savePath);
     else

@@ -1,0 +1,122 @@
+#include "host/Gate.h"
+
+#include <cstring>
+
+#include "host/Object.h"
+#include "host/World.h"
+
+namespace host {
+
+FieldWatch::FieldWatch(const void* at, std::size_t bytes)
+    : at_(static_cast<const unsigned char*>(at)), bytes_(bytes) {
+    if (bytes_ <= kWord)
+        word_ = Word();
+    else
+        seen_.assign(at_, at_ + bytes_);
+}
+
+FieldWatch::FieldWatch(std::vector<Bytes> ranges) : ranges_(std::move(ranges)) {
+    for (const Bytes& r : ranges_) {
+        const auto* at = static_cast<const unsigned char*>(r.at);
+        seen_.insert(seen_.end(), at, at + r.size);
+    }
+}
+
+bool FieldWatch::ChangedAnywhere() const {
+    const unsigned char* seen = seen_.data();
+    for (const Bytes& r : ranges_) {
+        // Mostly flags: a byte compared in place costs far less than a call.
+        const auto* at = static_cast<const unsigned char*>(r.at);
+        if (r.size == 1 ? *at != *seen : std::memcmp(at, seen, r.size) != 0) return true;
+        seen += r.size;
+    }
+    return false;
+}
+
+void FieldWatch::Record() {
+    if (!ranges_.empty()) {
+        unsigned char* seen = seen_.data();
+        for (const Bytes& r : ranges_) {
+            std::memcpy(seen, r.at, r.size);
+            seen += r.size;
+        }
+    } else if (bytes_ <= kWord) {
+        word_ = Word();
+    } else {
+        std::memcpy(seen_.data(), at_, bytes_);
+    }
+    ++version_;
+}
+
+Gate::Gate(World& world) : world_(world), storeWrites_(&world.saveStore().writesCount()) {}
+
+Gate& Gate::Reads(const Object* object) {
+    if (object) const_cast<Object*>(object)->AddWatcher(this);
+    return *this;
+}
+
+Gate& Gate::ReadsShown(const Object* object) {
+    if (object) const_cast<Object*>(object)->AddShownWatcher(this);
+    return *this;
+}
+
+Gate& Gate::ReadsBytes(const void* at, std::size_t bytes) {
+    AddField(world_.WatchFields(at, bytes));
+    return *this;
+}
+
+Gate& Gate::ReadsEach(const std::vector<FieldWatch::Bytes>& ranges) {
+    AddField(world_.WatchFields(ranges));
+    return *this;
+}
+
+void Gate::AddField(FieldWatch& watch) {
+    if (fieldCount_ == kMostFields) {
+        due_ = alwaysDue_ = true;
+        return;
+    }
+    fields_[fieldCount_++] = {&watch, watch.Version(world_.stamp())};
+}
+
+Gate& Gate::KeepsBytes(const void* at, std::size_t bytes) {
+    FieldWatch& watch = world_.WatchFields(at, bytes);
+    own_.push_back({&watch, watch.Version(world_.stamp())});
+    return *this;
+}
+
+void Gate::WakeUp() {
+    asleep_ = false;
+    world_.OnGateWoken();
+}
+
+bool Gate::FieldsChanged() {
+    const std::uint64_t stamp = world_.stamp();
+    for (std::size_t i = 0; i < fieldCount_; ++i)
+        if (fields_[i].watch->Version(stamp) != fields_[i].version) return true;
+    return false;
+}
+
+void Gate::BeforeRun() {
+    const std::uint64_t stamp = world_.stamp();
+    for (std::size_t i = 0; i < fieldCount_; ++i) fields_[i].version = fields_[i].watch->Version(stamp);
+    for (Seen& f : own_) f.version = f.watch->Version(stamp);
+    storeWritesSeen_ = world_.saveStore().writes();
+    editsBefore_ = world_.edits();
+    devLinesBefore_ = world_.devLog().lines().size();
+}
+
+// What the run wrote to the screen, the developer log or its own inputs, the next
+// run may write differently: it stays due until a run changes nothing.
+void Gate::AfterRun() {
+    due_ = alwaysDue_ || world_.edits() != editsBefore_ || world_.devLog().lines().size() != devLinesBefore_;
+    const std::uint64_t stamp = world_.stamp();
+    auto look = [this, stamp](Seen& f) {
+        const std::uint64_t now = f.watch->Version(stamp);
+        if (now != f.version) due_ = true;
+        f.version = now;
+    };
+    for (std::size_t i = 0; i < fieldCount_; ++i) look(fields_[i]);
+    for (Seen& f : own_) look(f);
+}
+
+}  // namespace host

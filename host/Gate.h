@@ -1,0 +1,180 @@
+#pragma once
+// Gates: per-frame work that runs only when it has something to do. Most of the
+// game's rules poll every frame and, on nearly every frame, find what they read as
+// it was and write what is already there. A gate in front of a behaviour's Update
+// (or FixedUpdate) names what the rules read: plain fields of game objects, and
+// scene objects (their shown state, text, colour, position, colliders). The world
+// then runs the behaviour only when something it reads differs from what it saw
+// at its last run, while its last run changed something (a row that shows and
+// hides every frame keeps running), and after any value was written through the
+// save store (a load, or the simulator's `set`). The rules' code is not touched:
+// the gate is set up by the scene around it, and one switch on the world
+// (World::SetChangeDriven) turns every gate off.
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+namespace host {
+
+class Object;
+class World;
+
+// Plain fields of a game object as gates saw them: the bytes, and how many times
+// they were found changed. One watch serves every gate that reads the same bytes,
+// and compares them at most once between two pieces of game code.
+class FieldWatch {
+public:
+    // Some bytes of a game object.
+    struct Bytes {
+        const void* at;
+        std::size_t size;
+        bool operator==(const Bytes&) const = default;
+    };
+    FieldWatch(const void* at, std::size_t bytes);
+    // Fields of many objects watched as one: a change of any is a change of all.
+    explicit FieldWatch(std::vector<Bytes> ranges);
+    // How many changes have been seen; `stamp` is the world's count of pieces of
+    // game code run so far: the same stamp, the same answer without a compare.
+    std::uint64_t Version(std::uint64_t stamp) {
+        if (stamp != checkedAt_) {
+            checkedAt_ = stamp;
+            if (!ranges_.empty()  ? ChangedAnywhere()
+                : bytes_ <= kWord ? Word() != word_
+                                  : std::memcmp(at_, seen_.data(), bytes_) != 0)
+                Record();
+        }
+        return version_;
+    }
+    bool Watches(const void* at, std::size_t bytes) const {
+        return ranges_.empty() && at == at_ && bytes == bytes_;
+    }
+    bool Watches(const std::vector<Bytes>& ranges) const { return ranges == ranges_; }
+
+private:
+    // Up to eight bytes (a flag, a count) are kept in one word: most watches are
+    // that small, and a call to memcmp would cost more than the compare.
+    static constexpr std::size_t kWord = sizeof(std::uint64_t);
+    void Record();
+    bool ChangedAnywhere() const;
+    std::uint64_t Word() const {
+        switch (bytes_) {
+            case 1:
+                return at_[0];
+            case 4: {
+                std::uint32_t word;
+                std::memcpy(&word, at_, 4);
+                return word;
+            }
+            case kWord: {
+                std::uint64_t word;
+                std::memcpy(&word, at_, kWord);
+                return word;
+            }
+            default: {
+                std::uint64_t word = 0;
+                for (std::size_t i = 0; i < bytes_; ++i) word = word << 8 | at_[i];
+                return word;
+            }
+        }
+    }
+
+    const unsigned char* at_ = nullptr;
+    std::size_t bytes_ = 0;
+    std::uint64_t word_ = 0;
+    std::vector<unsigned char> seen_;  // when more than a word, or many ranges
+    std::vector<Bytes> ranges_;        // when many
+    std::uint64_t version_ = 0;
+    std::uint64_t checkedAt_ = ~std::uint64_t{0};
+};
+
+class Gate {
+public:
+    explicit Gate(World& world);
+    Gate(const Gate&) = delete;
+    Gate& operator=(const Gate&) = delete;
+
+    // What the gated work reads. An object is watched for any change of its own
+    // (not of its children); fields are watched byte by byte.
+    Gate& Reads(const Object* object);
+    // Only whether it is shown (activeSelf): a walker that moves every frame but
+    // is seldom hidden.
+    Gate& ReadsShown(const Object* object);
+    Gate& ReadsBytes(const void* at, std::size_t bytes);
+    // Fields of many objects, watched as one (cheaper than one watch each, and a
+    // change of one makes every reader due).
+    Gate& ReadsEach(const std::vector<FieldWatch::Bytes>& ranges);
+    template <class T>
+    Gate& ReadsField(const T& field) {
+        return ReadsBytes(&field, sizeof field);
+    }
+    // Every field of one object from `first` to `last`, both included, in the
+    // order they are declared.
+    template <class First, class Last>
+    Gate& ReadsFields(const First& first, const Last& last) {
+        const auto* from = reinterpret_cast<const unsigned char*>(&first);
+        const auto* to = reinterpret_cast<const unsigned char*>(&last) + sizeof last;
+        return ReadsBytes(from, static_cast<std::size_t>(to - from));
+    }
+
+    // The work's own state, which nothing but its own run (and the save store)
+    // writes: not looked at between runs, only compared around each run, so that
+    // a run that changed it runs again.
+    Gate& KeepsBytes(const void* at, std::size_t bytes);
+    template <class First, class Last>
+    Gate& KeepsFields(const First& first, const Last& last) {
+        const auto* from = reinterpret_cast<const unsigned char*>(&first);
+        const auto* to = reinterpret_cast<const unsigned char*>(&last) + sizeof last;
+        return KeepsBytes(from, static_cast<std::size_t>(to - from));
+    }
+    template <class T>
+    Gate& KeepsField(const T& field) {
+        return KeepsBytes(&field, sizeof field);
+    }
+
+    // Whether the work is due: something it reads changed since its last run, or
+    // its last run changed something.
+    bool Due() {
+        if (due_ || storeWritesSeen_ != *storeWrites_) return true;
+        return fieldCount_ != 0 && FieldsChanged();
+    }
+    // Around one run of the work.
+    void BeforeRun();
+    void AfterRun();
+    // Something watched changed (objects tell their gates as they change).
+    void MarkDue() {
+        due_ = true;
+        if (asleep_) WakeUp();
+    }
+    // A gate that reads no fields can only become due by being told so: until then
+    // the frame need not look at its behaviour at all.
+    bool CanSleep() const { return fieldCount_ == 0; }
+    bool asleep() const { return asleep_; }
+    void FallAsleep() { asleep_ = true; }
+    void WakeUp();
+
+private:
+    struct Seen {
+        FieldWatch* watch = nullptr;
+        std::uint64_t version = 0;
+    };
+    bool FieldsChanged();
+
+    World& world_;
+    const std::uint64_t* storeWrites_;  // the save store's count of writes
+    // Watched fields kept in the gate itself: a frame looks at a hundred gates and
+    // little else of them. A gate that would need more runs every frame instead.
+    static constexpr std::size_t kMostFields = 4;
+    void AddField(FieldWatch& watch);
+    Seen fields_[kMostFields] = {};
+    std::size_t fieldCount_ = 0;
+    std::vector<Seen> own_;
+    bool due_ = true;  // the first run is always due
+    bool alwaysDue_ = false;
+    bool asleep_ = false;
+    std::uint64_t editsBefore_ = 0;
+    std::size_t devLinesBefore_ = 0;
+    std::uint64_t storeWritesSeen_ = 0;
+};
+
+}  // namespace host

@@ -1,0 +1,208 @@
+#include "scene/Gates.h"
+
+#include "game/Scripts/Belongings.h"
+#include "game/Scripts/BelongingsUnlockSetActive.h"
+#include "game/Scripts/CountdownTimerCheck.h"
+#include "game/Scripts/EncountersEnemyManager.h"
+#include "game/Scripts/GoodsUnlockSetActive.h"
+#include "game/Scripts/Items.h"
+#include "game/Scripts/Overview.h"
+#include "game/Scripts/SlectButtonClick.h"
+#include "game/Scripts/Unlock.h"
+#include "game/Scripts/goods.h"
+#include "game/Scripts/otherGoods.h"
+#include "game/Scripts/place.h"
+#include "game/UIicon.h"
+#include "host/Gate.h"
+#include "host/World.h"
+#include "scene/Wiring.h"
+#include "scene/village/PriceTags.h"
+#include "scene/village/ShownLike.h"
+
+namespace scene {
+namespace {
+
+// Every number of the store: population, jobs, stocks, buildings, equipment.
+host::Gate& ReadsStore(host::Gate& gate, const goods& store) {
+    return gate.ReadsFields(store.peopleNumber, store.lasso);
+}
+
+// Every count and mark of the rucksack, its load and capacity among them.
+host::Gate& ReadsRucksack(host::Gate& gate, const Belongings& rucksack) {
+    return gate.ReadsFields(rucksack.woodBelongings, rucksack.huangYeDaShi);
+}
+
+// The nodes an item table gives a rule, read as well as written: a rule that
+// rewrites its labels every frame puts back what anything else wrote there.
+template <class Owner, class Node>
+void ReadsItemNodes(host::Gate& gate, const Owner& owner, items::NodeField<Owner, Node> items::Item::*node) {
+    for (const items::Item& item : items::kItems)
+        if (const auto& field = item.*node) gate.Reads(owner.*field.field);
+}
+
+// An object and everything under it: a place finds its sprite and collider there.
+void ReadsTree(host::Gate& gate, const host::Object* object) {
+    if (!object) return;
+    gate.Reads(object);
+    for (const host::Object* child : object->children()) ReadsTree(gate, child);
+}
+
+// Where an object stands in the world: it and every ancestor.
+void ReadsPlacement(host::Gate& gate, const host::Object* object) {
+    for (; object; object = object->parent()) gate.Reads(object);
+}
+
+template <class T>
+void ForEach(Attached attached, auto&& gateOne) {
+    for (host::Behaviour* b : attached)
+        if (auto* t = dynamic_cast<T*>(b)) gateOne(*t);
+}
+
+}  // namespace
+
+void GateStore(Wiring& w, Attached attached) {
+    ForEach<goods>(attached, [&w](goods& store) {
+        host::Gate& gate = ReadsStore(w.world.GateOf(store), store);
+        ReadsItemNodes(gate, store, &items::Item::storeText);
+        ReadsItemNodes(gate, store, &items::Item::rateText);
+        for (const auto& label : w.screens.village.workerLabels) gate.Reads(store.*label.first);
+    });
+}
+
+// The start-up check reads its own flags and its button's interactable state.
+void GateActionHandlers(Wiring& w, Attached attached) {
+    ForEach<SlectButtonClick>(attached, [&w](SlectButtonClick& h) {
+        w.world.GateOf(h).Reads(h.button).KeepsFields(h.isButtonClick, h.b);
+    });
+}
+
+void GatePriceTags(Wiring& w, Attached attached) {
+    ForEach<PriceTags>(attached, [&w](PriceTags& tags) {
+        host::Gate& gate = ReadsStore(w.world.GateOf(tags), *w.b.store);
+        for (const auto& tag : w.screens.village.priceTags) gate.Reads(tag.button);
+    });
+}
+
+void GateUnlock(Wiring& w, Attached attached) {
+    ForEach<Unlock>(attached, [&w](Unlock& unlock) {
+        host::Gate& gate = w.world.GateOf(unlock);
+        ReadsRucksack(ReadsStore(gate, *unlock.goods), *unlock.belongings);
+        // Of the walker and the groups, only whether they are shown.
+        gate.ReadsShown(unlock.player).KeepsFields(unlock.isTrapCheckOpen, unlock.isSkill);
+        for (const auto& [name, members] : w.screens.village.groups)
+            for (const host::Object* member : members) gate.ReadsShown(member);
+    });
+}
+
+void GateOverview(Wiring& w, Attached attached) {
+    ForEach<Overview>(attached, [&w](Overview& overview) {
+        host::Gate& gate = ReadsStore(w.world.GateOf(overview), *overview.goods);
+        gate.Reads(overview.peopleObject)
+            .Reads(overview.peopleNumberText)
+            .Reads(overview.peopleMaxNumberText);
+        gate.Reads(overview.trapBaitObject).Reads(overview.trapBaitText);
+        ReadsItemNodes(gate, overview, &items::Item::overviewRow);
+        ReadsItemNodes(gate, overview, &items::Item::overviewText);
+    });
+}
+
+void GateVillageLists(Wiring& w, Attached attached) {
+    ForEach<BelongingsUnlockSetActive>(attached, [&w](BelongingsUnlockSetActive& lists) {
+        host::Gate& gate = ReadsRucksack(ReadsStore(w.world.GateOf(lists), *lists.goods), *lists.belongings);
+        ReadsItemNodes(gate, lists, &items::Item::listRow);
+        for (host::Object* BelongingsUnlockSetActive::*mark :
+             {&BelongingsUnlockSetActive::littleGirlObject, &BelongingsUnlockSetActive::zhenCeObject,
+              &BelongingsUnlockSetActive::shanBiObject, &BelongingsUnlockSetActive::shengCunObject,
+              &BelongingsUnlockSetActive::huangYeDaShiObject})
+            gate.Reads(lists.*mark);
+    });
+}
+
+void GateRucksackPanel(Wiring& w, Attached attached) {
+    ForEach<GoodsUnlockSetActive>(attached, [&w](GoodsUnlockSetActive& rows) {
+        host::Gate& gate = ReadsRucksack(w.world.GateOf(rows), *rows.belongings);
+        ReadsItemNodes(gate, rows, &items::Item::rucksackRow);
+        gate.Reads(rows.boxObject);
+    });
+}
+
+void GatePackingRows(Wiring& w, Attached attached) {
+    ForEach<ShownLike>(attached, [&w](ShownLike& packing) {
+        host::Gate& gate = w.world.GateOf(packing);
+        for (const auto& [follower, leader] : packing.pairs) gate.Reads(follower).Reads(leader);
+    });
+}
+
+void GateRucksack(Wiring& w, Attached attached) {
+    ForEach<Belongings>(attached, [&w](Belongings& rucksack) {
+        host::Gate& gate = ReadsRucksack(ReadsStore(w.world.GateOf(rucksack), *rucksack.goods), rucksack);
+        ReadsItemNodes(gate, rucksack, &items::Item::packText);
+        ReadsItemNodes(gate, rucksack, &items::Item::rucksackText);
+        gate.Reads(rucksack.carryText).Reads(rucksack.carryMaxText).Reads(rucksack.carryTextR);
+        gate.Reads(rucksack.carryMaxTextR).Reads(rucksack.CurrentArmorText);
+    });
+}
+
+namespace {
+
+// Every place's opened mark, as one watch: a place reads its own, its icon and its
+// loot companion read their place's, and the walk home clears them all at once.
+std::vector<host::FieldWatch::Bytes> OpenedMarks(const Wiring& w) {
+    std::vector<host::FieldWatch::Bytes> marks;
+    for (const place* p : w.b.places) marks.push_back({&p->isOpenThis, sizeof p->isOpenThis});
+    return marks;
+}
+
+}  // namespace
+
+// A place reads its kind and marks, whether the village holds the mines, the
+// torches carried, the battle-loot panel, and, where a used place gives way to
+// another, where the walker stands; it writes its labels, sprite and trigger.
+void GatePlaces(Wiring& w, Attached attached) {
+    std::vector<host::FieldWatch::Bytes> reads = OpenedMarks(w);
+    const goods& store = *w.b.store;
+    const auto* mines = reinterpret_cast<const unsigned char*>(&store.coalMine);
+    const auto* minesEnd =
+        reinterpret_cast<const unsigned char*>(&store.sulfurMine) + sizeof store.sulfurMine;
+    reads.push_back({mines, static_cast<std::size_t>(minesEnd - mines)});
+    const Belongings& rucksack = *w.b.belongings;
+    reads.push_back({&rucksack.torchBelongings, sizeof rucksack.torchBelongings});
+    ForEach<place>(attached, [&w, &reads](place& p) {
+        host::Gate& gate = w.world.GateOf(p);
+        gate.ReadsEach(reads).KeepsField(p.open).KeepsField(p.Button01ConditionText);
+        if (p.EncountersEnemyManager) gate.Reads(p.EncountersEnemyManager->goodsPlane);
+        gate.Reads(p.goodsEventTextLabel).Reads(p.button01TextLabel).Reads(p.SanctuariesObj);
+        ReadsTree(gate, &p.gameObject());
+        ReadsPlacement(gate, &p.gameObject());
+        if (p.SanctuariesObj && !p.isGameOverEvent) ReadsPlacement(gate, p.playerobj);
+    });
+}
+
+void GateIcons(Wiring& w, Attached attached) {
+    const std::vector<host::FieldWatch::Bytes> marks = OpenedMarks(w);
+    ForEach<UIicon>(attached, [&w, &marks](UIicon& icon) {
+        w.world.GateOf(icon).ReadsEach(marks).Reads(&icon.gameObject());
+    });
+}
+
+void GateLootCompanions(Wiring& w, Attached attached) {
+    const std::vector<host::FieldWatch::Bytes> marks = OpenedMarks(w);
+    ForEach<otherGoods>(attached, [&w, &marks](otherGoods& companion) {
+        host::Gate& gate = w.world.GateOf(companion);
+        gate.ReadsEach(marks).KeepsFields(companion.isGoodsOpen, companion.a);
+        gate.Reads(companion.place->goodsEventTextLabel);
+    });
+}
+
+// The clock's fixed step: the fire's level and the population name the titles;
+// the first fire starts the village's routines.
+void GateClock(Wiring& w, Attached attached) {
+    ForEach<CountdownTimerCheck>(attached, [&w](CountdownTimerCheck& clock) {
+        host::Gate& gate = w.world.GateOf(clock);
+        gate.ReadsField(clock.slectButtonClick->fireCount).KeepsField(clock.isStart);
+        gate.ReadsField(clock.goods->peopleNumber);
+        gate.Reads(clock.houseButtonText).Reads(clock.fireButtonText).Reads(clock.hamletsButtonText);
+    });
+}
+
+}  // namespace scene
