@@ -9,6 +9,8 @@ foreach(path IN LISTS INPUTS)
   # without them (no string of ours holds a raw line break, which JSON forbids).
   file(READ ${path} text)
   string(REGEX REPLACE "\n[ \t]*" "" text "${text}")
+  # A file's opening "notes" are for people too.
+  string(REGEX REPLACE "^{\"notes\": *\"[^\"\\]*\", *" "{" text "${text}")
   string(HEX "${text}" hex)
   string(LENGTH "${hex}" hexLength)
   math(EXPR size "${hexLength} / 2")

@@ -111,7 +111,12 @@ function withText(module, text, use) {
 }
 
 function api(module) {
-  const wrap = (name, ret, args) => module.cwrap(name, ret, args);
+  // The module's entry points take numbers only; those that answer in text return
+  // where it lies in the module's memory.
+  const wrap = (name, ret) => {
+    const call = module[`_${name}`];
+    return ret === 'string' ? (...args) => module.UTF8ToString(call(...args)) : call;
+  };
   const init = wrap('ew_init', 'string', ['number', 'number', 'number']);
   const press = wrap('ew_press', 'string', ['number']);
   const importSave = wrap('ew_import', 'string', ['number']);

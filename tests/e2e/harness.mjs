@@ -12,6 +12,8 @@ const here = path.dirname(fileURLToPath(import.meta.url));
 export const repo = path.resolve(here, '..', '..');
 export const site = path.resolve(process.env.EMBERWASTE_SITE ?? path.join(repo, 'build', 'site'));
 export const outputDir = path.join(repo, 'test-output');
+// The page's modules as written: the site has them only bundled into main.js.
+const webSource = path.join(repo, 'web');
 
 const TYPES = {
   '.html': 'text/html; charset=utf-8',
@@ -30,8 +32,10 @@ export async function serveSite() {
   const server = createServer(async (request, response) => {
     const url = new URL(request.url, 'http://localhost');
     const relative = decodeURIComponent(url.pathname).replace(/^\/+/, '') || 'index.html';
-    const file = path.resolve(site, relative);
-    if (!file.startsWith(site + path.sep)) {
+    const fromSource = relative.startsWith('src/');
+    const root = fromSource ? webSource : site;
+    const file = path.resolve(root, fromSource ? relative.slice('src/'.length) : relative);
+    if (!file.startsWith(root + path.sep)) {
       response.writeHead(403).end();
       return;
     }
@@ -167,9 +171,10 @@ export function useGameSite() {
   return suite;
 }
 
-// A blank page of the site's origin with the page's styles and its renderer, but no
-// game: `window.renderer` draws whatever tree a test hands it, and `window.calls`
-// records the taps and presses it forwards, in order.
+// A blank page of the site's origin with the page's styles and its renderer (from
+// the source, as the site has it only in its bundle), but no game: `window.renderer`
+// draws whatever tree a test hands it, and `window.calls` records the taps and
+// presses it forwards, in order.
 export async function openRenderer(context, baseUrl) {
   const page = await context.newPage();
   const errors = [];
@@ -180,7 +185,7 @@ export async function openRenderer(context, baseUrl) {
     <div id="app"><main class="layout"><section id="log-area" class="log-area"></section>
     <section id="game" class="game"></section></main></div>
     <script type="module">
-      import { Renderer } from './renderer.js';
+      import { Renderer } from './src/renderer.js';
       window.calls = [];
       window.renderer = new Renderer({
         root: document.getElementById('game'),
