@@ -54,6 +54,14 @@ float Saveable(float v) {
 Vec3 Saveable(const Vec3& p) {
     return {Saveable(p.x), Saveable(p.y), Saveable(p.z)};
 }
+// A list cannot leave one element out without moving the rest: a NaN in it is saved
+// as 0, a new float's value, so that the list and the save around it still load.
+std::vector<float> Saveable(const std::vector<float>& list) {
+    std::vector<float> saveable;
+    saveable.reserve(list.size());
+    for (float v : list) saveable.push_back(std::isnan(v) ? 0.0f : Saveable(v));
+    return saveable;
+}
 
 // Game strings are ours, but a stray invalid byte must not stop a save: Dump writes
 // U+FFFD in its place.

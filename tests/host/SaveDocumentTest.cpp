@@ -104,8 +104,7 @@ TEST(SaveDocument, IsWrittenAsRecordedByteForByte) {
 }
 
 TEST(SaveDocument, ReadsBackAsTheSameDocument) {
-    EveryKind written;
-    written.numbers.pop_back();  // a list is written with null for NaN, which no load takes
+    EveryKind written;  // its list's NaN is written as 0
     EveryKind read;
     for (int i = 0; i < 8; ++i) read.floats[i] = 3;
     read.texts[0] = read.texts[1] = "";

@@ -529,6 +529,21 @@ TEST(SaveStore, InfiniteFloatIsSavedAsTheLargestFloatAndBroughtWithinItsSense) {
     EXPECT_EQ(message, "存档中有1项数值超出合理范围，已修正：goods.woodNumber。");
 }
 
+TEST(SaveStore, AFloatListWithNaNOrInfinityStillLoads) {
+    SavedState a;
+    std::vector<float> list = {1.5f, std::numeric_limits<float>::quiet_NaN(),
+                               std::numeric_limits<float>::infinity()};
+    a.store.Register("enemy.maxHPList", &list);
+    ASSERT_TRUE(a.store.Save());
+    SavedState b;
+    std::vector<float> loaded;
+    b.store.Register("enemy.maxHPList", &loaded, Persist::Yes, host::Sense::Between(0, 1e6));
+    b.backend->document = a.backend->document;
+    std::string message;
+    ASSERT_EQ(b.store.Load(&message), SaveStore::LoadResult::Loaded) << message;
+    EXPECT_EQ(loaded, (std::vector<float>{1.5f, 0.0f, 1e6f}));
+}
+
 TEST(SaveStore, BrokenPositionRefusesTheWholeSave) {
     struct Case {
         const char* what;
