@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Measures the page's first load on a throttled phone: Lighthouse (npm, pinned to a
+# version that runs on Debian's Node) in its mobile mode, with Debian's chromium,
+# against the built site served with gzip. Build the page first (scripts/play.sh or
+# the wasm preset). Prints the performance score, LCP, TBT and CLS.
+# Usage: scripts/lighthouse.sh [RUNS]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+runs=${1:-1}
+site=${EMBERWASTE_SITE:-build/site}
+[[ -f $site/index.html ]] || { echo "lighthouse: no page in $site" >&2; exit 1; }
+port=8123
+node scripts/serve-gzip.mjs "$site" "$port" &
+server=$!
+trap 'kill $server' EXIT
+sleep 1
+out=$(mktemp -d)
+for ((run = 1; run <= runs; run++)); do
+  npx --yes lighthouse@12.2.3 "http://127.0.0.1:$port/" --chrome-path=/usr/bin/chromium \
+    --chrome-flags="--headless=new --no-sandbox" --only-categories=performance \
+    --output=json --output-path="$out/report.json" --quiet
+  node -e '
+    const r = require(process.argv[1]);
+    const a = r.audits;
+    const v = (k) => a[k].displayValue;
+    console.log(`lighthouse: performance ${Math.round(r.categories.performance.score * 100)}, LCP ${v("largest-contentful-paint")}, TBT ${v("total-blocking-time")}, CLS ${v("cumulative-layout-shift")}`);
+  ' "$out/report.json"
+done
