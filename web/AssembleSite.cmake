@@ -67,6 +67,10 @@ function(minified_styles path out)
   set(${out} "${text}" PARENT_SCOPE)
 endfunction()
 
+# The compiled module's script goes in front of main.js's bundle: one download
+# fewer, and its global `createEmberwaste` is then the bundle's own.
+minified(${MODULE_JS} FALSE module_script)
+
 set(hashes "")
 set(files "")
 foreach(path IN LISTS STATIC MODULE_JS MODULE_WASM)
@@ -74,17 +78,13 @@ foreach(path IN LISTS STATIC MODULE_JS MODULE_WASM)
   get_filename_component(kind ${path} EXT)
   file(SHA256 ${path} hash)
   string(APPEND hashes "${hash}")
-  if(kind STREQUAL ".js" AND NOT path STREQUAL MODULE_JS AND NOT name STREQUAL "main.js"
-     AND NOT name STREQUAL "sw.js")
+  if(kind STREQUAL ".js" AND NOT name STREQUAL "main.js" AND NOT name STREQUAL "sw.js")
     # In main.js's bundle: not a file of the site of its own.
     file(REMOVE ${SITE}/${name})
   elseif(NOT name STREQUAL "sw.js")
-    if(path STREQUAL MODULE_JS)
-      minified(${path} FALSE text)
-      write_if_different(${SITE}/${name} "${text}")
-    elseif(name STREQUAL "main.js")
+    if(name STREQUAL "main.js")
       bundled(${path} text)
-      write_if_different(${SITE}/${name} "${text}")
+      write_if_different(${SITE}/${name} "${module_script}\n${text}")
     elseif(kind STREQUAL ".css")
       minified_styles(${path} text)
       write_if_different(${SITE}/${name} "${text}")

@@ -168,10 +168,18 @@ class Page {
       this.showNotice(TEXT.failed + started.error, 'error');
       return false;
     }
+    this.started = started;
+    return true;
+  }
+
+  // Draws the game that `start` built and sets it going: in a task of its own, so
+  // that a phone's first load is two shorter blocks rather than one long one.
+  show() {
+    if (this.closed) return false;  // handed over to another tab in between
     this.drawTree();
-    const message = [started.message, takeNotice()].filter(Boolean).join(' ');
+    const message = [this.started.message, takeNotice()].filter(Boolean).join(' ');
     if (message) this.showNotice(message, 'warning');
-    this.setStorage(started.storage);
+    this.setStorage(this.started.storage);
     this.bindSaving();
     this.bindMenu();
     this.bindSettings();
@@ -741,6 +749,11 @@ async function boot() {
   if ('serviceWorker' in navigator && location.protocol !== 'file:') {
     navigator.serviceWorker.register('sw.js').catch(() => {});
   }
+  // The module downloads and compiles while the tab makes sure it may play: it
+  // builds no game until `init`.
+  // The compiled module's script: in front of this one in the site's main.js.
+  const loading = createEmberwaste();
+  loading.catch(() => {});  // a failure is told once the lock is had
   const lock = new TabLock();
   await claimTheGame(lock);
   // Another tab may ask for the game while this one is still starting it.
@@ -751,12 +764,15 @@ async function boot() {
     else asked = true;
   });
   try {
-    const module = await globalThis.createEmberwaste();
+    const module = await loading;
     notice.hidden = true;
     page = new Page(api(module), options);
     page.module = module;
     globalThis.emberwaste = page;  // for the browser tests and the curious
-    if (page.guard(() => page.start())) document.body.dataset.ready = '1';
+    if (page.guard(() => page.start())) {
+      await new Promise((resolve) => setTimeout(resolve));
+      if (page.guard(() => page.show())) document.body.dataset.ready = '1';
+    }
     if (asked) page.handOver(lock);
   } catch (error) {
     notice.textContent = TEXT.failed + (error?.message ?? error);
