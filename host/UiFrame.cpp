@@ -11,8 +11,13 @@ namespace {
 // The codes of UiFrame::kKinds.
 enum KindCode : std::uint32_t { kObject, kText, kButton, kImage, kLog, kSprite, kAnimator };
 
+// Vectors and colours go as the floats they are made of.
+static_assert(sizeof(Vec2) == 2 * sizeof(float) && sizeof(Vec3) == 3 * sizeof(float) &&
+              sizeof(Color) == 4 * sizeof(float));
+
 // Each kind is one class of host::ui (Text for "text", ...): the code tells the
-// fields that follow.
+// fields that follow. A kind missing from the table would reach the page as a plain
+// object: a new kind of node needs its code here and in web/uiframe.js.
 std::uint32_t KindOf(const Object& o) {
     const std::string_view kind = o.Kind();
     for (std::uint32_t code = 0; code < std::size(UiFrame::kKinds); ++code)
