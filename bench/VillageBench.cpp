@@ -1,4 +1,5 @@
-// The real village scene under load: one frame of a grown village, a message
+// The real village scene under load: one frame of a grown village (also as the
+// page's module runs it, with what changed written for the page), a message
 // added to a long log, saving and loading it, and how fast the simulator runs game
 // time.
 #include <benchmark/benchmark.h>
@@ -8,6 +9,7 @@
 #include <sstream>
 
 #include "game/Scripts/ChatPanel.h"
+#include "host/UiFrame.h"
 #include "scene/Game.h"
 #include "tools/sim/SimCommands.h"
 
@@ -84,6 +86,29 @@ void BM_VillageFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_VillageFrame)->ArgName("gates")->Arg(1)->Arg(0);
+
+// The same frame with its changes written as the page reads them (host::UiFrame),
+// as the page's module runs it; and the whole tree so written, as at the page's start.
+void BM_VillageFrameForThePage(benchmark::State& state) {
+    std::unique_ptr<scene::Game> game = GrownVillage();
+    host::World& world = game->world();
+    host::UiFrame ui;
+    ui.Tree(world, {.camera = &world.camera()});
+    world.TakeChanges();
+    for (auto _ : state) {
+        game->Frame();
+        benchmark::DoNotOptimize(ui.Changes(world.TakeChanges(), {.camera = &world.camera()}).data());
+    }
+}
+BENCHMARK(BM_VillageFrameForThePage);
+
+void BM_VillageTreeForThePage(benchmark::State& state) {
+    std::unique_ptr<scene::Game> game = GrownVillage();
+    host::World& world = game->world();
+    host::UiFrame ui;
+    for (auto _ : state) benchmark::DoNotOptimize(ui.Tree(world, {.camera = &world.camera()}).data());
+}
+BENCHMARK(BM_VillageTreeForThePage);
 
 void BM_VillageMessageAfter10000(benchmark::State& state) {
     std::unique_ptr<scene::Game> game = NewGame();

@@ -38,6 +38,8 @@ public:
     // Stable id used by the renderer, the simulator, tests and saves.
     const std::string& id() const { return id_; }
     World& world() const { return *world_; }
+    // Its place in World::objects(), which lists objects in the order they were made.
+    std::size_t index() const { return index_; }
     Object* parent() const { return parent_; }
     const std::vector<Object*>& children() const { return children_; }
 
@@ -124,6 +126,7 @@ private:
     std::string name_;
     std::string id_;
     Object* parent_;
+    std::size_t index_ = 0;
     std::vector<Object*> children_;
     bool active_ = true;
     bool activeInHierarchy_ = true;

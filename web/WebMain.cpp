@@ -1,5 +1,6 @@
-// The page's entry points. The page calls these through cwrap; every result that is
-// more than a number is JSON text that stays valid until the next call.
+// The page's entry points. The page calls these directly; every result that is more
+// than a number lies in the module's memory and stays valid until the next call: the
+// UI tree and frames as words (host/UiFrame.h), the rest as JSON text.
 #include <emscripten.h>
 
 #include <cstring>
@@ -7,12 +8,12 @@
 #include <string>
 
 #include "host/Json.h"
+#include "host/UiFrame.h"
 #include "host/World.h"
 #include "scene/Game.h"
 #include "web/BrowserSaveBackend.h"
 #include "web/BrowserTextMetrics.h"
 #include "web/EmbeddedContent.h"
-#include "web/UiJson.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ EM_JS(void, ew_console, (const char* line), { console.log(UTF8ToString(line)); }
 struct Session {
     std::unique_ptr<scene::Game> game;
     web::BrowserSaveBackend* backend = nullptr;  // owned by the game's save store
-    web::UiJson ui;
+    host::UiFrame ui;
     std::string result;
     bool storageOk = true;
     bool trapNextFrame = false;  // developer mode: see ew_dev_trap
@@ -46,11 +47,6 @@ const char* Hand(std::string text) {
     Session& s = TheSession();
     s.result = std::move(text);
     return s.result.c_str();
-}
-
-Json CameraJson(host::World& world) {
-    const host::Camera& c = world.camera();
-    return Json::NewArray({c.position.x, c.position.y, c.orthographicSize});
 }
 
 bool StorageOk(const Session& s) {
@@ -92,33 +88,33 @@ EMSCRIPTEN_KEEPALIVE const char* ew_init(double seed, int developerMode, const c
     return Hand(Json::NewObject({{"ok", true}, {"message", message}, {"storage", s.storageOk}}));
 }
 
-// The whole UI tree: {"nodes": [...]}. Changes made so far are included in it.
+// The whole UI tree, with the camera. Changes made so far are included in it.
 EMSCRIPTEN_KEEPALIVE const char* ew_tree() {
     Session& s = TheSession();
-    if (!s.game) return Hand(Json::NewObject({{"nodes", Json::NewArray()}}));
-    s.game->world().TakeChanges();
-    return Hand(
-        Json::NewObject({{"nodes", s.ui.Tree(s.game->world())}, {"camera", CameraJson(s.game->world())}}));
+    if (!s.game) return s.ui.Changes({}, {}).data();
+    host::World& world = s.game->world();
+    world.TakeChanges();
+    return s.ui.Tree(world, {.camera = &world.camera()}).data();
 }
 
 // Runs n frames of 1/60 s (none after the game asked to quit) and returns what
-// changed: {"nodes": [...], "camera": [x, y, size], "storage": bool, "quit": bool,
-// "saved": bool (a save landed in these frames: the autosave's)}.
+// changed, with the camera, whether the storage works, whether the game asked to
+// quit and whether a save landed in these frames (the autosave's).
 EMSCRIPTEN_KEEPALIVE const char* ew_frames(int n) {
     Session& s = TheSession();
-    if (!s.game)
-        return Hand(Json::NewObject({{"nodes", Json::NewArray()}, {"storage", false}, {"quit", false}}));
+    if (!s.game) return s.ui.Changes({}, {}).data();
     if (s.trapNextFrame) __builtin_trap();
     host::World& world = s.game->world();
     auto writes = [&s] { return s.backend ? s.backend->writesTaken() : 0u; };
     const unsigned writesBefore = writes();
     for (int i = 0; i < n && !world.quitRequested(); ++i) s.game->Frame();
     s.storageOk = StorageOk(s);
-    return Hand(Json::NewObject({{"nodes", s.ui.Changes(world.TakeChanges())},
-                                 {"camera", CameraJson(world)},
-                                 {"storage", s.storageOk},
-                                 {"quit", world.quitRequested()},
-                                 {"saved", writes() != writesBefore}}));
+    return s.ui
+        .Changes(world.TakeChanges(), {.camera = &world.camera(),
+                                       .storage = s.storageOk,
+                                       .quit = world.quitRequested(),
+                                       .saved = writes() != writesBefore})
+        .data();
 }
 
 // Presses a button as a player would: empty when accepted, else why not.
@@ -175,7 +171,7 @@ EMSCRIPTEN_KEEPALIVE const char* ew_import(const char* text) {
     std::unique_ptr<scene::Game> restored = s.game->RestoreFrom(text, &error, &message);
     if (!restored) return Hand(Json::NewObject({{"ok", false}, {"error", error}}));
     s.game = std::move(restored);
-    s.ui = web::UiJson();
+    s.ui = host::UiFrame();
     const bool saved = s.game->Save();
     s.storageOk = StorageOk(s);
     return Hand(Json::NewObject({{"ok", true}, {"saved", saved && s.storageOk}, {"message", message}}));

@@ -1,6 +1,7 @@
 // Starts the game module, renders its tree and runs the frame loop. Everything the
 // game decides happens in the module; this file only moves frames and input.
 import { Renderer } from './renderer.js';
+import { frameReader } from './uiframe.js';
 
 const FRAME_MS = 1000 / 60;
 // At most this many refreshes' worth of frames are run at once, so that a slow
@@ -111,8 +112,8 @@ function withText(module, text, use) {
 }
 
 function api(module) {
-  // The module's entry points take numbers only; those that answer in text return
-  // where it lies in the module's memory.
+  // The module's entry points take numbers only; those that answer in text or in UI
+  // frames return where it lies in the module's memory.
   const wrap = (name, ret) => {
     const call = module[`_${name}`];
     return ret === 'string' ? (...args) => module.UTF8ToString(call(...args)) : call;
@@ -121,10 +122,11 @@ function api(module) {
   const press = wrap('ew_press', 'string', ['number']);
   const importSave = wrap('ew_import', 'string', ['number']);
   const set = wrap('ew_set', 'string', ['number', 'number']);
+  const frames = frameReader(() => module.HEAPU8);
   return {
     init: (seed, dev) => init(seed, dev, 0),
-    tree: wrap('ew_tree', 'string', []),
-    frames: wrap('ew_frames', 'string', ['number']),
+    tree: () => frames.tree(module._ew_tree()),
+    frames: (n) => frames.frames(module._ew_frames(n)),
     press: (id) => withText(module, id, press),
     tap: wrap('ew_tap', null, ['number', 'number']),
     viewport: wrap('ew_viewport', null, ['number', 'number']),
@@ -188,7 +190,7 @@ class Page {
   }
 
   drawTree() {
-    const tree = JSON.parse(this.game.tree());
+    const tree = this.game.tree();
     this.renderer.build(tree.nodes);
     this.renderer.setCamera(tree.camera);
   }
@@ -253,7 +255,7 @@ class Page {
 
   step(frames) {
     if (frames > 0) this.tapPending = false;
-    const result = JSON.parse(this.game.frames(frames));
+    const result = this.game.frames(frames);
     this.renderer.apply(result.nodes);
     this.renderer.setCamera(result.camera);
     this.setStorage(result.storage);

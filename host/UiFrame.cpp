@@ -1,0 +1,120 @@
+#include "host/UiFrame.h"
+
+#include <iterator>
+
+#include "host/Ui.h"
+
+namespace host {
+
+namespace {
+
+// The codes of UiFrame::kKinds.
+enum KindCode : std::uint32_t { kObject, kText, kButton, kImage, kLog, kSprite, kAnimator };
+
+// Vectors and colours go as the floats they are made of.
+static_assert(sizeof(Vec2) == 2 * sizeof(float) && sizeof(Vec3) == 3 * sizeof(float) &&
+              sizeof(Color) == 4 * sizeof(float));
+
+// Each kind is one class of host::ui (Text for "text", ...): the code tells the
+// fields that follow. A kind missing from the table would reach the page as a plain
+// object: a new kind of node needs its code here and in web/uiframe.js.
+std::uint32_t KindOf(const Object& o) {
+    const std::string_view kind = o.Kind();
+    for (std::uint32_t code = 0; code < std::size(UiFrame::kKinds); ++code)
+        if (UiFrame::kKinds[code] == kind) return code;
+    return kObject;
+}
+
+}  // namespace
+
+void UiFrame::Header(std::size_t count, const UiFrameStatus& status) {
+    bytes_.clear();
+    Word(static_cast<std::uint32_t>(count));
+    const Camera* c = status.camera;
+    Word((c ? kHasCamera : 0) | (status.storage ? kStorage : 0) | (status.quit ? kQuit : 0) |
+         (status.saved ? kSaved : 0));
+    const float camera[3] = {c ? c->position.x : 0, c ? c->position.y : 0, c ? c->orthographicSize : 0};
+    Bytes(camera, sizeof camera);
+}
+
+void UiFrame::Node(const Object& o, bool inTree) {
+    const std::uint32_t number = static_cast<std::uint32_t>(o.index());
+    const bool introduced = inTree || number >= treeSize_;
+    const std::uint32_t kind = KindOf(o);
+    // Positions matter only to the map; the tree leaves out the common defaults.
+    const Vec3& p = o.position();
+    const bool pos = !inTree || p.x != 0 || p.y != 0 || p.z != 0;
+    const Vec3& s = o.scale();
+    const bool scale = s.x != 1 || s.y != 1 || s.z != 1;
+    bool interactable = false;
+    if (kind == kButton) interactable = static_cast<const ui::Button&>(o).interactable();
+    Word(number);
+    Word((o.activeSelf() ? kActive : 0) | (interactable ? kInteractable : 0) | (pos ? kPos : 0) |
+         (scale ? kScale : 0) | (introduced ? kIntroduced : 0) | (inTree ? kInTree : 0) | kind << kKindShift);
+    if (introduced) String(o.id());
+    if (inTree) {
+        String(o.name());
+        Word(o.parent() ? static_cast<std::uint32_t>(o.parent()->index() + 1) : 0);
+        String(o.style);
+        String(o.tag);
+    }
+    if (pos) Bytes(&p, sizeof p);
+    if (scale) Bytes(&s, sizeof s);
+
+    switch (kind) {
+        case kText: {
+            const auto& t = static_cast<const ui::Text&>(o);
+            String(t.text());
+            Bytes(&t.color(), sizeof(Color));
+            break;
+        }
+        case kImage: {
+            const auto& i = static_cast<const ui::Image&>(o);
+            const float fill = i.fillAmount();
+            Bytes(&i.color(), sizeof(Color));
+            Bytes(&fill, sizeof fill);
+            break;
+        }
+        case kLog:
+            Log(static_cast<const ui::ScrollLog&>(o), number);
+            break;
+        case kSprite:
+            Bytes(&static_cast<const ui::Sprite&>(o).color(), sizeof(Color));
+            break;
+        case kAnimator: {
+            const auto& a = static_cast<const ui::Animator&>(o);
+            String(a.state());
+            const double start = a.stateStart();
+            Bytes(&start, sizeof start);
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void UiFrame::Log(const ui::ScrollLog& log, std::uint32_t number) {
+    if (sentBubbles_.size() <= number) sentBubbles_.resize(number + 1);
+    std::size_t& sent = sentBubbles_[number];
+    const auto& bubbles = log.bubbles();
+    Word(static_cast<std::uint32_t>(sent));
+    Word(static_cast<std::uint32_t>(bubbles.size() - sent));
+    for (std::size_t k = sent; k < bubbles.size(); ++k) String(bubbles[k].text);
+    Bytes(&log.contentSize(), sizeof(Vec2));
+    sent = bubbles.size();
+}
+
+const std::string& UiFrame::Tree(const World& world, const UiFrameStatus& status) {
+    treeSize_ = world.objects().size();
+    Header(treeSize_, status);
+    for (const Object* o : world.objects()) Node(*o, true);
+    return bytes_;
+}
+
+const std::string& UiFrame::Changes(const std::vector<Object*>& changed, const UiFrameStatus& status) {
+    Header(changed.size(), status);
+    for (const Object* o : changed) Node(*o, false);
+    return bytes_;
+}
+
+}  // namespace host
