@@ -114,14 +114,9 @@ class FogLayer {
 }
 
 export class MapView {
-  constructor(el, { viewport }) {
-    this.el = el;
+  constructor({ viewport }) {
     this.viewport = viewport;
-    this.canvas = document.createElement('canvas');
-    this.canvas.className = 'map-canvas';
-    this.canvas.setAttribute('aria-label', '地图');
-    this.canvas.setAttribute('role', 'img');
-    el.append(this.canvas);
+    this.canvas = null;
     this.fog = new FogLayer();
     this.places = [];
     this.walkers = [];
@@ -138,9 +133,9 @@ export class MapView {
     return [clientX - rect.left, rect.bottom - clientY];
   }
 
-  attach() {
+  // Once every node is added: the fog's bitmap and the parts of each place.
+  collect() {
     this.fog.attach();
-    this.captionFont = `12px ${getComputedStyle(this.canvas).fontFamily}`;
     for (const place of this.places) {
       const children = place.children.filter((c) => c.onCanvas);
       place.parts = {
@@ -149,11 +144,21 @@ export class MapView {
         caption: children.find((c) => c.data.kind === 'text'),
       };
     }
+  }
+
+  // The canvas, in the map's element once the map is first shown.
+  mount(el) {
+    this.canvas = document.createElement('canvas');
+    this.canvas.className = 'map-canvas';
+    this.canvas.setAttribute('aria-label', '地图');
+    this.canvas.setAttribute('role', 'img');
+    el.append(this.canvas);
     const resize = () => {
       const rect = this.canvas.getBoundingClientRect();
       if (rect.width === 0 || rect.height === 0) return;
       this.width = rect.width;
       this.height = rect.height;
+      this.captionFont = `12px ${getComputedStyle(this.canvas).fontFamily}`;
       const ratio = window.devicePixelRatio || 1;
       this.canvas.width = Math.round(rect.width * ratio);
       this.canvas.height = Math.round(rect.height * ratio);

@@ -1,8 +1,10 @@
 // Draws the game's UI tree as DOM. The tree comes once from the module; after that
 // only the nodes that changed in a frame. Each node becomes one element chosen by
 // its kind and styled by its style hint; the figures of a map are drawn on its
-// canvas instead and get no element at all. The renderer keeps no rule of the game.
-import { setRichText } from './richtext.js';
+// canvas instead and get no element at all. Most of the tree sits in closed panels,
+// so a node's element is made only when the node is first shown, and kept: until
+// then the node is its data alone. The renderer keeps no rule of the game.
+import { setRichText, plainText } from './richtext.js';
 import { MapView, drawnOnMap } from './mapview.js';
 import { FightView } from './fight.js';
 
@@ -47,7 +49,8 @@ export class Renderer {
     this.press = press;
     this.tap = tap;
     this.viewport = viewport;
-    this.nodes = new Map();  // id -> {data, el, parent, children, inButton, map, ...}
+    this.nodes = new Map();  // id -> {data, el, built, parent, children, styles, map, ...}
+    this.roots = [];
     this.logs = [];
     this.maps = [];
     this.fights = new FightView();
@@ -55,7 +58,8 @@ export class Renderer {
 
   build(list) {
     for (const data of list) this.add(data);
-    for (const map of this.maps) map.attach();
+    for (const map of this.maps) map.collect();
+    for (const root of this.roots) this.reveal(root, true);
     this.refreshDetached();
     this.redrawMaps();
   }
@@ -63,21 +67,25 @@ export class Renderer {
   apply(list) {
     let visibility = false;
     const dirtyMaps = new Set();
+    const shown = [];
     for (const data of list) {
       const node = this.nodes.get(data.id);
       if (!node) continue;
-      const shownNow = 'active' in data && data.active && !node.data.active;
+      if ('active' in data && data.active && !node.data.active) shown.push(node);
       if (node.data.active !== data.active) visibility = true;
       if (node.fighter) this.fights.noteChange(node, data);
       Object.assign(node.data, data);
       this.update(node, data);
-      // Setting out swaps the village for the map: bring the map into view.
-      if (shownNow && node.mapView) node.el.scrollIntoView({ block: 'nearest' });
+      if (node.data.kind === 'text' && 'text' in data && !node.onCanvas && node.parent?.el) this.explain(node.parent);
       if (node.map) {
         node.map.changed(node);
         dirtyMaps.add(node.map);
       }
     }
+    // Built once every change is in, each shown node from its newest data.
+    for (const node of shown) if ((node.parent?.built ?? true) && this.activeInHierarchy(node)) this.reveal(node);
+    // Setting out swaps the village for the map: bring the map into view.
+    for (const node of shown) if (node.mapView && node.el) node.el.scrollIntoView({ block: 'nearest' });
     this.fights.play();
     if (visibility) this.refreshDetached();
     for (const map of visibility ? this.maps : dirtyMaps) map.draw();
@@ -93,42 +101,92 @@ export class Renderer {
 
   // --- building ---------------------------------------------------------------
 
+  // A node as data, with what its element will need to know of its place.
   add(data) {
     const parent = data.parent ? this.nodes.get(data.parent) : null;
-    const node = { data: { ...data }, parent, children: [], map: null, el: null };
+    const styles = stylesOf(data);
+    const node = { data: { ...data }, parent, children: [], styles, map: null, el: null, built: false };
     node.inButton = !!parent && (parent.data.kind === 'button' || parent.inButton);
     node.map = parent?.mapView ?? parent?.map ?? null;
     node.onCanvas = !!node.map && drawnOnMap(node);
     // A fighter is a group; its picture (an animator) may share the style.
-    const isFighter = data.kind === 'object' && stylesOf(data).includes('fighter');
+    const isFighter = data.kind === 'object' && styles.includes('fighter');
     node.fighter = isFighter ? node : parent?.fighter ?? null;
-    if (parent) parent.children.push(node);
+    (parent ? parent.children : this.roots).push(node);
     this.nodes.set(data.id, node);
     if (node.map) node.map.addNode(node);
     if (node.onCanvas) return;
-
-    node.el = this.createElement(node);
-    if (data.kind === 'log') {
-      this.logHost.append(node.el);
-      this.addLogTools(node);
-      this.logs.push(node);
-    } else {
-      this.hostFor(parent).append(node.el);
+    node.dialog = styles.includes('modal') || styles.includes('final');
+    if (styles.includes('map')) {
+      node.mapView = new MapView({ viewport: this.viewport });
+      this.maps.push(node.mapView);
     }
     if (node.fighter) this.fights.addNode(node);
-    if (stylesOf(data).includes('title')) this.nameDialog(node);
+    if (styles.includes('title')) this.nameDialog(node);
     // A worker row tells what its job is, as a priced button does.
-    if (stylesOf(data).includes('about') && parent?.data.kind === 'object') this.explainOnHold(parent.el);
-    this.update(node, data);
+    if (styles.includes('about') && parent?.data.kind === 'object') parent.explained = true;
+    // A log gathers its messages also while it is hidden: it is built at once.
+    if (data.kind === 'log') this.realize(node);
   }
 
   // A modal panel is named by its first title.
   nameDialog(title) {
     let dialog = title.parent;
-    while (dialog && dialog.el?.getAttribute('role') !== 'dialog') dialog = dialog.parent;
-    if (!dialog || dialog.el.hasAttribute('aria-labelledby')) return;
-    title.el.id = `title-${title.data.id}`;
-    dialog.el.setAttribute('aria-labelledby', title.el.id);
+    while (dialog && !dialog.dialog) dialog = dialog.parent;
+    if (!dialog || dialog.title) return;
+    dialog.title = title;
+    title.names = true;
+  }
+
+  // Builds whatever of the node's subtree is shown and not built yet. With `last`
+  // its parent is new too, and nothing after it in their host is built.
+  reveal(node, last = false) {
+    if (!node.data.active) return;
+    const fresh = !node.built;
+    if (fresh) this.realize(node, last);
+    for (const child of node.children) this.reveal(child, fresh && (!!node.el || last));
+  }
+
+  realize(node, last) {
+    node.built = true;
+    if (node.onCanvas) return;
+    node.el = this.createElement(node);
+    if (node.data.kind === 'log') {
+      this.logHost.append(node.el);
+      this.addLogTools(node);
+      this.logs.push(node);
+    } else {
+      const host = this.hostFor(node.parent);
+      host.insertBefore(node.el, last ? null : this.nextInHost(node, host));
+    }
+    if (node.fighter) this.fights.dress(node);
+    if (node.explained) this.explainOnHold(node.el);
+    this.update(node, node.data);
+    this.explain(node);
+  }
+
+  // The element a new node's element goes before: that of the first later node in
+  // the tree that has one in the same host (none: it goes last).
+  nextInHost(node, host) {
+    for (let n = node; ; n = n.parent) {
+      const siblings = n.parent ? n.parent.children : this.roots;
+      for (let i = siblings.indexOf(n) + 1; i < siblings.length; i++) {
+        const el = this.firstIn(siblings[i], host);
+        if (el) return el;
+      }
+      if (!n.parent || n.parent.el) return null;
+    }
+  }
+
+  firstIn(node, host) {
+    if (node.el) return node.el.parentNode === host ? node.el : null;
+    // Nothing below a node not built is built (but logs, which live in the log host).
+    if (!node.built) return null;
+    for (const child of node.children) {
+      const el = this.firstIn(child, host);
+      if (el) return el;
+    }
+    return null;
   }
 
   // Where a child's element goes: into its nearest ancestor that has one.
@@ -138,8 +196,7 @@ export class Renderer {
   }
 
   createElement(node) {
-    const { data } = node;
-    const styles = stylesOf(data);
+    const { data, styles } = node;
     let el;
     switch (data.kind) {
       case 'button':
@@ -177,18 +234,19 @@ export class Renderer {
       el.setAttribute('role', 'tab');
       el.setAttribute('aria-selected', 'false');
     }
-    if (styles.includes('modal') || styles.includes('final')) {
+    if (node.dialog) {
       // A modal panel is a card on a layer that covers the page, so that nothing
       // behind it takes a click while it is open.
       el.setAttribute('role', 'dialog');
       el.setAttribute('aria-modal', 'true');
+      if (node.title) el.setAttribute('aria-labelledby', `title-${node.title.data.id}`);
       node.childHost = document.createElement('div');
       node.childHost.className = 'modal-card';
       el.append(node.childHost);
     }
-    if (styles.includes('map')) {
-      node.mapView = new MapView(el, { viewport: this.viewport });
-      this.maps.push(node.mapView);
+    if (node.names) el.id = `title-${data.id}`;
+    if (node.mapView) {
+      node.mapView.mount(el);
       this.forwardPresses(el, node.mapView);
     }
     return el;
@@ -216,12 +274,14 @@ export class Renderer {
     });
   }
 
-  // The button's line, again whenever one of its labels changes.
-  explain(el) {
-    const part = (cls) => el.querySelector(`:scope > .${cls}`)?.textContent ?? '';
-    if (el.querySelector(':scope > .price'))
-      el.title = `${part('caption')}：${[part('about'), part('price')].filter(Boolean).join(' ')}`;
-    else if (el.querySelector(':scope > .about')) el.title = `${part('label')}：${part('about')}`;
+  // The button's line, again whenever one of its labels changes. It reads the labels'
+  // data, as a label hidden now may not be built yet.
+  explain(node) {
+    if (node.dialog) return;  // its children sit in its card
+    const child = (cls) => node.children.find((c) => !c.onCanvas && c.data.kind !== 'log' && c.styles.includes(cls));
+    const part = (cls) => plainText(child(cls)?.data.text);
+    if (child('price')) node.el.title = `${part('caption')}：${[part('about'), part('price')].filter(Boolean).join(' ')}`;
+    else if (child('about')) node.el.title = `${part('label')}：${part('about')}`;
   }
 
   showTip(el, text) {
@@ -267,7 +327,6 @@ export class Renderer {
       case 'text':
         if ('text' in data) setRichText(el, data.text);
         if ('color' in data) this.applyTextColor(el, data.color);
-        if ('text' in data && node.parent?.el) this.explain(node.parent.el);
         // A tab's selected mark is shown while its panel is open.
         if ('active' in data && el.classList.contains('selected') && node.parent?.el)
           node.parent.el.setAttribute('aria-selected', String(!!data.active));

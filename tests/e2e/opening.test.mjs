@@ -24,10 +24,11 @@ test('the opening: fire, the stranger, gathering after her second line, a trap f
     const log = document.querySelector('#log-area [role="log"]');
     new MutationObserver(() => {
       const texts = [...log.querySelectorAll('.bubble')].map((b) => b.textContent);
+      const gather = document.querySelector('[data-id="ClickCollectWoodButton"]');  // none before it is first shown
       window.__seen.push({
         first: texts.includes(first),
         second: texts.includes(second),
-        gathering: !document.querySelector('[data-id="ClickCollectWoodButton"]').hidden,
+        gathering: !!gather && !gather.hidden,
       });
     }).observe(log, { childList: true });
   }, { first: FIRST_LINE, second: SECOND_LINE });
@@ -41,7 +42,8 @@ test('the opening: fire, the stranger, gathering after her second line, a trap f
   for (const s of seen) if (!s.second) assert.equal(s.gathering, false, 'gathering before the second line');
 
   await waitShown(page, 'ClickTrapButton', 60000);
-  await page.waitForFunction(() => Number(document.querySelector('[data-id="woodText"]').textContent) >= 10, null, {
+  // The store's wood row may not be shown yet: the count as the page holds it.
+  await page.waitForFunction(() => Number(globalThis.emberwaste.renderer.nodes.get('woodText').data.text) >= 10, null, {
     timeout: 60000,
   });
   await stop();

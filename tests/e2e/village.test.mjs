@@ -67,7 +67,7 @@ for (const [name, viewport] of [['phone', PHONE], ['desktop', DESKTOP]]) {
     assert.equal(await woodPart.textContent(), '200木头');
     assert.equal(await woodPart.evaluate((el) => el.style.color), 'rgb(255, 88, 88)');
     const torch = node(page, 'ClickTorchButton');
-    assert.ok(await torch.locator('.short').evaluate((el) => el.hidden));
+    assert.equal(await torch.locator('.short').isVisible(), false);
     assert.notEqual(await torch.evaluate((el) => getComputedStyle(el).borderStyle), 'dashed');
     assert.equal(await torch.locator('.price span').count(), 0);
     assert.match(await node(page, 'ClickTrapButton/built').textContent(), /^已建\d+\/10$/);
@@ -339,7 +339,9 @@ test('a long press or a hover tells what a building is for and what it costs; th
   );
   assert.equal(await node(page, 'ClickIronSwordButton').getAttribute('title'), '铁剑：200木头 50皮革 20铁');
   // A worker row tells what the job does.
+  await node(page, 'ClickPeopleButton').click();
   assert.equal(await node(page, 'hunterPeopleRow').getAttribute('title'), '猎人：进林子打猎，带回鲜肉和毛皮');
+  await node(page, 'ClickRoomButton').click();
 
   const logged = await page.locator(`${LOG} .bubble`).count();
   const huts = await node(page, 'ClickframeHouseButton/built').textContent();
