@@ -68,7 +68,7 @@ export class FightView {
   }
 
   side(rec) {
-    return (rec.node.data.style ?? '').split(/\s+/).includes('enemy') ? 'enemy' : 'player';
+    return rec.node.styles.includes('enemy') ? 'enemy' : 'player';
   }
 
   // Called for every node inside a fighter, the fighter first, when it is added.

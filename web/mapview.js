@@ -18,7 +18,8 @@ const CANVAS_STYLES = new Set(['fog', 'place', 'site', 'walker', 'sight', 'mark'
 const DOM_KINDS = new Set(['button', 'image', 'log']);
 const DOM_STYLES = new Set(['modal', 'final', 'panel', 'hud', 'warning', 'row', 'list']);
 
-const styleList = (node) => (node.data.style ?? '').split(/\s+/).filter(Boolean);
+// The renderer splits each node's style hint once, as it adds the node.
+const styleList = (node) => node.styles;
 const hasStyle = (node, name) => styleList(node).includes(name);
 
 export function drawnOnMap(node) {
@@ -28,7 +29,8 @@ export function drawnOnMap(node) {
   return node.data.kind === 'sprite' || node.data.kind === 'animator' || styles.some((s) => CANVAS_STYLES.has(s));
 }
 
-function shown(node) {
+// Whether the node and every ancestor are active.
+export function shown(node) {
   for (let n = node; n; n = n.parent) if (!n.data.active) return false;
   return true;
 }

@@ -5,7 +5,7 @@
 // so a node's element is made only when the node is first shown, and kept: until
 // then the node is its data alone. The renderer keeps no rule of the game.
 import { setRichText, plainText } from './richtext.js';
-import { MapView, drawnOnMap } from './mapview.js';
+import { MapView, drawnOnMap, shown } from './mapview.js';
 import { FightView } from './fight.js';
 
 // The page keeps the newest bubbles only; the whole history stays in the game.
@@ -59,7 +59,7 @@ export class Renderer {
   build(list) {
     for (const data of list) this.add(data);
     for (const map of this.maps) map.collect();
-    for (const root of this.roots) this.reveal(root, true);
+    for (const root of this.roots) this.reveal(root);
     this.refreshDetached();
     this.redrawMaps();
   }
@@ -67,25 +67,25 @@ export class Renderer {
   apply(list) {
     let visibility = false;
     const dirtyMaps = new Set();
-    const shown = [];
+    const opened = [];
     for (const data of list) {
       const node = this.nodes.get(data.id);
       if (!node) continue;
-      if ('active' in data && data.active && !node.data.active) shown.push(node);
+      if ('active' in data && data.active && !node.data.active) opened.push(node);
       if (node.data.active !== data.active) visibility = true;
       if (node.fighter) this.fights.noteChange(node, data);
       Object.assign(node.data, data);
       this.update(node, data);
-      if (node.data.kind === 'text' && 'text' in data && !node.onCanvas && node.parent?.el) this.explain(node.parent);
+      if ('text' in data && node.parent?.el) this.explain(node.parent);
       if (node.map) {
         node.map.changed(node);
         dirtyMaps.add(node.map);
       }
     }
     // Built once every change is in, each shown node from its newest data.
-    for (const node of shown) if ((node.parent?.built ?? true) && this.activeInHierarchy(node)) this.reveal(node);
+    for (const node of opened) if ((node.parent?.built ?? true) && shown(node)) this.reveal(node);
     // Setting out swaps the village for the map: bring the map into view.
-    for (const node of shown) if (node.mapView && node.el) node.el.scrollIntoView({ block: 'nearest' });
+    for (const node of opened) if (node.mapView && node.el) node.el.scrollIntoView({ block: 'nearest' });
     this.fights.play();
     if (visibility) this.refreshDetached();
     for (const map of visibility ? this.maps : dirtyMaps) map.draw();
@@ -106,6 +106,7 @@ export class Renderer {
     const parent = data.parent ? this.nodes.get(data.parent) : null;
     const styles = stylesOf(data);
     const node = { data: { ...data }, parent, children: [], styles, map: null, el: null, built: false };
+    node.order = this.nodes.size;
     node.inButton = !!parent && (parent.data.kind === 'button' || parent.inButton);
     node.map = parent?.mapView ?? parent?.map ?? null;
     node.onCanvas = !!node.map && drawnOnMap(node);
@@ -138,16 +139,14 @@ export class Renderer {
     title.names = true;
   }
 
-  // Builds whatever of the node's subtree is shown and not built yet. With `last`
-  // its parent is new too, and nothing after it in their host is built.
-  reveal(node, last = false) {
+  // Builds whatever of the node's subtree is shown and not built yet.
+  reveal(node) {
     if (!node.data.active) return;
-    const fresh = !node.built;
-    if (fresh) this.realize(node, last);
-    for (const child of node.children) this.reveal(child, fresh && (!!node.el || last));
+    if (!node.built) this.realize(node);
+    for (const child of node.children) this.reveal(child);
   }
 
-  realize(node, last) {
+  realize(node) {
     node.built = true;
     if (node.onCanvas) return;
     node.el = this.createElement(node);
@@ -156,37 +155,16 @@ export class Renderer {
       this.addLogTools(node);
       this.logs.push(node);
     } else {
+      // Elements stand in the order their nodes came in, also one built after a later
+      // sibling.
       const host = this.hostFor(node.parent);
-      host.insertBefore(node.el, last ? null : this.nextInHost(node, host));
+      node.el.order = node.order;
+      host.insertBefore(node.el, [...host.children].find((el) => el.order > node.order) ?? null);
     }
     if (node.fighter) this.fights.dress(node);
     if (node.explained) this.explainOnHold(node.el);
     this.update(node, node.data);
     this.explain(node);
-  }
-
-  // The element a new node's element goes before: that of the first later node in
-  // the tree that has one in the same host (none: it goes last).
-  nextInHost(node, host) {
-    for (let n = node; ; n = n.parent) {
-      const siblings = n.parent ? n.parent.children : this.roots;
-      for (let i = siblings.indexOf(n) + 1; i < siblings.length; i++) {
-        const el = this.firstIn(siblings[i], host);
-        if (el) return el;
-      }
-      if (!n.parent || n.parent.el) return null;
-    }
-  }
-
-  firstIn(node, host) {
-    if (node.el) return node.el.parentNode === host ? node.el : null;
-    // Nothing below a node not built is built (but logs, which live in the log host).
-    if (!node.built) return null;
-    for (const child of node.children) {
-      const el = this.firstIn(child, host);
-      if (el) return el;
-    }
-    return null;
   }
 
   // Where a child's element goes: into its nearest ancestor that has one.
@@ -278,7 +256,7 @@ export class Renderer {
   // data, as a label hidden now may not be built yet.
   explain(node) {
     if (node.dialog) return;  // its children sit in its card
-    const child = (cls) => node.children.find((c) => !c.onCanvas && c.data.kind !== 'log' && c.styles.includes(cls));
+    const child = (cls) => node.children.find((c) => c.styles.includes(cls));
     const part = (cls) => plainText(child(cls)?.data.text);
     if (child('price')) node.el.title = `${part('caption')}：${[part('about'), part('price')].filter(Boolean).join(' ')}`;
     else if (child('about')) node.el.title = `${part('label')}：${part('about')}`;
@@ -432,15 +410,6 @@ export class Renderer {
   // Logs are placed outside their parents; they follow the shown state of every
   // ancestor as if they were still inside.
   refreshDetached() {
-    for (const node of this.logs) node.el.hidden = !this.activeInHierarchy(node);
-  }
-
-  activeInHierarchy(node) {
-    for (let n = node; n; n = n.parent) if (!n.data.active) return false;
-    return true;
-  }
-
-  element(id) {
-    return this.nodes.get(id)?.el ?? null;
+    for (const node of this.logs) node.el.hidden = !shown(node);
   }
 }
