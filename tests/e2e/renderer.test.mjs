@@ -311,6 +311,11 @@ test('a node closed at start gets its element when first shown, in its place amo
   assert.equal(await node(page, 'buy').getAttribute('title'), '火把：5木头');
   await apply(page, [{ id: 'buy/price', kind: 'text', active: false, text: '6木头' }]);
   assert.equal(await node(page, 'buy').getAttribute('title'), '火把：6木头');
+  // Changes to a closed node are all there when it opens.
+  await apply(page, [
+    { id: 'middle/note', kind: 'text', active: false, text: '新注', color: [0, 1, 0, 1] },
+    { id: 'ask/yes', kind: 'button', active: true, interactable: false },
+  ]);
 
   const steps = [
     // [nodes shown, the parent whose children are checked, its children in order]
@@ -327,6 +332,9 @@ test('a node closed at start gets its element when first shown, in its place amo
     assert.deepEqual(await ids(parent), children, `${shown} in ${parent}`);
   }
   assert.equal(await node(page, 'buy/price').textContent(), '6木头');
+  assert.equal(await node(page, 'middle/note').textContent(), '新注');
+  assert.equal(await node(page, 'middle/note').evaluate((el) => el.style.color), 'rgb(0, 255, 0)');
+  assert.ok(await node(page, 'ask/yes').isDisabled());
   assert.equal(await node(page, 'buy/caption').locator('span').evaluate((el) => el.style.color), 'rgb(255, 88, 88)');
   // The dialog is named by its first title, shown after it or not.
   assert.equal(await page.getByRole('dialog', { name: '问' }).count(), 1);
