@@ -2,9 +2,9 @@
 // only the nodes that changed in a frame. Each node becomes one element chosen by
 // its kind and styled by its style hint; the figures of a map are drawn on its
 // canvas instead and get no element at all. Most of the tree sits in closed panels,
-// so a node's element is made only when the node is first shown, and kept: until
+// so a node's element is made only when its parent's is first shown, and kept: until
 // then the node is its data alone. The renderer keeps no rule of the game.
-import { setRichText, plainText } from './richtext.js';
+import { setRichText } from './richtext.js';
 import { MapView, drawnOnMap, shown } from './mapview.js';
 import { FightView } from './fight.js';
 
@@ -59,7 +59,10 @@ export class Renderer {
   build(list) {
     for (const data of list) this.add(data);
     for (const map of this.maps) map.collect();
-    for (const root of this.roots) this.reveal(root);
+    for (const root of this.roots) {
+      if (!root.built) this.realize(root);
+      if (root.data.active) this.reveal(root);
+    }
     this.refreshDetached();
     this.redrawMaps();
   }
@@ -76,14 +79,13 @@ export class Renderer {
       if (node.fighter) this.fights.noteChange(node, data);
       Object.assign(node.data, data);
       this.update(node, data);
-      if ('text' in data && node.parent?.el) this.explain(node.parent);
       if (node.map) {
         node.map.changed(node);
         dirtyMaps.add(node.map);
       }
     }
     // Built once every change is in, each shown node from its newest data.
-    for (const node of opened) if ((node.parent?.built ?? true) && shown(node)) this.reveal(node);
+    for (const node of opened) if (node.built && !node.onCanvas && this.displayed(node)) this.reveal(node);
     // Setting out swaps the village for the map: bring the map into view.
     for (const node of opened) if (node.mapView && node.el) node.el.scrollIntoView({ block: 'nearest' });
     this.fights.play();
@@ -124,8 +126,6 @@ export class Renderer {
     }
     if (node.fighter) this.fights.addNode(node);
     if (styles.includes('title')) this.nameDialog(node);
-    // A worker row tells what its job is, as a priced button does.
-    if (styles.includes('about') && parent?.data.kind === 'object') parent.explained = true;
     // A log gathers its messages also while it is hidden: it is built at once.
     if (data.kind === 'log') this.realize(node);
   }
@@ -139,11 +139,20 @@ export class Renderer {
     title.names = true;
   }
 
-  // Builds whatever of the node's subtree is shown and not built yet.
+  // A shown element has the elements of all its children, hidden ones too (the
+  // styles read them: a first child, an empty card, a button with a price), and
+  // theirs while they are shown. A figure on the map hides no element below it.
   reveal(node) {
-    if (!node.data.active) return;
-    if (!node.built) this.realize(node);
-    for (const child of node.children) this.reveal(child);
+    for (const child of node.children) {
+      if (!child.built) this.realize(child);
+      if (child.data.active || child.onCanvas) this.reveal(child);
+    }
+  }
+
+  // Whether the node's element shows: it and each ancestor with an element active.
+  displayed(node) {
+    for (let n = node; n; n = n.parent) if (!n.data.active && !n.onCanvas) return false;
+    return true;
   }
 
   realize(node) {
@@ -162,9 +171,9 @@ export class Renderer {
       host.insertBefore(node.el, [...host.children].find((el) => el.order > node.order) ?? null);
     }
     if (node.fighter) this.fights.dress(node);
-    if (node.explained) this.explainOnHold(node.el);
+    // A worker row tells what its job is, as a priced button does.
+    if (node.styles.includes('about') && node.parent?.data.kind === 'object') this.explainOnHold(node.parent.el);
     this.update(node, node.data);
-    this.explain(node);
   }
 
   // Where a child's element goes: into its nearest ancestor that has one.
@@ -252,14 +261,12 @@ export class Renderer {
     });
   }
 
-  // The button's line, again whenever one of its labels changes. It reads the labels'
-  // data, as a label hidden now may not be built yet.
-  explain(node) {
-    if (node.dialog) return;  // its children sit in its card
-    const child = (cls) => node.children.find((c) => c.styles.includes(cls));
-    const part = (cls) => plainText(child(cls)?.data.text);
-    if (child('price')) node.el.title = `${part('caption')}：${[part('about'), part('price')].filter(Boolean).join(' ')}`;
-    else if (child('about')) node.el.title = `${part('label')}：${part('about')}`;
+  // The button's line, again whenever one of its labels changes.
+  explain(el) {
+    const part = (cls) => el.querySelector(`:scope > .${cls}`)?.textContent ?? '';
+    if (el.querySelector(':scope > .price'))
+      el.title = `${part('caption')}：${[part('about'), part('price')].filter(Boolean).join(' ')}`;
+    else if (el.querySelector(':scope > .about')) el.title = `${part('label')}：${part('about')}`;
   }
 
   showTip(el, text) {
@@ -305,6 +312,7 @@ export class Renderer {
       case 'text':
         if ('text' in data) setRichText(el, data.text);
         if ('color' in data) this.applyTextColor(el, data.color);
+        if ('text' in data && node.parent?.el) this.explain(node.parent.el);
         // A tab's selected mark is shown while its panel is open.
         if ('active' in data && el.classList.contains('selected') && node.parent?.el)
           node.parent.el.setAttribute('aria-selected', String(!!data.active));
