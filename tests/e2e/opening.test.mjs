@@ -24,11 +24,10 @@ test('the opening: fire, the stranger, gathering after her second line, a trap f
     const log = document.querySelector('#log-area [role="log"]');
     new MutationObserver(() => {
       const texts = [...log.querySelectorAll('.bubble')].map((b) => b.textContent);
-      const gather = document.querySelector('[data-id="ClickCollectWoodButton"]');  // none before it is first shown
       window.__seen.push({
         first: texts.includes(first),
         second: texts.includes(second),
-        gathering: !!gather && !gather.hidden,
+        gathering: !document.querySelector('[data-id="ClickCollectWoodButton"]').hidden,
       });
     }).observe(log, { childList: true });
   }, { first: FIRST_LINE, second: SECOND_LINE });

@@ -67,7 +67,7 @@ for (const [name, viewport] of [['phone', PHONE], ['desktop', DESKTOP]]) {
     assert.equal(await woodPart.textContent(), '200木头');
     assert.equal(await woodPart.evaluate((el) => el.style.color), 'rgb(255, 88, 88)');
     const torch = node(page, 'ClickTorchButton');
-    assert.equal(await torch.locator('.short').isVisible(), false);
+    assert.ok(await torch.locator('.short').evaluate((el) => el.hidden));
     assert.notEqual(await torch.evaluate((el) => getComputedStyle(el).borderStyle), 'dashed');
     assert.equal(await torch.locator('.price span').count(), 0);
     assert.match(await node(page, 'ClickTrapButton/built').textContent(), /^已建\d+\/10$/);
