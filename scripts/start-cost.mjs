@@ -1,6 +1,6 @@
-// Measures what drawing the first tree costs the page on a slow phone: the page's
-// renderer builds the tree the module hands it at start, again and again, on a CPU
-// slowed 4× (as Lighthouse's mobile mode does), and the script prints the median
+// Measures what drawing the first tree costs the page on a slow phone: in each of
+// RUNS fresh pages, the page's renderer builds anew the tree the module hands it at
+// start, on a CPU slowed 4× (as Lighthouse's mobile mode does). Prints the median
 // time of the build alone and of the build with the layout it causes, and the
 // elements the page has once started. Build the page first (the wasm preset).
 // Usage: NODE_PATH=/usr/share/nodejs node scripts/start-cost.mjs [RUNS]
