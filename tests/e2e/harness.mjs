@@ -148,7 +148,7 @@ export async function keepPressing(page, ids, everyMs = 50) {
 }
 
 // In the page: the node's text (tags removed), its element's, or the text it holds
-// while it has none (a node gets its element when it is first shown).
+// while it has none (a node gets its element when its parent is first shown).
 function textInPage(id) {
   const el = document.querySelector(`[data-id="${id}"]`);
   if (el) return el.textContent;
