@@ -68,18 +68,23 @@ export class FightView {
   }
 
   side(rec) {
-    return rec.node.el.classList.contains('enemy') ? 'enemy' : 'player';
+    return rec.node.styles.includes('enemy') ? 'enemy' : 'player';
   }
 
-  // Called for every node inside a fighter, the fighter first.
+  // Called for every node inside a fighter, the fighter first, when it is added.
   addNode(node) {
     const rec = this.record(node.fighter);
-    if (node.data.kind === 'animator') {
-      rec.anim = node;
+    if (node.data.kind === 'animator') rec.anim = node;
+    else if (node.data.id.endsWith('hitText')) rec.hit = node;
+  }
+
+  // Called when a node inside a fighter gets its element.
+  dress(node) {
+    const rec = this.fighters.get(node.fighter);
+    if (node === rec.anim) {
       node.el.classList.add('picture');
       node.el.innerHTML = PICTURES[this.side(rec)];
-    } else if (node.data.id.endsWith('hitText')) {
-      rec.hit = node;
+    } else if (node === rec.hit) {
       node.el.classList.add('hit-source');
     }
   }
@@ -100,7 +105,7 @@ export class FightView {
       rec.played = null;
       rec.hitChanged = false;
       const el = rec.node.el;
-      if (el.checkVisibility && !el.checkVisibility()) continue;  // a closed panel shows nothing
+      if (!el || (el.checkVisibility && !el.checkVisibility())) continue;  // a closed panel shows nothing
       if (played) this.animate(rec, played);
       let text = '';
       if (hitChanged || played === 'hit') text = rec.hit?.data.text ?? '';

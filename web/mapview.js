@@ -18,7 +18,8 @@ const CANVAS_STYLES = new Set(['fog', 'place', 'site', 'walker', 'sight', 'mark'
 const DOM_KINDS = new Set(['button', 'image', 'log']);
 const DOM_STYLES = new Set(['modal', 'final', 'panel', 'hud', 'warning', 'row', 'list']);
 
-const styleList = (node) => (node.data.style ?? '').split(/\s+/).filter(Boolean);
+// The renderer splits each node's style hint once, as it adds the node.
+const styleList = (node) => node.styles;
 const hasStyle = (node, name) => styleList(node).includes(name);
 
 export function drawnOnMap(node) {
@@ -28,7 +29,8 @@ export function drawnOnMap(node) {
   return node.data.kind === 'sprite' || node.data.kind === 'animator' || styles.some((s) => CANVAS_STYLES.has(s));
 }
 
-function shown(node) {
+// Whether the node and every ancestor are active.
+export function shown(node) {
   for (let n = node; n; n = n.parent) if (!n.data.active) return false;
   return true;
 }
@@ -114,14 +116,9 @@ class FogLayer {
 }
 
 export class MapView {
-  constructor(el, { viewport }) {
-    this.el = el;
+  constructor({ viewport }) {
     this.viewport = viewport;
-    this.canvas = document.createElement('canvas');
-    this.canvas.className = 'map-canvas';
-    this.canvas.setAttribute('aria-label', '地图');
-    this.canvas.setAttribute('role', 'img');
-    el.append(this.canvas);
+    this.canvas = null;
     this.fog = new FogLayer();
     this.places = [];
     this.walkers = [];
@@ -138,9 +135,9 @@ export class MapView {
     return [clientX - rect.left, rect.bottom - clientY];
   }
 
-  attach() {
+  // Once every node is added: the fog's bitmap and the parts of each place.
+  collect() {
     this.fog.attach();
-    this.captionFont = `12px ${getComputedStyle(this.canvas).fontFamily}`;
     for (const place of this.places) {
       const children = place.children.filter((c) => c.onCanvas);
       place.parts = {
@@ -149,11 +146,21 @@ export class MapView {
         caption: children.find((c) => c.data.kind === 'text'),
       };
     }
+  }
+
+  // The canvas, in the map's element once the map is first shown.
+  mount(el) {
+    this.canvas = document.createElement('canvas');
+    this.canvas.className = 'map-canvas';
+    this.canvas.setAttribute('aria-label', '地图');
+    this.canvas.setAttribute('role', 'img');
+    el.append(this.canvas);
     const resize = () => {
       const rect = this.canvas.getBoundingClientRect();
       if (rect.width === 0 || rect.height === 0) return;
       this.width = rect.width;
       this.height = rect.height;
+      this.captionFont = `12px ${getComputedStyle(this.canvas).fontFamily}`;
       const ratio = window.devicePixelRatio || 1;
       this.canvas.width = Math.round(rect.width * ratio);
       this.canvas.height = Math.round(rect.height * ratio);

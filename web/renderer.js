@@ -1,9 +1,11 @@
 // Draws the game's UI tree as DOM. The tree comes once from the module; after that
 // only the nodes that changed in a frame. Each node becomes one element chosen by
 // its kind and styled by its style hint; the figures of a map are drawn on its
-// canvas instead and get no element at all. The renderer keeps no rule of the game.
+// canvas instead and get no element at all. Most of the tree sits in closed panels,
+// so a node's element is made only when its parent's is first shown, and kept: until
+// then the node is its data alone. The renderer keeps no rule of the game.
 import { setRichText } from './richtext.js';
-import { MapView, drawnOnMap } from './mapview.js';
+import { MapView, drawnOnMap, shown } from './mapview.js';
 import { FightView } from './fight.js';
 
 // The page keeps the newest bubbles only; the whole history stays in the game.
@@ -47,7 +49,8 @@ export class Renderer {
     this.press = press;
     this.tap = tap;
     this.viewport = viewport;
-    this.nodes = new Map();  // id -> {data, el, parent, children, inButton, map, ...}
+    this.nodes = new Map();  // id -> {data, el, built, parent, children, styles, map, ...}
+    this.roots = [];
     this.logs = [];
     this.maps = [];
     this.fights = new FightView();
@@ -55,7 +58,11 @@ export class Renderer {
 
   build(list) {
     for (const data of list) this.add(data);
-    for (const map of this.maps) map.attach();
+    for (const map of this.maps) map.collect();
+    for (const root of this.roots) {
+      if (!root.built) this.realize(root);
+      if (root.data.active) this.reveal(root);
+    }
     this.refreshDetached();
     this.redrawMaps();
   }
@@ -63,21 +70,24 @@ export class Renderer {
   apply(list) {
     let visibility = false;
     const dirtyMaps = new Set();
+    const opened = [];
     for (const data of list) {
       const node = this.nodes.get(data.id);
       if (!node) continue;
-      const shownNow = 'active' in data && data.active && !node.data.active;
+      if ('active' in data && data.active && !node.data.active) opened.push(node);
       if (node.data.active !== data.active) visibility = true;
       if (node.fighter) this.fights.noteChange(node, data);
       Object.assign(node.data, data);
       this.update(node, data);
-      // Setting out swaps the village for the map: bring the map into view.
-      if (shownNow && node.mapView) node.el.scrollIntoView({ block: 'nearest' });
       if (node.map) {
         node.map.changed(node);
         dirtyMaps.add(node.map);
       }
     }
+    // Built once every change is in, each shown node from its newest data.
+    for (const node of opened) if (node.built && !node.onCanvas && this.displayed(node)) this.reveal(node);
+    // Setting out swaps the village for the map: bring the map into view.
+    for (const node of opened) if (node.mapView && node.el) node.el.scrollIntoView({ block: 'nearest' });
     this.fights.play();
     if (visibility) this.refreshDetached();
     for (const map of visibility ? this.maps : dirtyMaps) map.draw();
@@ -93,42 +103,77 @@ export class Renderer {
 
   // --- building ---------------------------------------------------------------
 
+  // A node as data, with what its element will need to know of its place.
   add(data) {
     const parent = data.parent ? this.nodes.get(data.parent) : null;
-    const node = { data: { ...data }, parent, children: [], map: null, el: null };
+    const styles = stylesOf(data);
+    const node = { data: { ...data }, parent, children: [], styles, map: null, el: null, built: false };
+    node.order = this.nodes.size;
     node.inButton = !!parent && (parent.data.kind === 'button' || parent.inButton);
     node.map = parent?.mapView ?? parent?.map ?? null;
     node.onCanvas = !!node.map && drawnOnMap(node);
     // A fighter is a group; its picture (an animator) may share the style.
-    const isFighter = data.kind === 'object' && stylesOf(data).includes('fighter');
+    const isFighter = data.kind === 'object' && styles.includes('fighter');
     node.fighter = isFighter ? node : parent?.fighter ?? null;
-    if (parent) parent.children.push(node);
+    (parent ? parent.children : this.roots).push(node);
     this.nodes.set(data.id, node);
     if (node.map) node.map.addNode(node);
     if (node.onCanvas) return;
-
-    node.el = this.createElement(node);
-    if (data.kind === 'log') {
-      this.logHost.append(node.el);
-      this.addLogTools(node);
-      this.logs.push(node);
-    } else {
-      this.hostFor(parent).append(node.el);
+    node.dialog = styles.includes('modal') || styles.includes('final');
+    if (styles.includes('map')) {
+      node.mapView = new MapView({ viewport: this.viewport });
+      this.maps.push(node.mapView);
     }
     if (node.fighter) this.fights.addNode(node);
-    if (stylesOf(data).includes('title')) this.nameDialog(node);
-    // A worker row tells what its job is, as a priced button does.
-    if (stylesOf(data).includes('about') && parent?.data.kind === 'object') this.explainOnHold(parent.el);
-    this.update(node, data);
+    if (styles.includes('title')) this.nameDialog(node);
+    // A log gathers its messages also while it is hidden: it is built at once.
+    if (data.kind === 'log') this.realize(node);
   }
 
   // A modal panel is named by its first title.
   nameDialog(title) {
     let dialog = title.parent;
-    while (dialog && dialog.el?.getAttribute('role') !== 'dialog') dialog = dialog.parent;
-    if (!dialog || dialog.el.hasAttribute('aria-labelledby')) return;
-    title.el.id = `title-${title.data.id}`;
-    dialog.el.setAttribute('aria-labelledby', title.el.id);
+    while (dialog && !dialog.dialog) dialog = dialog.parent;
+    if (!dialog || dialog.title) return;
+    dialog.title = title;
+    title.names = true;
+  }
+
+  // A shown element has the elements of all its children, hidden ones too (the
+  // styles read them: a first child, an empty card, a button with a price), and
+  // theirs while they are shown. A figure on the map hides no element below it.
+  reveal(node) {
+    for (const child of node.children) {
+      if (!child.built) this.realize(child);
+      if (child.data.active || child.onCanvas) this.reveal(child);
+    }
+  }
+
+  // Whether the node's element shows: it and each ancestor with an element active.
+  displayed(node) {
+    for (let n = node; n; n = n.parent) if (!n.data.active && !n.onCanvas) return false;
+    return true;
+  }
+
+  realize(node) {
+    node.built = true;
+    if (node.onCanvas) return;
+    node.el = this.createElement(node);
+    if (node.data.kind === 'log') {
+      this.logHost.append(node.el);
+      this.addLogTools(node);
+      this.logs.push(node);
+    } else {
+      // Elements stand in the order their nodes came in, also one built after a later
+      // sibling.
+      const host = this.hostFor(node.parent);
+      node.el.order = node.order;
+      host.insertBefore(node.el, [...host.children].find((el) => el.order > node.order) ?? null);
+    }
+    if (node.fighter) this.fights.dress(node);
+    // A worker row tells what its job is, as a priced button does.
+    if (node.styles.includes('about') && node.parent?.data.kind === 'object') this.explainOnHold(node.parent.el);
+    this.update(node, node.data);
   }
 
   // Where a child's element goes: into its nearest ancestor that has one.
@@ -138,8 +183,7 @@ export class Renderer {
   }
 
   createElement(node) {
-    const { data } = node;
-    const styles = stylesOf(data);
+    const { data, styles } = node;
     let el;
     switch (data.kind) {
       case 'button':
@@ -177,18 +221,19 @@ export class Renderer {
       el.setAttribute('role', 'tab');
       el.setAttribute('aria-selected', 'false');
     }
-    if (styles.includes('modal') || styles.includes('final')) {
+    if (node.dialog) {
       // A modal panel is a card on a layer that covers the page, so that nothing
       // behind it takes a click while it is open.
       el.setAttribute('role', 'dialog');
       el.setAttribute('aria-modal', 'true');
+      if (node.title) el.setAttribute('aria-labelledby', `title-${node.title.data.id}`);
       node.childHost = document.createElement('div');
       node.childHost.className = 'modal-card';
       el.append(node.childHost);
     }
-    if (styles.includes('map')) {
-      node.mapView = new MapView(el, { viewport: this.viewport });
-      this.maps.push(node.mapView);
+    if (node.names) el.id = `title-${data.id}`;
+    if (node.mapView) {
+      node.mapView.mount(el);
       this.forwardPresses(el, node.mapView);
     }
     return el;
@@ -373,15 +418,6 @@ export class Renderer {
   // Logs are placed outside their parents; they follow the shown state of every
   // ancestor as if they were still inside.
   refreshDetached() {
-    for (const node of this.logs) node.el.hidden = !this.activeInHierarchy(node);
-  }
-
-  activeInHierarchy(node) {
-    for (let n = node; n; n = n.parent) if (!n.data.active) return false;
-    return true;
-  }
-
-  element(id) {
-    return this.nodes.get(id)?.el ?? null;
+    for (const node of this.logs) node.el.hidden = !shown(node);
   }
 }

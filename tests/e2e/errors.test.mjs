@@ -107,8 +107,8 @@ test('an import without storage builds the game anew in the page and plays on', 
   assert.match(await importText(page, exported), /浏览器存储不可用/);
   await page.locator('#menu-close').click();
   await waitForText(page, 'woodText', '99999');
-  // Drawn anew, once: one element for each node.
-  assert.equal(await page.locator('[data-id="woodText"]').count(), 1);
+  // Drawn anew, once: one element for each node shown.
+  assert.equal(await page.locator('[data-id="ClickFireButton"]').count(), 1);
   assert.equal(await page.locator('[data-id="log"]').count(), 1);
   // A fresh start's cooldowns: the fire can be fed at once, and the clock runs.
   await node(page, 'ClickFireButton').click();

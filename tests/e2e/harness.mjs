@@ -147,13 +147,25 @@ export async function keepPressing(page, ids, everyMs = 50) {
   return () => page.evaluate((timer) => clearInterval(timer), timer);
 }
 
+// In the page: the node's text (tags removed), its element's, or the text it holds
+// while it has none (a node gets its element when its parent is first shown).
+function textInPage(id) {
+  const el = document.querySelector(`[data-id="${id}"]`);
+  if (el) return el.textContent;
+  const held = globalThis.emberwaste?.renderer.nodes.get(id)?.data.text;
+  return held?.replace(/<\/?(color|b|i)(=[^>]*)?>/g, '') ?? null;
+}
+
+export function nodeText(page, id) {
+  return page.evaluate(textInPage, id);
+}
+
 // Waits until the node's text (tags removed) is `text`.
 export async function waitForText(page, id, text, timeout = 30000) {
-  await page.waitForFunction(
-    ({ id, text }) => document.querySelector(`[data-id="${id}"]`)?.textContent === text,
-    { id, text },
-    { timeout, polling: 50 },
-  );
+  await page.waitForFunction(`(${textInPage})(${JSON.stringify(id)}) === ${JSON.stringify(text)}`, null, {
+    timeout,
+    polling: 50,
+  });
 }
 
 // One site server and one browser for a test file, closed when the file is done.
@@ -315,10 +327,10 @@ export function fightWithBareHands(page, { eatBelow = 6, every = 6, limit = 3000
   return page.evaluate(
     ({ eatBelow, every, limit }) => {
       const el = (id) => document.querySelector(`[data-id="${id}"]`);
-      const ready = (id) => el(id).checkVisibility() && !el(id).disabled;
+      const ready = (id) => !!el(id)?.checkVisibility() && !el(id).disabled;
       for (let round = 0; round < limit; round++) {
-        if (el('goodsPlane').checkVisibility()) return true;
-        if (el('deadPlane').checkVisibility()) return false;
+        if (el('goodsPlane')?.checkVisibility()) return true;
+        if (el('deadPlane')?.checkVisibility()) return false;
         if (Number(el('Player01/currentHpText').textContent) < eatBelow && ready('Bacon')) el('Bacon').click();
         else if (ready('BoxingAttack')) el('BoxingAttack').click();
         globalThis.emberwaste.advance(every);

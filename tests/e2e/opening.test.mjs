@@ -41,7 +41,8 @@ test('the opening: fire, the stranger, gathering after her second line, a trap f
   for (const s of seen) if (!s.second) assert.equal(s.gathering, false, 'gathering before the second line');
 
   await waitShown(page, 'ClickTrapButton', 60000);
-  await page.waitForFunction(() => Number(document.querySelector('[data-id="woodText"]').textContent) >= 10, null, {
+  // The store's wood row may not be shown yet: the count as the page holds it.
+  await page.waitForFunction(() => Number(globalThis.emberwaste.renderer.nodes.get('woodText').data.text) >= 10, null, {
     timeout: 60000,
   });
   await stop();

@@ -3,7 +3,7 @@
 // stack and what a press on the map view sends.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { useGameSite, phoneContext, openRenderer, saveScreenshot } from './harness.mjs';
+import { useGameSite, phoneContext, openRenderer, node, saveScreenshot } from './harness.mjs';
 
 const suite = useGameSite();
 
@@ -261,6 +261,96 @@ test('a press on the map view is a tap at its point before any button press; one
     ['tap', 50, Math.round(canvas.height - 60)],
     ['press', 'BoxingAttack'],
   ]);
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});
+
+// A panel, a row and a dialog closed at start, a place's panel on the map, and a
+// button whose price is hidden.
+function closedPanels() {
+  const node = (id, parent, kind, active, more = {}) => ({ id, parent, kind, active, style: '', ...more });
+  const text = (id, parent, active, style, words) => node(id, parent, 'text', active, { style, text: words, color: [0, 0, 0, 1] });
+  return [
+    node('game', '', 'object', true, { style: 'game' }),
+    node('panel', 'game', 'object', true, { style: 'panel' }),
+    node('first', 'panel', 'button', true, { interactable: true }),
+    text('first/label', 'first', true, 'caption', '前'),
+    node('middle', 'panel', 'object', false, { style: 'row' }),
+    node('middle/go', 'middle', 'button', true, { interactable: true }),
+    text('middle/go/label', 'middle/go', true, 'caption', '去'),
+    text('middle/note', 'middle', false, '', '注'),
+    text('middle/end', 'middle', true, '', '末'),
+    node('buy', 'panel', 'button', true, { interactable: true }),
+    text('buy/caption', 'buy', true, 'caption', '<color=#FF5858>火把</color>'),
+    text('buy/price', 'buy', false, 'price', '5木头'),
+    text('last', 'panel', true, '', '后'),
+    node('ask', 'game', 'object', false, { style: 'modal' }),
+    text('ask/title', 'ask', false, 'title', '问'),
+    text('ask/body', 'ask', true, '', '答'),
+    node('ask/yes', 'ask', 'button', true, { interactable: true }),
+    node('map', 'game', 'object', true, { style: 'map' }),
+    node('place/well', 'map', 'object', false, { style: 'place', pos: [2, 0, 0] }),
+    node('place/well/sprite', 'place/well', 'sprite', true, { style: 'ruin', color: [1, 1, 1, 1] }),
+    // Sent before the place's panel, it stands before it too.
+    node('hudButton', 'map', 'button', true, { interactable: true }),
+    node('place/well/eventPlane', 'place/well', 'object', false, { style: 'modal' }),
+    node('place/well/go', 'place/well/eventPlane', 'button', true, { interactable: true }),
+  ];
+}
+
+test('a node gets its element when its parent is first shown, in the order it came, with every change made before', async () => {
+  const context = await phoneContext(suite.browser);
+  const page = await openRenderer(context, suite.server.url);
+  const tree = closedPanels();
+  const kindOf = new Map(tree.map((n) => [n.id, n.kind]));
+  await page.evaluate((nodes) => window.renderer.build(nodes), tree);
+  const ids = (selector) =>
+    page.evaluate((selector) => [...document.querySelector(selector).children].map((el) => el.dataset.id ?? el.className), selector);
+  const built = () => page.evaluate(() => [...document.querySelectorAll('[data-id]')].map((el) => el.dataset.id));
+  // The children of what is shown, hidden ones too; nothing inside a closed one. The
+  // place is drawn on the canvas; its panel is the map's, in the order it came.
+  assert.deepEqual(await built(), [
+    'game', 'panel', 'first', 'first/label', 'middle', 'buy', 'buy/caption', 'buy/price', 'last', 'ask', 'map', 'hudButton',
+    'place/well/eventPlane',
+  ]);
+  assert.deepEqual(await ids('[data-id="map"]'), ['map-canvas', 'hudButton', 'place/well/eventPlane']);
+  // A hidden price still says what the button costs.
+  assert.equal(await node(page, 'buy').getAttribute('title'), '火把：5木头');
+  await apply(page, [
+    { id: 'buy/price', kind: 'text', active: false, text: '6木头' },
+    { id: 'middle/note', kind: 'text', active: false, text: '新注', color: [0, 1, 0, 1] },
+    { id: 'ask/yes', kind: 'button', active: true, interactable: false },
+  ]);
+  assert.equal(await node(page, 'buy').getAttribute('title'), '火把：6木头');
+
+  const steps = [
+    // [node shown, the element whose children are checked, its children in order]
+    ['middle', '[data-id="middle"]', ['middle/go', 'middle/note', 'middle/end']],
+    ['middle/note', '[data-id="middle"]', ['middle/go', 'middle/note', 'middle/end']],
+    ['ask', '[data-id="ask"] > .modal-card', ['ask/title', 'ask/body', 'ask/yes']],
+    ['place/well/eventPlane', '[data-id="place/well/eventPlane"] > .modal-card', ['place/well/go']],
+  ];
+  for (const [shown, parent, children] of steps) {
+    await apply(page, [{ id: shown, kind: kindOf.get(shown), active: true }]);
+    assert.deepEqual(await ids(parent), children, `${shown} in ${parent}`);
+  }
+  assert.equal(await node(page, 'middle/note').textContent(), '新注');
+  assert.equal(await node(page, 'middle/note').evaluate((el) => el.style.color), 'rgb(0, 255, 0)');
+  assert.equal(await node(page, 'buy/caption').locator('span').evaluate((el) => el.style.color), 'rgb(255, 88, 88)');
+  assert.ok(await node(page, 'ask/yes').isDisabled());
+  // The dialog is named by its title, hidden or not.
+  assert.equal(await page.getByRole('dialog', { name: '问' }).count(), 1);
+  assert.ok(await node(page, 'place/well/go').isVisible());
+
+  // Hidden again and shown again, a node keeps its one element.
+  await apply(page, [{ id: 'middle', kind: 'object', active: false }]);
+  await apply(page, [{ id: 'middle', kind: 'object', active: true }]);
+  assert.equal(await page.locator('[data-id="middle/go"]').count(), 1);
+  await apply(page, [{ id: 'ask', kind: 'object', active: false }, { id: 'place/well/eventPlane', kind: 'object', active: false }]);
+  await node(page, 'middle/go').click();
+  await node(page, 'first').click();
+  const presses = (await page.evaluate(() => window.calls)).filter(([what]) => what === 'press');
+  assert.deepEqual(presses, [['press', 'middle/go'], ['press', 'first']]);
   assert.deepEqual(page.errors, []);
   await context.close();
 });

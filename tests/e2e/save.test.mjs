@@ -1,6 +1,6 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { useGameSite, phoneContext, openGame, node, waitForText } from './harness.mjs';
+import { useGameSite, phoneContext, openGame, node, nodeText, waitForText } from './harness.mjs';
 
 const suite = useGameSite();
 
@@ -73,7 +73,7 @@ test('export and import move a game; a failed import changes nothing', async () 
   await page.locator('#import').click();
   assert.match(await page.locator('#menu-status').textContent(), /导入失败/);
   assert.equal(await savedDocument(page), before);
-  assert.equal(await node(page, 'woodText').textContent(), '99999');
+  assert.equal(await nodeText(page, 'woodText'), '99999');
 
   await page.locator('#save-text').fill(exported);
   await Promise.all([page.waitForEvent('load'), page.locator('#import').click()]);
@@ -99,7 +99,7 @@ test('a new game from the save menu asks first, keeps the game left as the backu
   assert.match(await page.locator('#new-game-question').textContent(), /备份/);
   await page.locator('#new-game-no').click();
   assert.equal(await page.locator('#new-game-ask').isVisible(), false);
-  assert.equal(await node(page, 'woodText').textContent(), '99999');
+  assert.equal(await nodeText(page, 'woodText'), '99999');
 
   await page.locator('#new-game').click();
   await Promise.all([page.waitForEvent('load'), page.locator('#new-game-yes').click()]);
