@@ -27,7 +27,26 @@ class WholeGame : public Game {
 public:
     explicit WholeGame(bool developerMode) : developerMode_(developerMode) {}
 
+    // The build's pieces, in order: the content, the screens one group at a time,
+    // the wiring.
+    static constexpr int kBuildSteps = 1 + kScreenSteps + 1;
+
     bool Build(GameOptions& options, std::string* error) {
+        for (int step = 0; step < kBuildSteps; ++step)
+            if (!BuildStep(step, options, error)) return false;
+        return true;
+    }
+
+    bool BuildStep(int step, GameOptions& options, std::string* error) {
+        if (step == 0) return ReadContent(options, error);
+        if (step <= kScreenSteps) {
+            BuildScreensStep(step - 1, world_, developerMode_, map_, &screens_);
+            return true;
+        }
+        return Wire(error);
+    }
+
+    bool ReadContent(GameOptions& options, std::string* error) {
         seed_ = options.seed;
         settingsJson_ = options.settingsJson;
         mapJson_ = options.mapJson;
@@ -38,7 +57,10 @@ public:
         if (options.textMetrics) world_.SetTextMetrics(std::move(options.textMetrics));
         world_.saveStore().SetBackend(options.saveBackend ? std::move(options.saveBackend)
                                                           : std::make_unique<host::MemorySaveBackend>());
-        screens_ = BuildScreens(world_, developerMode_, map_);
+        return true;
+    }
+
+    bool Wire(std::string* error) {
         Wiring wiring(world_, settings_, screens_);
         AttachInFrameOrder(wiring);
         if (!wiring.ok()) {
@@ -278,16 +300,29 @@ private:
 // The root's children are drawn in the order they are made: the village and the
 // log (with the village events' panel, made after the map), the map, then the
 // panels over them, the final screens over everything.
+void BuildScreensStep(int step, host::World& world, bool developerMode, const MapContent& map, Screens* s) {
+    switch (step) {
+        case 0: {
+            NodeIndex rootOnly;
+            s->root = &NodeBuilder(world, rootOnly).Group("game", nullptr, "game");
+            s->village = BuildVillage(world, s->root);
+            break;
+        }
+        case 1:
+            s->map = BuildMap(world, s->root, map);
+            BuildEventPanel(world, s->village);
+            break;
+        default:
+            s->battle = BuildBattle(world, s->root, map);
+            s->endings = BuildEndings(world, s->root, map);
+            BuildDeveloperControls(world, s->root, developerMode, s->village);
+            break;
+    }
+}
+
 Screens BuildScreens(host::World& world, bool developerMode, const MapContent& map) {
     Screens s;
-    NodeIndex rootOnly;
-    s.root = &NodeBuilder(world, rootOnly).Group("game", nullptr, "game");
-    s.village = BuildVillage(world, s.root);
-    s.map = BuildMap(world, s.root, map);
-    BuildEventPanel(world, s.village);
-    s.battle = BuildBattle(world, s.root, map);
-    s.endings = BuildEndings(world, s.root, map);
-    BuildDeveloperControls(world, s.root, developerMode, s.village);
+    for (int step = 0; step < kScreenSteps; ++step) BuildScreensStep(step, world, developerMode, map, &s);
     return s;
 }
 
@@ -295,6 +330,27 @@ std::unique_ptr<Game> Game::Create(GameOptions options, std::string* error) {
     auto game = std::make_unique<WholeGame>(options.developerMode);
     if (!game->Build(options, error)) return nullptr;
     return game;
+}
+
+GameBuild::GameBuild(GameOptions options)
+    : options_(std::move(options)), game_(std::make_unique<WholeGame>(options_.developerMode)) {}
+
+GameBuild::~GameBuild() = default;
+
+bool GameBuild::Next() {
+    if (!game_ || step_ == WholeGame::kBuildSteps) return false;
+    if (!static_cast<WholeGame&>(*game_).BuildStep(step_++, options_, &error_)) {
+        game_.reset();
+        return false;
+    }
+    return step_ < WholeGame::kBuildSteps;
+}
+
+std::unique_ptr<Game> GameBuild::Take(std::string* error) {
+    while (Next()) {
+    }
+    if (!game_ && error) *error = error_.empty() ? "game already taken" : error_;
+    return std::move(game_);
 }
 
 bool ReadTextFile(const std::string& path, std::string* text) {

@@ -61,11 +61,34 @@ public:
     virtual const std::vector<host::Object*>* Group(const std::string& /*name*/) const { return nullptr; }
 };
 
+// Builds a game a piece at a time, for the page: between two pieces the browser
+// draws and answers, so that a phone's first load is not one long block. The game
+// is the one Game::Create builds from the same options.
+class GameBuild {
+public:
+    explicit GameBuild(GameOptions options);
+    ~GameBuild();
+    // Builds the next piece: true while more are to come; false once all are
+    // built or the build failed.
+    bool Next();
+    // Builds what is left and hands over the game; null and *error as Create's
+    // when it cannot be built (or was taken already).
+    std::unique_ptr<Game> Take(std::string* error);
+
+private:
+    GameOptions options_;
+    std::unique_ptr<Game> game_;  // null once failed or taken
+    int step_ = 0;
+    std::string error_;
+};
+
 // The whole game's nodes, screen by screen, in the order on screen; `map` must
-// outlive them.
+// outlive them. BuildScreensStep builds group `step` of kScreenSteps, in order.
 struct Screens;
 struct MapContent;
+constexpr int kScreenSteps = 3;
 Screens BuildScreens(host::World& world, bool developerMode, const MapContent& map);
+void BuildScreensStep(int step, host::World& world, bool developerMode, const MapContent& map, Screens* s);
 
 // Reads a whole file; false when it cannot be read.
 bool ReadTextFile(const std::string& path, std::string* text);

@@ -24,6 +24,7 @@ EM_JS(void, ew_console, (const char* line), { console.log(UTF8ToString(line)); }
 // clang-format on
 
 struct Session {
+    std::unique_ptr<scene::GameBuild> build;  // until the game is built
     std::unique_ptr<scene::Game> game;
     web::BrowserSaveBackend* backend = nullptr;  // owned by the game's save store
     host::UiFrame ui;
@@ -57,11 +58,12 @@ bool StorageOk(const Session& s) {
 
 extern "C" {
 
-// Builds and begins the game. `settingsJson` may be null or empty for the settings
-// built into the page. Returns {"ok", "message", "storage"} or {"ok": false, "error"}.
-EMSCRIPTEN_KEEPALIVE const char* ew_init(double seed, int developerMode, const char* settingsJson) {
+// Begins building the game, a piece at each ew_build, so that the page can let
+// the browser draw between them. `settingsJson` may be null or empty for the
+// settings built into the page. 1 when a build began (0: there is a game already).
+EMSCRIPTEN_KEEPALIVE int ew_init(double seed, int developerMode, const char* settingsJson) {
     Session& s = TheSession();
-    if (s.game) return Hand(Json::NewObject({{"ok", false}, {"error", "already started"}}));
+    if (s.game || s.build) return 0;
 
     scene::GameOptions options;
     options.seed = seed > 0 ? static_cast<std::uint64_t>(seed) : 1;
@@ -75,11 +77,27 @@ EMSCRIPTEN_KEEPALIVE const char* ew_init(double seed, int developerMode, const c
     s.backend = backend.get();
     options.saveBackend = std::move(backend);
     options.textMetrics = std::make_unique<web::BrowserTextMetrics>();
+    s.build = std::make_unique<scene::GameBuild>(std::move(options));
+    return 1;
+}
 
+// Builds the next piece of the game: 1 while more are to come.
+EMSCRIPTEN_KEEPALIVE int ew_build() {
+    Session& s = TheSession();
+    return s.build && s.build->Next() ? 1 : 0;
+}
+
+// Builds what is left and begins the game. Returns {"ok", "message", "storage"}
+// or {"ok": false, "error"}.
+EMSCRIPTEN_KEEPALIVE const char* ew_begin() {
+    Session& s = TheSession();
+    if (s.game) return Hand(Json::NewObject({{"ok", false}, {"error", "already started"}}));
+    if (!s.build) return Hand(Json::NewObject({{"ok", false}, {"error", "not built"}}));
     std::string error;
-    s.game = scene::Game::Create(std::move(options), &error);
+    s.game = s.build->Take(&error);
+    s.build.reset();
     if (!s.game) {
-        s.backend = nullptr;
+        s.backend = nullptr;  // went with the build
         return Hand(Json::NewObject({{"ok", false}, {"error", error}}));
     }
     s.game->world().devLog().SetSink([](const std::string& line) { ew_console(line.c_str()); });

@@ -97,6 +97,11 @@ function readOptions() {
   };
 }
 
+// Lets the browser draw and answer before the next piece of work.
+function nextTask() {
+  return new Promise((resolve) => setTimeout(resolve));
+}
+
 // Texts go into the module on its heap: cwrap would copy them onto the module's
 // small stack, which a long text (a pasted save) overruns.
 function withText(module, text, use) {
@@ -118,13 +123,15 @@ function api(module) {
     const call = module[`_${name}`];
     return ret === 'string' ? (...args) => module.UTF8ToString(call(...args)) : call;
   };
-  const init = wrap('ew_init', 'string', ['number', 'number', 'number']);
+  const init = wrap('ew_init', 'number', ['number', 'number', 'number']);
   const press = wrap('ew_press', 'string', ['number']);
   const importSave = wrap('ew_import', 'string', ['number']);
   const set = wrap('ew_set', 'string', ['number', 'number']);
   const frames = frameReader(() => module.HEAPU8);
   return {
     init: (seed, dev) => init(seed, dev, 0),
+    build: wrap('ew_build', 'number', []),
+    begin: wrap('ew_begin', 'string', []),
     tree: () => frames.tree(module._ew_tree()),
     frames: (n) => frames.frames(module._ew_frames(n)),
     press: (id) => withText(module, id, press),
@@ -164,8 +171,17 @@ class Page {
     });
   }
 
-  start() {
-    const started = JSON.parse(this.game.init(this.options.seed, this.options.dev ? 1 : 0));
+  // Builds the game a piece a task, so that the browser draws and answers in
+  // between: on a slow phone the whole build is a long block.
+  async start() {
+    let building = this.guard(() => this.game.init(this.options.seed, this.options.dev ? 1 : 0));
+    while (building) {
+      await nextTask();
+      building = this.guard(() => this.game.build());
+    }
+    await nextTask();
+    const started = this.guard(() => JSON.parse(this.game.begin()));
+    if (!started) return false;  // the module faulted, and said so
     if (!started.ok) {
       this.showNotice(TEXT.failed + started.error, 'error');
       return false;
@@ -174,10 +190,8 @@ class Page {
     return true;
   }
 
-  // Draws the game that `start` built and sets it going: in a task of its own, so
-  // that a phone's first load is two shorter blocks rather than one long one.
+  // Draws the game that `start` built and sets it going, in a task of its own.
   show() {
-    if (this.closed) return false;  // handed over to another tab in between
     this.drawTree();
     const message = [this.started.message, takeNotice()].filter(Boolean).join(' ');
     if (message) this.showNotice(message, 'warning');
@@ -752,13 +766,14 @@ async function boot() {
     navigator.serviceWorker.register('sw.js').catch(() => {});
   }
   // The module downloads and compiles while the tab makes sure it may play: it
-  // builds no game until `init`.
-  // The compiled module's script: in front of this one in the site's main.js.
+  // builds no game until `init`. (The compiled module's script comes in front of
+  // this one in the site's main.js.)
   const loading = createEmberwaste();
   loading.catch(() => {});  // a failure is told once the lock is had
   const lock = new TabLock();
   await claimTheGame(lock);
-  // Another tab may ask for the game while this one is still starting it.
+  // Another tab may ask for the game while this one is still starting it: the
+  // page hands over once it has started.
   let page = null;
   let asked = false;
   lock.onHandOver(() => {
@@ -768,13 +783,14 @@ async function boot() {
   try {
     const module = await loading;
     notice.hidden = true;
-    page = new Page(api(module), options);
-    page.module = module;
-    globalThis.emberwaste = page;  // for the browser tests and the curious
-    if (page.guard(() => page.start())) {
-      await new Promise((resolve) => setTimeout(resolve));
-      if (page.guard(() => page.show())) document.body.dataset.ready = '1';
+    const starting = new Page(api(module), options);
+    starting.module = module;
+    globalThis.emberwaste = starting;  // for the browser tests and the curious
+    if (await starting.start()) {
+      await nextTask();
+      if (starting.guard(() => starting.show())) document.body.dataset.ready = '1';
     }
+    page = starting;
     if (asked) page.handOver(lock);
   } catch (error) {
     notice.textContent = TEXT.failed + (error?.message ?? error);
