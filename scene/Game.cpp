@@ -27,9 +27,9 @@ class WholeGame : public Game {
 public:
     explicit WholeGame(bool developerMode) : developerMode_(developerMode) {}
 
-    // The build's pieces, in order: the content, the screens one group at a time,
-    // the wiring.
-    static constexpr int kBuildSteps = 1 + kScreenSteps + 1;
+    // The build's pieces, in order: the settings, the map, the screens one group at
+    // a time, the wiring.
+    static constexpr int kBuildSteps = 2 + kScreenSteps + 1;
 
     bool Build(GameOptions& options, std::string* error) {
         for (int step = 0; step < kBuildSteps; ++step)
@@ -38,19 +38,23 @@ public:
     }
 
     bool BuildStep(int step, GameOptions& options, std::string* error) {
-        if (step == 0) return ReadContent(options, error);
-        if (step <= kScreenSteps) {
-            BuildScreensStep(step - 1, world_, developerMode_, map_, &screens_);
+        if (step == 0) return ReadSettings(options, error);
+        if (step == 1) return ReadMap(options, error);
+        if (step < 2 + kScreenSteps) {
+            BuildScreensStep(step - 2, world_, developerMode_, map_, &screens_);
             return true;
         }
         return Wire(error);
     }
 
-    bool ReadContent(GameOptions& options, std::string* error) {
+    bool ReadSettings(GameOptions& options, std::string* error) {
         seed_ = options.seed;
         settingsJson_ = options.settingsJson;
+        return ParseSettings(options.settingsJson, &settings_, error);
+    }
+
+    bool ReadMap(GameOptions& options, std::string* error) {
         mapJson_ = options.mapJson;
-        if (!ParseSettings(options.settingsJson, &settings_, error)) return false;
         if (!ParseMap(options.mapJson, &map_, error)) return false;
         world_.random().Seed(options.seed);
         world_.SetChangeDriven(options.changeDriven);

@@ -187,12 +187,15 @@ class Page {
       return false;
     }
     this.started = started;
-    return true;
+    await nextTask();
+    this.firstTree = this.guard(() => this.game.tree());
+    return Boolean(this.firstTree);
   }
 
   // Draws the game that `start` built and sets it going, in a task of its own.
   show() {
-    this.drawTree();
+    this.drawTree(this.firstTree);
+    this.firstTree = null;
     const message = [this.started.message, takeNotice()].filter(Boolean).join(' ');
     if (message) this.showNotice(message, 'warning');
     this.setStorage(this.started.storage);
@@ -203,8 +206,7 @@ class Page {
     return true;
   }
 
-  drawTree() {
-    const tree = this.game.tree();
+  drawTree(tree = this.game.tree()) {
     this.renderer.build(tree.nodes);
     this.renderer.setCamera(tree.camera);
   }
