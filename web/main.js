@@ -97,6 +97,10 @@ function readOptions() {
   };
 }
 
+// The first draw takes the tree's nodes this many a task (a grown tree has some
+// thousands).
+const NODES_A_TASK = 1000;
+
 // Lets the browser draw and answer before the next piece of work.
 function nextTask() {
   return new Promise((resolve) => setTimeout(resolve));
@@ -192,10 +196,27 @@ class Page {
     return Boolean(this.firstTree);
   }
 
-  // Draws the game that `start` built and sets it going, in a task of its own.
-  show() {
-    this.drawTree(this.firstTree);
+  // Draws the game that `start` built and sets it going: its tree's nodes taken in
+  // parts, a task each.
+  async show() {
+    const { nodes, camera } = this.firstTree;
     this.firstTree = null;
+    for (let at = 0; at < nodes.length; at += NODES_A_TASK) {
+      await nextTask();
+      const part = nodes.slice(at, at + NODES_A_TASK);
+      const added = this.guard(() => {
+        this.renderer.addAll(part);
+        return true;
+      });
+      if (!added) return false;
+    }
+    await nextTask();
+    return this.guard(() => this.go(camera));
+  }
+
+  go(camera) {
+    this.renderer.finishBuild();
+    this.renderer.setCamera(camera);
     const message = [this.started.message, takeNotice()].filter(Boolean).join(' ');
     if (message) this.showNotice(message, 'warning');
     this.setStorage(this.started.storage);
@@ -788,10 +809,7 @@ async function boot() {
     const starting = new Page(api(module), options);
     starting.module = module;
     globalThis.emberwaste = starting;  // for the browser tests and the curious
-    if (await starting.start()) {
-      await nextTask();
-      if (starting.guard(() => starting.show())) document.body.dataset.ready = '1';
-    }
+    if ((await starting.start()) && (await starting.show())) document.body.dataset.ready = '1';
     page = starting;
     if (asked) page.handOver(lock);
   } catch (error) {

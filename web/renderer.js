@@ -57,7 +57,17 @@ export class Renderer {
   }
 
   build(list) {
+    this.addAll(list);
+    this.finishBuild();
+  }
+
+  // `build` in parts, for a page that lets the browser breathe between them: every
+  // node of the tree through addAll, in order, then finishBuild once.
+  addAll(list) {
     for (const data of list) this.add(data);
+  }
+
+  finishBuild() {
     for (const map of this.maps) map.collect();
     for (const root of this.roots) {
       if (!root.built) this.realize(root);
