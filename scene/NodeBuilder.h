@@ -5,14 +5,16 @@
 // its handles.
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "host/Ui.h"
 #include "host/World.h"
 
 namespace scene {
 
-// Every node a screen's builder made, by id.
-using NodeIndex = std::map<std::string, host::Object*>;
+// Every node a screen's builder made, by id: a view of the node's own id, which
+// lives as long as the world.
+using NodeIndex = std::map<std::string_view, host::Object*>;
 
 class NodeBuilder {
 public:
