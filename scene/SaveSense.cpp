@@ -165,25 +165,22 @@ bool ExpeditionSense(std::string_view key, Sense* sense) {
     return true;
 }
 
+// The sense of a key by the part of the game it belongs to.
+Sense SenseOf(std::string_view key) {
+    Sense sense;
+    if (StartsWith(key, "goods.")) return StoreSense(key.substr(6));
+    if (StartsWith(key, "Belongings.")) return RucksackSense(key.substr(11));
+    if (ExpeditionSense(key, &sense)) return sense;
+    // Every text the scene keeps (labels, names, a place's drawn loot) is short;
+    // for a number this sets no range, and the test of the senses names any number
+    // left without one.
+    return Sense::Text(kMostTextBytes);
+}
+
 }  // namespace
 
 void GiveSaveSenses(host::SaveStore& store) {
-    for (const std::string& key : store.Keys()) {
-        const std::string_view k = key;
-        Sense sense;
-        if (StartsWith(k, "goods.")) {
-            store.SetSense(key, StoreSense(k.substr(6)));
-        } else if (StartsWith(k, "Belongings.")) {
-            store.SetSense(key, RucksackSense(k.substr(11)));
-        } else if (ExpeditionSense(k, &sense)) {
-            store.SetSense(key, sense);
-        } else {
-            // Every text the scene keeps (labels, names, a place's drawn loot) is
-            // short; for a number this sets no range, and the test of the senses
-            // names any number left without one.
-            store.SetSense(key, Sense::Text(kMostTextBytes));
-        }
-    }
+    store.SetEverySense(&SenseOf);
     for (const Known& known : kKnown) store.SetSense(known.key, known.sense);
 }
 
