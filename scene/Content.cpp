@@ -38,51 +38,48 @@ bool IsFiniteNumber(const ContentChecker::Json& value) {
 
 }  // namespace
 
-bool ContentChecker::Number(const Json& value, const std::string& item, float* out, Bound bound,
-                            const char* unit) {
-    const std::string rule = std::string("must be a number") + unit + BoundText(bound);
-    if (!IsFiniteNumber(value)) return Fail(item, rule);
-    const double v = value.AsDouble();
-    if ((bound == Bound::AboveZero && v <= 0) || (bound == Bound::AtLeastZero && v < 0))
-        return Fail(item, rule);
+// The rules below are written out only for a message: most values are fine.
+bool ContentChecker::Number(const Json& value, const Where& item, float* out, Bound bound, const char* unit) {
+    const double v = IsFiniteNumber(value) ? value.AsDouble() : 0;
+    if (!IsFiniteNumber(value) || (bound == Bound::AboveZero && v <= 0) ||
+        (bound == Bound::AtLeastZero && v < 0))
+        return Fail(item.Text(), std::string("must be a number") + unit + BoundText(bound));
     *out = static_cast<float>(v);
     return true;
 }
 
-bool ContentChecker::NumberIn(const Json& value, const std::string& item, float* out, float least, float most,
+bool ContentChecker::NumberIn(const Json& value, const Where& item, float* out, float least, float most,
                               const char* unit) {
-    const std::string rule = std::string("must be a number") + unit + " from " + host::FloatText(least) +
-                             " to " + host::FloatText(most);
-    if (!IsFiniteNumber(value)) return Fail(item, rule);
-    const double v = value.AsDouble();
-    if (v < least || v > most) return Fail(item, rule);
+    const double v = IsFiniteNumber(value) ? value.AsDouble() : 0;
+    if (!IsFiniteNumber(value) || v < least || v > most)
+        return Fail(item.Text(), std::string("must be a number") + unit + " from " + host::FloatText(least) +
+                                     " to " + host::FloatText(most));
     *out = static_cast<float>(v);
     return true;
 }
 
-bool ContentChecker::Whole(const Json& value, const std::string& item, int* out, int least, int most) {
-    const std::string rule =
-        "must be a whole number from " + std::to_string(least) + " to " + std::to_string(most);
-    if (!IsFiniteNumber(value)) return Fail(item, rule);
-    const double v = value.AsDouble();
-    if (v != std::floor(v) || v < least || v > most) return Fail(item, rule);
+bool ContentChecker::Whole(const Json& value, const Where& item, int* out, int least, int most) {
+    const double v = IsFiniteNumber(value) ? value.AsDouble() : 0;
+    if (!IsFiniteNumber(value) || v != std::floor(v) || v < least || v > most)
+        return Fail(item.Text(),
+                    "must be a whole number from " + std::to_string(least) + " to " + std::to_string(most));
     *out = static_cast<int>(v);
     return true;
 }
 
-bool ContentChecker::Flag(const Json& value, const std::string& item, bool* out) {
-    if (!value.IsBool()) return Fail(item, "must be true or false");
+bool ContentChecker::Flag(const Json& value, const Where& item, bool* out) {
+    if (!value.IsBool()) return Fail(item.Text(), "must be true or false");
     *out = value.AsBool();
     return true;
 }
 
-bool ContentChecker::Text(const Json& value, const std::string& item, std::string* out) {
-    if (!value.IsString()) return Fail(item, "must be a string");
+bool ContentChecker::Text(const Json& value, const Where& item, std::string* out) {
+    if (!value.IsString()) return Fail(item.Text(), "must be a string");
     *out = value.AsString();
     return true;
 }
 
-bool ContentChecker::Choice(const Json& value, const std::string& item, int* index,
+bool ContentChecker::Choice(const Json& value, const Where& item, int* index,
                             std::span<const char* const> words) {
     if (value.IsString())
         for (std::size_t i = 0; i < words.size(); ++i)
@@ -92,7 +89,7 @@ bool ContentChecker::Choice(const Json& value, const std::string& item, int* ind
             }
     std::string list;
     for (const char* w : words) list += (list.empty() ? "" : ", ") + std::string(w);
-    return Fail(item, "must be one of " + list);
+    return Fail(item.Text(), "must be one of " + list);
 }
 
 bool ContentChecker::NumbersByName(const Json& value, const std::string& item,
