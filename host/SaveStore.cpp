@@ -36,24 +36,24 @@ struct SaveStore::Bound final : SaveStore::Value {
 // Registration ----------------------------------------------------------------
 
 template <class T>
-void SaveStore::Register(std::string key, T* value, Persist p, const Sense& sense) {
-    values_.insert_or_assign(std::move(key), std::make_shared<Bound<T>>(value, p, sense));
+void SaveStore::Register(const std::string& key, T* value, Persist p, const Sense& sense) {
+    values_[key] = std::make_shared<Bound<T>>(value, p, sense);
 }
 
 // The registrable types: one line for each codec.
-template void SaveStore::Register(std::string, float*, Persist, const Sense&);
-template void SaveStore::Register(std::string, int*, Persist, const Sense&);
-template void SaveStore::Register(std::string, bool*, Persist, const Sense&);
-template void SaveStore::Register(std::string, std::string*, Persist, const Sense&);
-template void SaveStore::Register(std::string, ui::Text*, Persist, const Sense&);
-template void SaveStore::Register(std::string, Vec3*, Persist, const Sense&);
-template void SaveStore::Register(std::string, Object*, Persist, const Sense&);
-template void SaveStore::Register(std::string, ui::Image*, Persist, const Sense&);
-template void SaveStore::Register(std::string, ui::Sprite*, Persist, const Sense&);
-template void SaveStore::Register(std::string, Collider2D*, Persist, const Sense&);
-template void SaveStore::Register(std::string, ShownList*, Persist, const Sense&);
-template void SaveStore::Register(std::string, std::vector<float>*, Persist, const Sense&);
-template void SaveStore::Register(std::string, std::vector<std::string>*, Persist, const Sense&);
+template void SaveStore::Register(const std::string&, float*, Persist, const Sense&);
+template void SaveStore::Register(const std::string&, int*, Persist, const Sense&);
+template void SaveStore::Register(const std::string&, bool*, Persist, const Sense&);
+template void SaveStore::Register(const std::string&, std::string*, Persist, const Sense&);
+template void SaveStore::Register(const std::string&, ui::Text*, Persist, const Sense&);
+template void SaveStore::Register(const std::string&, Vec3*, Persist, const Sense&);
+template void SaveStore::Register(const std::string&, Object*, Persist, const Sense&);
+template void SaveStore::Register(const std::string&, ui::Image*, Persist, const Sense&);
+template void SaveStore::Register(const std::string&, ui::Sprite*, Persist, const Sense&);
+template void SaveStore::Register(const std::string&, Collider2D*, Persist, const Sense&);
+template void SaveStore::Register(const std::string&, ShownList*, Persist, const Sense&);
+template void SaveStore::Register(const std::string&, std::vector<float>*, Persist, const Sense&);
+template void SaveStore::Register(const std::string&, std::vector<std::string>*, Persist, const Sense&);
 
 bool SaveStore::SetSense(const std::string& key, const Sense& sense) {
     auto it = values_.find(key);
@@ -67,11 +67,11 @@ void SaveStore::SetEverySense(Sense (*senseOf)(std::string_view key)) {
 }
 
 void SaveStore::RegisterShown(Object* object) {
-    shown_.insert_or_assign(object->id(), object);
+    shown_[object->id()] = object;
 }
 
 void SaveStore::RegisterInteractable(ui::Button* button) {
-    interactable_.insert_or_assign(button->id(), button);
+    interactable_[button->id()] = button;
 }
 
 void SaveStore::SetBackend(std::unique_ptr<SaveBackend> backend) {

@@ -13,7 +13,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace host {
@@ -117,28 +116,30 @@ public:
     // one line of the list of registrable types there. `sense` is checked by Load,
     // Import and Set alike.
     template <class T>
-    void Register(std::string key, T* value, Persist p = Persist::Yes, const Sense& sense = {});
-    void RegisterFloat(std::string key, float* value, Persist p = Persist::Yes, const Sense& sense = {}) {
-        Register(std::move(key), value, p, sense);
+    void Register(const std::string& key, T* value, Persist p = Persist::Yes, const Sense& sense = {});
+    void RegisterFloat(const std::string& key, float* value, Persist p = Persist::Yes,
+                       const Sense& sense = {}) {
+        Register(key, value, p, sense);
     }
-    void RegisterInt(std::string key, int* value, Persist p = Persist::Yes, const Sense& sense = {}) {
-        Register(std::move(key), value, p, sense);
+    void RegisterInt(const std::string& key, int* value, Persist p = Persist::Yes, const Sense& sense = {}) {
+        Register(key, value, p, sense);
     }
-    void RegisterBool(std::string key, bool* value, Persist p = Persist::Yes) {
-        Register(std::move(key), value, p);
+    void RegisterBool(const std::string& key, bool* value, Persist p = Persist::Yes) {
+        Register(key, value, p);
     }
-    void RegisterString(std::string key, std::string* value, Persist p = Persist::Yes,
+    void RegisterString(const std::string& key, std::string* value, Persist p = Persist::Yes,
                         const Sense& sense = {}) {
-        Register(std::move(key), value, p, sense);
+        Register(key, value, p, sense);
     }
     // The text of a label, for labels whose text the game sets and never derives again.
-    void RegisterText(std::string key, ui::Text* label, Persist p = Persist::Yes, const Sense& sense = {}) {
-        Register(std::move(key), label, p, sense);
+    void RegisterText(const std::string& key, ui::Text* label, Persist p = Persist::Yes,
+                      const Sense& sense = {}) {
+        Register(key, label, p, sense);
     }
     // Where an object stands (its position relative to its parent).
-    void RegisterPosition(std::string key, Object* object, Persist p = Persist::Yes,
+    void RegisterPosition(const std::string& key, Object* object, Persist p = Persist::Yes,
                           const Sense& sense = {}) {
-        Register(std::move(key), object, p, sense);
+        Register(key, object, p, sense);
     }
     // Gives a registered key its sense after the registration; false for a key
     // that is not registered.
@@ -194,9 +195,8 @@ private:
     template <class T>
     struct Bound;
     std::map<std::string, std::shared_ptr<Value>> values_;
-    // By a view of the object's own id: objects outlive the store.
-    std::map<std::string_view, Object*> shown_;
-    std::map<std::string_view, ui::Button*> interactable_;
+    std::map<std::string, Object*> shown_;
+    std::map<std::string, ui::Button*> interactable_;
     std::unique_ptr<SaveBackend> backend_;
     std::uint64_t writes_ = 0;
 };

@@ -31,7 +31,7 @@ std::string World::MakeId(const std::string& name, Object* parent, const std::st
 
 void World::Adopt(std::unique_ptr<Object> o) {
     Object* raw = o.get();
-    byId_.emplace(raw->id(), raw);
+    byId_[raw->id()] = raw;
     order_.push_back(raw);
     owned_.push_back(std::move(o));
     MarkChanged(raw);

@@ -6,7 +6,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -217,9 +216,7 @@ private:
 
     std::vector<std::unique_ptr<Object>> owned_;
     std::vector<Object*> order_;
-    // Keyed by a view of each object's own id: objects live as long as the world,
-    // and an id never changes.
-    std::unordered_map<std::string_view, Object*> byId_;
+    std::unordered_map<std::string, Object*> byId_;
     std::unordered_map<std::string, int> lastNumber_;  // of each repeated id, by MakeId
     std::vector<Behaviour*> registered_;
     // In registration order: those with an Update, those with a FixedUpdate.

@@ -6,7 +6,7 @@ template <class T>
 T& NodeBuilder::Make(const std::string& id, host::Object* parent, const std::string& style) {
     auto& node = world_.Create<T>(id, parent, id);
     node.style = style;
-    made_.emplace(node.id(), &node);
+    made_[node.id()] = &node;
     return node;
 }
 

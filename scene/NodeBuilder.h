@@ -3,18 +3,16 @@
 // for the renderer. The order of creation is the order on screen. Every node made
 // is also kept in an index by id, which the builder hands over with the rest of
 // its handles.
+#include <map>
 #include <string>
-#include <string_view>
-#include <unordered_map>
 
 #include "host/Ui.h"
 #include "host/World.h"
 
 namespace scene {
 
-// Every node a screen's builder made, by id: a view of the node's own id, which
-// lives as long as the world.
-using NodeIndex = std::unordered_map<std::string_view, host::Object*>;
+// Every node a screen's builder made, by id.
+using NodeIndex = std::map<std::string, host::Object*>;
 
 class NodeBuilder {
 public:

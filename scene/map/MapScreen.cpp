@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <string>
-#include <string_view>
 
 #include "game/Scripts/Items.h"
 #include "game/Scripts/Player/Player.h"
@@ -29,20 +28,11 @@ constexpr float kTargetMarkAlpha = 0.4f;
 constexpr const char* kContinueCaption = "继续";
 constexpr const char* kCloseLootCaption = "收下";
 
-// "<kind>/<id>" or "<kind>/<id>/<field>", made in one piece.
-std::string NodeId(std::string_view kind, const std::string& id, const char* field) {
-    const std::string_view tail = field ? field : "";
-    std::string s;
-    s.reserve(kind.size() + id.size() + tail.size() + 2);
-    s.append(kind).append("/").append(id);
-    if (field) s.append("/").append(tail);
-    return s;
-}
 std::string PlaceId(const std::string& id, const char* field = nullptr) {
-    return NodeId("place", id, field);
+    return field ? "place/" + id + "/" + field : "place/" + id;
 }
 std::string SiteId(const std::string& id, const char* field = nullptr) {
-    return NodeId("site", id, field);
+    return field ? "site/" + id + "/" + field : "site/" + id;
 }
 
 class MapMaker {
