@@ -149,23 +149,21 @@ private:
     bool Object(Json* out, int depth) {
         if (depth > Json::kMostNesting) return false;
         ++at_;  // {
-        std::vector<Json::Member> members;
-        members.reserve(8);
+        *out = Json::NewObject();
         SkipSpace();
-        if (!Take('}')) {
-            do {
-                SkipSpace();
-                Json::Member& m = members.emplace_back();
-                if (Peek() != '"' || !String(&m.first)) return false;
-                SkipSpace();
-                if (!Take(':')) return false;
-                if (!Value(&m.second, depth)) return false;
-                SkipSpace();
-            } while (Take(','));
-            if (!Take('}')) return false;
-        }
-        *out = Json::ObjectOf(std::move(members));
-        return true;
+        if (Take('}')) return true;
+        do {
+            SkipSpace();
+            std::string key;
+            if (Peek() != '"' || !String(&key)) return false;
+            SkipSpace();
+            if (!Take(':')) return false;
+            Json value;
+            if (!Value(&value, depth)) return false;
+            (*out)[key] = std::move(value);
+            SkipSpace();
+        } while (Take(','));
+        return Take('}');
     }
 
     // Four hex digits after "\u".
@@ -391,26 +389,6 @@ Json Json::NewObject(std::initializer_list<Member> members) {
     return j;
 }
 
-Json Json::ObjectOf(std::vector<Member> members) {
-    Json j;
-    j.type_ = Type::Object;
-    // The members by key, equal keys in their order, each moved once: the last of
-    // equal keys is kept.
-    std::vector<std::uint32_t> order(members.size());
-    for (std::uint32_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
-        const int c = members[a].first.compare(members[b].first);
-        return c < 0 || (c == 0 && a < b);
-    });
-    j.members_.reserve(members.size());
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        Member& m = members[order[i]];
-        if (i + 1 < order.size() && members[order[i + 1]].first == m.first) continue;
-        j.members_.push_back(std::move(m));
-    }
-    return j;
-}
-
 void Json::PushBack(Json element) {
     if (type_ != Type::Array) *this = NewArray();
     elements_.push_back(std::move(element));
@@ -432,9 +410,9 @@ Json& Json::MemberAt(const char* data, std::size_t size) {
     const std::string_view key(data, size);
     if (type_ != Type::Object) *this = NewObject();
     // Objects are mostly built in the order of their keys: a key after the last
-    // one goes at the end.
-    if (members_.empty() || members_.back().first < key) return members_.emplace_back(key, Json()).second;
-    auto it = members_.begin() + (LowerBound(key) - members_.cbegin());
+    // one goes at the end without a search.
+    const bool last = members_.empty() || members_.back().first < key;
+    auto it = last ? members_.end() : members_.begin() + (LowerBound(key) - members_.cbegin());
     if (it == members_.end() || it->first != key) it = members_.insert(it, Member(std::string(key), Json()));
     return it->second;
 }
