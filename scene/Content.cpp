@@ -39,47 +39,48 @@ bool IsFiniteNumber(const ContentChecker::Json& value) {
 }  // namespace
 
 // The rules below are written out only for a message: most values are fine.
-bool ContentChecker::Number(const Json& value, const Where& item, float* out, Bound bound, const char* unit) {
+bool ContentChecker::Number(const Json& value, const std::string& item, float* out, Bound bound,
+                            const char* unit) {
     const double v = IsFiniteNumber(value) ? value.AsDouble() : 0;
     if (!IsFiniteNumber(value) || (bound == Bound::AboveZero && v <= 0) ||
         (bound == Bound::AtLeastZero && v < 0))
-        return Fail(item.Text(), std::string("must be a number") + unit + BoundText(bound));
+        return Fail(item, std::string("must be a number") + unit + BoundText(bound));
     *out = static_cast<float>(v);
     return true;
 }
 
-bool ContentChecker::NumberIn(const Json& value, const Where& item, float* out, float least, float most,
+bool ContentChecker::NumberIn(const Json& value, const std::string& item, float* out, float least, float most,
                               const char* unit) {
     const double v = IsFiniteNumber(value) ? value.AsDouble() : 0;
     if (!IsFiniteNumber(value) || v < least || v > most)
-        return Fail(item.Text(), std::string("must be a number") + unit + " from " + host::FloatText(least) +
-                                     " to " + host::FloatText(most));
+        return Fail(item, std::string("must be a number") + unit + " from " + host::FloatText(least) +
+                              " to " + host::FloatText(most));
     *out = static_cast<float>(v);
     return true;
 }
 
-bool ContentChecker::Whole(const Json& value, const Where& item, int* out, int least, int most) {
+bool ContentChecker::Whole(const Json& value, const std::string& item, int* out, int least, int most) {
     const double v = IsFiniteNumber(value) ? value.AsDouble() : 0;
     if (!IsFiniteNumber(value) || v != std::floor(v) || v < least || v > most)
-        return Fail(item.Text(),
+        return Fail(item,
                     "must be a whole number from " + std::to_string(least) + " to " + std::to_string(most));
     *out = static_cast<int>(v);
     return true;
 }
 
-bool ContentChecker::Flag(const Json& value, const Where& item, bool* out) {
-    if (!value.IsBool()) return Fail(item.Text(), "must be true or false");
+bool ContentChecker::Flag(const Json& value, const std::string& item, bool* out) {
+    if (!value.IsBool()) return Fail(item, "must be true or false");
     *out = value.AsBool();
     return true;
 }
 
-bool ContentChecker::Text(const Json& value, const Where& item, std::string* out) {
-    if (!value.IsString()) return Fail(item.Text(), "must be a string");
+bool ContentChecker::Text(const Json& value, const std::string& item, std::string* out) {
+    if (!value.IsString()) return Fail(item, "must be a string");
     *out = value.AsString();
     return true;
 }
 
-bool ContentChecker::Choice(const Json& value, const Where& item, int* index,
+bool ContentChecker::Choice(const Json& value, const std::string& item, int* index,
                             std::span<const char* const> words) {
     if (value.IsString())
         for (std::size_t i = 0; i < words.size(); ++i)
@@ -89,7 +90,7 @@ bool ContentChecker::Choice(const Json& value, const Where& item, int* index,
             }
     std::string list;
     for (const char* w : words) list += (list.empty() ? "" : ", ") + std::string(w);
-    return Fail(item.Text(), "must be one of " + list);
+    return Fail(item, "must be one of " + list);
 }
 
 bool ContentChecker::NumbersByName(const Json& value, const std::string& item,
@@ -124,8 +125,7 @@ bool ContentFields::StartReading() {
     if (!value_.IsObject()) return checker_.Fail(item_.empty() ? "(top level)" : item_, "must be an object");
     for (const auto& [key, ignored] : value_.Members()) {
         bool known = false;
-        // The first letters tell most names apart without a whole comparison.
-        for (const Known& k : known_) known = known || (key[0] == k.name[0] && key == k.name);
+        for (const Known& k : known_) known = known || key == k.name;
         if (!known) return checker_.Fail(ContentChecker::Join(item_, key), "unknown field");
     }
     for (const Known& k : known_)
@@ -137,7 +137,6 @@ bool ContentFields::StartReading() {
 
 const ContentChecker::Json* ContentFields::Take(const char* name, Presence presence) {
     if (!reading_) {
-        if (known_.empty()) known_.reserve(kFieldsMostLists);
         known_.push_back({name, presence});
         return nullptr;
     }

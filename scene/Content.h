@@ -49,31 +49,18 @@ public:
     template <class FieldList>
     bool Object(const Json& value, const std::string& item, const FieldList& fields);
 
-    // Where a value is in the file, for messages: an item's path, or a field of an
-    // item. The two are joined only when a message is written.
-    class Where {
-    public:
-        Where(const std::string& item) : item_(item) {}
-        Where(const std::string& item, const char* field) : item_(item), field_(field) {}
-        std::string Text() const { return field_ ? Join(item_, field_) : item_; }
-
-    private:
-        const std::string& item_;
-        const char* field_ = nullptr;
-    };
-
     // The readers of one value found at `item` (its path in the file); false after a Fail.
     // A finite number; `unit` goes into the message ("must be a number of seconds > 0").
-    bool Number(const Json& value, const Where& item, float* out, Bound bound, const char* unit);
+    bool Number(const Json& value, const std::string& item, float* out, Bound bound, const char* unit);
     // A finite number from `least` to `most`, both included.
-    bool NumberIn(const Json& value, const Where& item, float* out, float least, float most,
+    bool NumberIn(const Json& value, const std::string& item, float* out, float least, float most,
                   const char* unit);
     // A whole number from `least` to `most`, both included.
-    bool Whole(const Json& value, const Where& item, int* out, int least, int most);
-    bool Flag(const Json& value, const Where& item, bool* out);
-    bool Text(const Json& value, const Where& item, std::string* out);
+    bool Whole(const Json& value, const std::string& item, int* out, int least, int most);
+    bool Flag(const Json& value, const std::string& item, bool* out);
+    bool Text(const Json& value, const std::string& item, std::string* out);
     // One of a fixed list of words; *index gets its place in the list.
-    bool Choice(const Json& value, const Where& item, int* index, std::span<const char* const> words);
+    bool Choice(const Json& value, const std::string& item, int* index, std::span<const char* const> words);
     // Says what is wrong with a key of an object of names (empty: fine).
     using KeyCheck = std::string (*)(const std::string& key);
     // An object whose keys are names, each checked by `key`, and whose values are numbers.
@@ -114,28 +101,32 @@ public:
     // The field's value when it is to be read now: in the reading run, when it is
     // there and nothing has failed yet; else null. For fields of a shape of their own.
     const ContentChecker::Json* Take(const char* name, Presence presence);
-    // The field's path in the file, for messages.
-    std::string Item(const char* name) const { return ContentChecker::Join(item_, name); }
-    // The same, joined only for a message.
-    ContentChecker::Where At(const char* name) const { return {item_, name}; }
+    // The field's path in the file, for messages. Written into one buffer, which
+    // holds it until the next call: a reader takes it as it stands, a nested object
+    // a copy of its own.
+    const std::string& Item(const char* name) const {
+        path_.assign(item_);
+        if (!item_.empty()) path_ += '.';
+        return path_ += name;
+    }
     ContentChecker& checker() { return checker_; }
 
     using Bound = ContentChecker::Bound;
     void Number(const char* name, float* out, Bound bound = Bound::Any, const char* unit = "",
                 Presence presence = Required) {
-        if (auto* v = Take(name, presence)) checker_.Number(*v, At(name), out, bound, unit);
+        if (auto* v = Take(name, presence)) checker_.Number(*v, Item(name), out, bound, unit);
     }
     void NumberIn(const char* name, float* out, float least, float most, const char* unit = "") {
-        if (auto* v = Take(name, Required)) checker_.NumberIn(*v, At(name), out, least, most, unit);
+        if (auto* v = Take(name, Required)) checker_.NumberIn(*v, Item(name), out, least, most, unit);
     }
     void Whole(const char* name, int* out, int least, int most) {
-        if (auto* v = Take(name, Required)) checker_.Whole(*v, At(name), out, least, most);
+        if (auto* v = Take(name, Required)) checker_.Whole(*v, Item(name), out, least, most);
     }
     void Flag(const char* name, bool* out, Presence presence = Required) {
-        if (auto* v = Take(name, presence)) checker_.Flag(*v, At(name), out);
+        if (auto* v = Take(name, presence)) checker_.Flag(*v, Item(name), out);
     }
     void Text(const char* name, std::string* out, Presence presence = Required) {
-        if (auto* v = Take(name, presence)) checker_.Text(*v, At(name), out);
+        if (auto* v = Take(name, presence)) checker_.Text(*v, Item(name), out);
     }
     // One of `words`, kept as the word itself.
     void Word(const char* name, std::string* out, std::span<const char* const> words,
@@ -144,7 +135,7 @@ public:
     template <class Enum>
     void Choice(const char* name, Enum* out, std::span<const char* const> words) {
         int index = 0;
-        if (auto* v = Take(name, Required); v && checker_.Choice(*v, At(name), &index, words))
+        if (auto* v = Take(name, Required); v && checker_.Choice(*v, Item(name), &index, words))
             *out = static_cast<Enum>(index);
     }
     void NumbersByName(const char* name, std::map<std::string, float>* out, const char* whatItHolds,
@@ -155,7 +146,7 @@ public:
     // A nested object, read by its own field list.
     template <class FieldList>
     void Object(const char* name, const FieldList& fields) {
-        if (auto* v = Take(name, Required)) checker_.Object(*v, Item(name), fields);
+        if (auto* v = Take(name, Required)) checker_.Object(*v, std::string(Item(name)), fields);
     }
     // An optional nested object: when it is there, `out` holds a value read by
     // `fields`, a field list of (ContentFields&, T&).
@@ -163,7 +154,7 @@ public:
     void Object(const char* name, std::optional<T>* out, const FieldList& fields) {
         if (auto* v = Take(name, Optional)) {
             T& read = out->emplace();
-            checker_.Object(*v, Item(name), [&](ContentFields& f) { fields(f, read); });
+            checker_.Object(*v, std::string(Item(name)), [&](ContentFields& f) { fields(f, read); });
         }
     }
     // A list of objects, each read into a new element by `fields`, a field list of
@@ -185,14 +176,12 @@ private:
         Presence presence;
     };
 
-    // Room for the fields of most field lists at once.
-    static constexpr std::size_t kFieldsMostLists = 16;
-
     ContentChecker& checker_;
     const ContentChecker::Json& value_;
     const std::string& item_;
     bool reading_ = false;
     std::vector<Known> known_;
+    mutable std::string path_;
 };
 
 template <class FieldList>
