@@ -110,6 +110,20 @@ std::string_view FieldOf(std::string_view key) {
 // by the field a key ends in; false for a key that is not one of theirs.
 bool ExpeditionSense(std::string_view key, Sense* sense) {
     const std::string_view field = FieldOf(key);
+    // Most keys are a place's: they are told apart first.
+    if (StartsWith(key, "place[")) {
+        if (StartsWith(field, "goodsNumber") || field == "enemyHp" || field == "enemyAttack") {
+            *sense = kAmount;
+        } else if (field == "enemyDodge") {
+            *sense = kDodge;
+        } else if (field == "button01Type") {
+            // A fight, a loot, or no action.
+            *sense = Sense::Between(0, 2);
+        } else {
+            return false;
+        }
+        return true;
+    }
     const bool fighter =
         StartsWith(key, "Player.") || StartsWith(key, "Player01.") || StartsWith(key, "enemy.");
     if (key == "Player.position") {
@@ -147,14 +161,6 @@ bool ExpeditionSense(std::string_view key, Sense* sense) {
         *sense = kAmount;
     } else if (key == "EncountersEnemyManager.dodgeList") {
         *sense = kDodge;
-    } else if (StartsWith(key, "place[") &&
-               (StartsWith(field, "goodsNumber") || field == "enemyHp" || field == "enemyAttack")) {
-        *sense = kAmount;
-    } else if (StartsWith(key, "place[") && field == "enemyDodge") {
-        *sense = kDodge;
-    } else if (StartsWith(key, "place[") && field == "button01Type") {
-        // A fight, a loot, or no action.
-        *sense = Sense::Between(0, 2);
     } else if (StartsWith(key, "otherGoods[") && field == "a") {
         *sense = Sense::Between(0, 1);
     } else if (StartsWith(key, "ButtonCooldown[") && field == "maxCD") {
