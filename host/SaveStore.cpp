@@ -33,11 +33,14 @@ struct SaveStore::Bound final : SaveStore::Value {
     T* const target;
 };
 
+SaveStore::SaveStore() = default;
+SaveStore::~SaveStore() = default;
+
 // Registration ----------------------------------------------------------------
 
 template <class T>
 void SaveStore::Register(const std::string& key, T* value, Persist p, const Sense& sense) {
-    values_[key] = std::make_shared<Bound<T>>(value, p, sense);
+    values_[key] = std::make_unique<Bound<T>>(value, p, sense);
 }
 
 // The registrable types: one line for each codec.
