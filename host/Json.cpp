@@ -149,21 +149,23 @@ private:
     bool Object(Json* out, int depth) {
         if (depth > Json::kMostNesting) return false;
         ++at_;  // {
-        *out = Json::NewObject();
+        std::vector<Json::Member> members;
+        members.reserve(8);
         SkipSpace();
-        if (Take('}')) return true;
-        do {
-            SkipSpace();
-            std::string key;
-            if (Peek() != '"' || !String(&key)) return false;
-            SkipSpace();
-            if (!Take(':')) return false;
-            Json value;
-            if (!Value(&value, depth)) return false;
-            (*out)[key] = std::move(value);
-            SkipSpace();
-        } while (Take(','));
-        return Take('}');
+        if (!Take('}')) {
+            do {
+                SkipSpace();
+                Json::Member& m = members.emplace_back();
+                if (Peek() != '"' || !String(&m.first)) return false;
+                SkipSpace();
+                if (!Take(':')) return false;
+                if (!Value(&m.second, depth)) return false;
+                SkipSpace();
+            } while (Take(','));
+            if (!Take('}')) return false;
+        }
+        *out = Json::ObjectOf(std::move(members));
+        return true;
     }
 
     // Four hex digits after "\u".
@@ -386,6 +388,26 @@ Json Json::NewObject(std::initializer_list<Member> members) {
     Json j;
     j.type_ = Type::Object;
     for (const Member& m : members) j[m.first] = m.second;
+    return j;
+}
+
+Json Json::ObjectOf(std::vector<Member> members) {
+    Json j;
+    j.type_ = Type::Object;
+    // The members' places sorted by key, equal keys in their order (an insertion
+    // sort: objects are small), then each member moved once, the last of equal keys kept.
+    std::vector<std::uint32_t> order(members.size());
+    for (std::uint32_t i = 0; i < order.size(); ++i) {
+        std::uint32_t at = i;
+        for (; at > 0 && members[i].first < members[order[at - 1]].first; --at) order[at] = order[at - 1];
+        order[at] = i;
+    }
+    j.members_.reserve(members.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        Member& m = members[order[i]];
+        if (i + 1 < order.size() && members[order[i + 1]].first == m.first) continue;
+        j.members_.push_back(std::move(m));
+    }
     return j;
 }
 
