@@ -125,7 +125,8 @@ bool ContentFields::StartReading() {
     if (!value_.IsObject()) return checker_.Fail(item_.empty() ? "(top level)" : item_, "must be an object");
     for (const auto& [key, ignored] : value_.Members()) {
         bool known = false;
-        for (const Known& k : known_) known = known || key == k.name;
+        // The first letters tell most names apart without a whole comparison.
+        for (const Known& k : known_) known = known || (key[0] == k.name[0] && key == k.name);
         if (!known) return checker_.Fail(ContentChecker::Join(item_, key), "unknown field");
     }
     for (const Known& k : known_)
@@ -137,6 +138,7 @@ bool ContentFields::StartReading() {
 
 const ContentChecker::Json* ContentFields::Take(const char* name, Presence presence) {
     if (!reading_) {
+        if (known_.empty()) known_.reserve(kFieldsMostLists);
         known_.push_back({name, presence});
         return nullptr;
     }

@@ -176,6 +176,9 @@ private:
         Presence presence;
     };
 
+    // Room for the names of most field lists at once.
+    static constexpr std::size_t kFieldsMostLists = 16;
+
     ContentChecker& checker_;
     const ContentChecker::Json& value_;
     const std::string& item_;
