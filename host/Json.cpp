@@ -149,21 +149,23 @@ private:
     bool Object(Json* out, int depth) {
         if (depth > Json::kMostNesting) return false;
         ++at_;  // {
-        *out = Json::NewObject();
+        std::vector<Json::Member> members;
+        members.reserve(8);
         SkipSpace();
-        if (Take('}')) return true;
-        do {
-            SkipSpace();
-            std::string key;
-            if (Peek() != '"' || !String(&key)) return false;
-            SkipSpace();
-            if (!Take(':')) return false;
-            Json value;
-            if (!Value(&value, depth)) return false;
-            (*out)[key] = std::move(value);
-            SkipSpace();
-        } while (Take(','));
-        return Take('}');
+        if (!Take('}')) {
+            do {
+                SkipSpace();
+                Json::Member& m = members.emplace_back();
+                if (Peek() != '"' || !String(&m.first)) return false;
+                SkipSpace();
+                if (!Take(':')) return false;
+                if (!Value(&m.second, depth)) return false;
+                SkipSpace();
+            } while (Take(','));
+            if (!Take('}')) return false;
+        }
+        *out = Json::ObjectOf(std::move(members));
+        return true;
     }
 
     // Four hex digits after "\u".
@@ -224,25 +226,32 @@ private:
         return true;
     }
 
+    // Characters that stand for themselves are copied a run at a time.
     bool String(std::string* out) {
         ++at_;  // "
+        std::size_t run = at_;
         while (at_ < text_.size()) {
-            const char c = text_[at_];
+            const auto c = static_cast<unsigned char>(text_[at_]);
+            if (c >= 0x20 && c < 0x80 && c != '"' && c != '\\') {
+                ++at_;
+                continue;
+            }
+            if (c >= 0x80) {
+                std::size_t fine = 0;
+                const std::size_t length = SequenceLength(text_, at_, &fine);
+                if (length == 0) return false;
+                at_ += length;
+                continue;
+            }
+            out->append(text_.substr(run, at_ - run));
             if (c == '"') {
                 ++at_;
                 return true;
             }
-            if (c == '\\') {
-                ++at_;
-                if (!Escape(out)) return false;
-                continue;
-            }
-            if (static_cast<unsigned char>(c) < 0x20) return false;  // control characters are escaped
-            std::size_t fine = 0;
-            const std::size_t length = SequenceLength(text_, at_, &fine);
-            if (length == 0) return false;
-            out->append(text_.substr(at_, length));
-            at_ += length;
+            if (c != '\\') return false;  // control characters are escaped
+            ++at_;
+            if (!Escape(out)) return false;
+            run = at_;
         }
         return false;
     }
@@ -382,6 +391,26 @@ Json Json::NewObject(std::initializer_list<Member> members) {
     return j;
 }
 
+Json Json::ObjectOf(std::vector<Member> members) {
+    Json j;
+    j.type_ = Type::Object;
+    // The members' places sorted by key, equal keys in their order (an insertion
+    // sort: objects are small), then each member moved once, the last of equal keys kept.
+    std::vector<std::uint32_t> order(members.size());
+    for (std::uint32_t i = 0; i < order.size(); ++i) {
+        std::uint32_t at = i;
+        for (; at > 0 && members[i].first < members[order[at - 1]].first; --at) order[at] = order[at - 1];
+        order[at] = i;
+    }
+    j.members_.reserve(members.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        Member& m = members[order[i]];
+        if (i + 1 < order.size() && members[order[i + 1]].first == m.first) continue;
+        j.members_.push_back(std::move(m));
+    }
+    return j;
+}
+
 void Json::PushBack(Json element) {
     if (type_ != Type::Array) *this = NewArray();
     elements_.push_back(std::move(element));
@@ -402,7 +431,10 @@ const Json* Json::Find(const char* data, std::size_t size) const {
 Json& Json::MemberAt(const char* data, std::size_t size) {
     const std::string_view key(data, size);
     if (type_ != Type::Object) *this = NewObject();
-    auto it = members_.begin() + (LowerBound(key) - members_.cbegin());
+    // Objects are mostly built in the order of their keys: a key after the last
+    // one goes at the end without a search.
+    const bool last = members_.empty() || members_.back().first < key;
+    auto it = last ? members_.end() : members_.begin() + (LowerBound(key) - members_.cbegin());
     if (it == members_.end() || it->first != key) it = members_.insert(it, Member(std::string(key), Json()));
     return it->second;
 }

@@ -60,6 +60,8 @@ public:
     static Json NewArray(std::initializer_list<Json> elements = {});
     // Members given twice keep the last, as in a document.
     static Json NewObject(std::initializer_list<Member> members = {});
+    // The same from members in any order, taken over.
+    static Json ObjectOf(std::vector<Member> members);
 
     Type type() const { return type_; }
     bool IsNull() const { return type_ == Type::Null; }

@@ -1,5 +1,7 @@
 #include "host/Object.h"
 
+#include <utility>
+
 #include "host/Behaviour.h"
 #include "host/Collider2D.h"
 #include "host/Gate.h"
@@ -7,8 +9,8 @@
 
 namespace host {
 
-Object::Object(const ObjectInit& init)
-    : world_(init.world), name_(init.name), id_(init.id), parent_(init.parent) {
+Object::Object(ObjectInit&& init)
+    : world_(init.world), name_(std::move(init.name)), id_(std::move(init.id)), parent_(init.parent) {
     if (parent_) {
         parent_->children_.push_back(this);
         activeInHierarchy_ = parent_->activeInHierarchy_;

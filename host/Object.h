@@ -16,7 +16,8 @@ class Collider2D;
 class Object;
 class Gate;
 
-// What World::Create passes to every object's constructor.
+// What World::Create passes to every object's constructor, which takes its
+// strings over.
 struct ObjectInit {
     World* world;
     std::string name;
@@ -26,7 +27,7 @@ struct ObjectInit {
 
 class Object {
 public:
-    explicit Object(const ObjectInit& init);
+    explicit Object(ObjectInit&& init);
     virtual ~Object();
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;

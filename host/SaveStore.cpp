@@ -33,11 +33,14 @@ struct SaveStore::Bound final : SaveStore::Value {
     T* const target;
 };
 
+SaveStore::SaveStore() = default;
+SaveStore::~SaveStore() = default;
+
 // Registration ----------------------------------------------------------------
 
 template <class T>
 void SaveStore::Register(const std::string& key, T* value, Persist p, const Sense& sense) {
-    values_[key] = std::make_shared<Bound<T>>(value, p, sense);
+    values_[key] = std::make_unique<Bound<T>>(value, p, sense);
 }
 
 // The registrable types: one line for each codec.
@@ -60,6 +63,10 @@ bool SaveStore::SetSense(const std::string& key, const Sense& sense) {
     if (it == values_.end()) return false;
     it->second->sense = sense;
     return true;
+}
+
+void SaveStore::SetEverySense(Sense (*senseOf)(std::string_view key)) {
+    for (auto& [key, slot] : values_) slot->sense = senseOf(key);
 }
 
 void SaveStore::RegisterShown(Object* object) {

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace host {
@@ -105,6 +106,11 @@ struct Sense {
 
 class SaveStore {
 public:
+    SaveStore();
+    ~SaveStore();  // where a value's type is known
+    SaveStore(const SaveStore&) = delete;
+    SaveStore& operator=(const SaveStore&) = delete;
+
     // Binds a state key to a long-lived value. The store keeps floats, ints, bools,
     // strings, label texts (a ui::Text, restored through SetText so that the
     // renderer sees it), positions (a Vec3, saved as [x, y, z]), an object's own
@@ -143,6 +149,8 @@ public:
     // Gives a registered key its sense after the registration; false for a key
     // that is not registered.
     bool SetSense(const std::string& key, const Sense& sense);
+    // Gives every registered key the sense `senseOf` finds for it.
+    void SetEverySense(Sense (*senseOf)(std::string_view key));
     // The shown state (activeSelf) of an object, saved under its id.
     void RegisterShown(Object* object);
     // The interactable state of a button, saved under its id.
@@ -191,7 +199,7 @@ private:
     struct Value;
     template <class T>
     struct Bound;
-    std::map<std::string, std::shared_ptr<Value>> values_;
+    std::map<std::string, std::unique_ptr<Value>> values_;
     std::map<std::string, Object*> shown_;
     std::map<std::string, ui::Button*> interactable_;
     std::unique_ptr<SaveBackend> backend_;

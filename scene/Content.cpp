@@ -38,34 +38,32 @@ bool IsFiniteNumber(const ContentChecker::Json& value) {
 
 }  // namespace
 
+// The rules below are written out only for a message: most values are fine.
 bool ContentChecker::Number(const Json& value, const std::string& item, float* out, Bound bound,
                             const char* unit) {
-    const std::string rule = std::string("must be a number") + unit + BoundText(bound);
-    if (!IsFiniteNumber(value)) return Fail(item, rule);
-    const double v = value.AsDouble();
-    if ((bound == Bound::AboveZero && v <= 0) || (bound == Bound::AtLeastZero && v < 0))
-        return Fail(item, rule);
+    const double v = IsFiniteNumber(value) ? value.AsDouble() : 0;
+    if (!IsFiniteNumber(value) || (bound == Bound::AboveZero && v <= 0) ||
+        (bound == Bound::AtLeastZero && v < 0))
+        return Fail(item, std::string("must be a number") + unit + BoundText(bound));
     *out = static_cast<float>(v);
     return true;
 }
 
 bool ContentChecker::NumberIn(const Json& value, const std::string& item, float* out, float least, float most,
                               const char* unit) {
-    const std::string rule = std::string("must be a number") + unit + " from " + host::FloatText(least) +
-                             " to " + host::FloatText(most);
-    if (!IsFiniteNumber(value)) return Fail(item, rule);
-    const double v = value.AsDouble();
-    if (v < least || v > most) return Fail(item, rule);
+    const double v = IsFiniteNumber(value) ? value.AsDouble() : 0;
+    if (!IsFiniteNumber(value) || v < least || v > most)
+        return Fail(item, std::string("must be a number") + unit + " from " + host::FloatText(least) +
+                              " to " + host::FloatText(most));
     *out = static_cast<float>(v);
     return true;
 }
 
 bool ContentChecker::Whole(const Json& value, const std::string& item, int* out, int least, int most) {
-    const std::string rule =
-        "must be a whole number from " + std::to_string(least) + " to " + std::to_string(most);
-    if (!IsFiniteNumber(value)) return Fail(item, rule);
-    const double v = value.AsDouble();
-    if (v != std::floor(v) || v < least || v > most) return Fail(item, rule);
+    const double v = IsFiniteNumber(value) ? value.AsDouble() : 0;
+    if (!IsFiniteNumber(value) || v != std::floor(v) || v < least || v > most)
+        return Fail(item,
+                    "must be a whole number from " + std::to_string(least) + " to " + std::to_string(most));
     *out = static_cast<int>(v);
     return true;
 }
@@ -127,7 +125,8 @@ bool ContentFields::StartReading() {
     if (!value_.IsObject()) return checker_.Fail(item_.empty() ? "(top level)" : item_, "must be an object");
     for (const auto& [key, ignored] : value_.Members()) {
         bool known = false;
-        for (const Known& k : known_) known = known || key == k.name;
+        // The first letters tell most names apart without a whole comparison.
+        for (const Known& k : known_) known = known || (key[0] == k.name[0] && key == k.name);
         if (!known) return checker_.Fail(ContentChecker::Join(item_, key), "unknown field");
     }
     for (const Known& k : known_)
@@ -139,6 +138,7 @@ bool ContentFields::StartReading() {
 
 const ContentChecker::Json* ContentFields::Take(const char* name, Presence presence) {
     if (!reading_) {
+        if (known_.empty()) known_.reserve(kFieldsMostLists);
         known_.push_back({name, presence});
         return nullptr;
     }

@@ -101,8 +101,14 @@ public:
     // The field's value when it is to be read now: in the reading run, when it is
     // there and nothing has failed yet; else null. For fields of a shape of their own.
     const ContentChecker::Json* Take(const char* name, Presence presence);
-    // The field's path in the file, for messages.
-    std::string Item(const char* name) const { return ContentChecker::Join(item_, name); }
+    // The field's path in the file, for messages. Written into one buffer, which
+    // holds it until the next call: a reader takes it as it stands, a nested object
+    // a copy of its own.
+    const std::string& Item(const char* name) const {
+        path_.assign(item_);
+        if (!item_.empty()) path_ += '.';
+        return path_ += name;
+    }
     ContentChecker& checker() { return checker_; }
 
     using Bound = ContentChecker::Bound;
@@ -140,7 +146,7 @@ public:
     // A nested object, read by its own field list.
     template <class FieldList>
     void Object(const char* name, const FieldList& fields) {
-        if (auto* v = Take(name, Required)) checker_.Object(*v, Item(name), fields);
+        if (auto* v = Take(name, Required)) checker_.Object(*v, std::string(Item(name)), fields);
     }
     // An optional nested object: when it is there, `out` holds a value read by
     // `fields`, a field list of (ContentFields&, T&).
@@ -148,7 +154,7 @@ public:
     void Object(const char* name, std::optional<T>* out, const FieldList& fields) {
         if (auto* v = Take(name, Optional)) {
             T& read = out->emplace();
-            checker_.Object(*v, Item(name), [&](ContentFields& f) { fields(f, read); });
+            checker_.Object(*v, std::string(Item(name)), [&](ContentFields& f) { fields(f, read); });
         }
     }
     // A list of objects, each read into a new element by `fields`, a field list of
@@ -170,11 +176,15 @@ private:
         Presence presence;
     };
 
+    // Room for the names of most field lists at once.
+    static constexpr std::size_t kFieldsMostLists = 16;
+
     ContentChecker& checker_;
     const ContentChecker::Json& value_;
     const std::string& item_;
     bool reading_ = false;
     std::vector<Known> known_;
+    mutable std::string path_;
 };
 
 template <class FieldList>

@@ -3,16 +3,17 @@
 // for the renderer. The order of creation is the order on screen. Every node made
 // is also kept in an index by id, which the builder hands over with the rest of
 // its handles.
-#include <map>
 #include <string>
+#include <unordered_map>
 
 #include "host/Ui.h"
 #include "host/World.h"
 
 namespace scene {
 
-// Every node a screen's builder made, by id.
-using NodeIndex = std::map<std::string, host::Object*>;
+// Every node a screen's builder made, by id. Nothing walks it in order: a hash
+// map, as the world's own index, finds an id sooner than a tree of comparisons.
+using NodeIndex = std::unordered_map<std::string, host::Object*>;
 
 class NodeBuilder {
 public:

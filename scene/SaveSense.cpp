@@ -110,6 +110,20 @@ std::string_view FieldOf(std::string_view key) {
 // by the field a key ends in; false for a key that is not one of theirs.
 bool ExpeditionSense(std::string_view key, Sense* sense) {
     const std::string_view field = FieldOf(key);
+    // Most keys are a place's: they are told apart first.
+    if (StartsWith(key, "place[")) {
+        if (StartsWith(field, "goodsNumber") || field == "enemyHp" || field == "enemyAttack") {
+            *sense = kAmount;
+        } else if (field == "enemyDodge") {
+            *sense = kDodge;
+        } else if (field == "button01Type") {
+            // A fight, a loot, or no action.
+            *sense = Sense::Between(0, 2);
+        } else {
+            return false;
+        }
+        return true;
+    }
     const bool fighter =
         StartsWith(key, "Player.") || StartsWith(key, "Player01.") || StartsWith(key, "enemy.");
     if (key == "Player.position") {
@@ -147,14 +161,6 @@ bool ExpeditionSense(std::string_view key, Sense* sense) {
         *sense = kAmount;
     } else if (key == "EncountersEnemyManager.dodgeList") {
         *sense = kDodge;
-    } else if (StartsWith(key, "place[") &&
-               (StartsWith(field, "goodsNumber") || field == "enemyHp" || field == "enemyAttack")) {
-        *sense = kAmount;
-    } else if (StartsWith(key, "place[") && field == "enemyDodge") {
-        *sense = kDodge;
-    } else if (StartsWith(key, "place[") && field == "button01Type") {
-        // A fight, a loot, or no action.
-        *sense = Sense::Between(0, 2);
     } else if (StartsWith(key, "otherGoods[") && field == "a") {
         *sense = Sense::Between(0, 1);
     } else if (StartsWith(key, "ButtonCooldown[") && field == "maxCD") {
@@ -165,25 +171,22 @@ bool ExpeditionSense(std::string_view key, Sense* sense) {
     return true;
 }
 
+// The sense of a key by the part of the game it belongs to.
+Sense SenseOf(std::string_view key) {
+    Sense sense;
+    if (StartsWith(key, "goods.")) return StoreSense(key.substr(6));
+    if (StartsWith(key, "Belongings.")) return RucksackSense(key.substr(11));
+    if (ExpeditionSense(key, &sense)) return sense;
+    // Every text the scene keeps (labels, names, a place's drawn loot) is short;
+    // for a number this sets no range, and the test of the senses names any number
+    // left without one.
+    return Sense::Text(kMostTextBytes);
+}
+
 }  // namespace
 
 void GiveSaveSenses(host::SaveStore& store) {
-    for (const std::string& key : store.Keys()) {
-        const std::string_view k = key;
-        Sense sense;
-        if (StartsWith(k, "goods.")) {
-            store.SetSense(key, StoreSense(k.substr(6)));
-        } else if (StartsWith(k, "Belongings.")) {
-            store.SetSense(key, RucksackSense(k.substr(11)));
-        } else if (ExpeditionSense(k, &sense)) {
-            store.SetSense(key, sense);
-        } else {
-            // Every text the scene keeps (labels, names, a place's drawn loot) is
-            // short; for a number this sets no range, and the test of the senses
-            // names any number left without one.
-            store.SetSense(key, Sense::Text(kMostTextBytes));
-        }
-    }
+    store.SetEverySense(&SenseOf);
     for (const Known& known : kKnown) store.SetSense(known.key, known.sense);
 }
 

@@ -284,6 +284,30 @@ TEST(Json, RefusesDocumentsNestedTooDeeply) {
     }
 }
 
+// A document's members come in any order, and a key may be given more than once.
+TEST(Json, ParsedObjectsSortTheirKeysAndKeepTheLastOfEqualOnes) {
+    const struct {
+        const char* text;
+        const char* dumped;
+    } cases[] = {
+        {R"({})", R"({})"},
+        {R"({"b":1,"a":2})", R"({"a":2,"b":1})"},
+        {R"({"a":1,"b":2,"a":3})", R"({"a":3,"b":2})"},
+        {R"({"a":1,"a":2,"a":3})", R"({"a":3})"},
+        {R"({"c":{"y":1,"x":2,"y":3},"b":[{"q":1,"p":2}],"a":"\u00e9\n\"z\"\u4e2d"})",
+         R"({"a":"é\n\"z\"中","b":[{"p":2,"q":1}],"c":{"x":2,"y":3}})"},
+        // By bytes: '"' < 'z' < the lead byte of "é".
+        {R"({"é":1,"z":2,"a\"b":3,"a":4})", R"({"a":4,"a\"b":3,"z":2,"é":1})"},
+    };
+    for (const auto& c : cases) {
+        const std::optional<Json> parsed = Json::Parse(c.text);
+        ASSERT_TRUE(parsed) << c.text;
+        EXPECT_EQ(parsed->Dump(), c.dumped) << c.text;
+        for (const Json::Member& m : parsed->Members())
+            EXPECT_EQ(parsed->Find(m.first), &m.second) << c.text << ": " << m.first;
+    }
+}
+
 TEST(Json, ObjectsKeepTheirKeysSorted) {
     Json o;
     o["b"] = 1;
