@@ -69,7 +69,7 @@ constexpr FrameSlot kFrameOrder[] = {
     // The HUD copies the rucksack panel's labels once the walker and the rucksack wrote them.
     {"HudMirror", &AttachHudMirror},
     // The village's stock bar copies the counts once the store and the rucksack wrote them.
-    {"StockBar", &AttachStockBar},
+    {"StockBar", &AttachStockBar, &GateStockBar},
     // The target's mark, once the walker, its stop, places and encounters set the target.
     {"TargetMark", &AttachTargetMark},
     // The camera follows the walker's last step; a tap in the next frame reads it.
@@ -88,7 +88,7 @@ constexpr FrameSlot kFrameOrder[] = {
     {"Text", &AttachNumberButton},
     // The log's last messages, after everything that speaks in a frame; it starts
     // after the log's own start, so a restored history follows the opening line.
-    {"LogHistory", &AttachLogHistory},
+    {"LogHistory", &AttachLogHistory, &GateLogHistory},
 };
 
 }  // namespace

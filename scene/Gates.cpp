@@ -16,8 +16,10 @@
 #include "host/Gate.h"
 #include "host/World.h"
 #include "scene/Wiring.h"
+#include "scene/village/LogHistory.h"
 #include "scene/village/PriceTags.h"
 #include "scene/village/ShownLike.h"
+#include "scene/village/StockBar.h"
 
 namespace scene {
 namespace {
@@ -203,6 +205,21 @@ void GateClock(Wiring& w, Attached attached) {
         gate.ReadsField(clock.goods->peopleNumber);
         gate.Reads(clock.houseButtonText).Reads(clock.fireButtonText).Reads(clock.hamletsButtonText);
     });
+}
+
+// The bar reads the counts it copies and the buttons that pay with each good (their
+// shown and enabled states), and writes the copies and the cells.
+void GateStockBar(Wiring& w, Attached attached) {
+    ForEach<StockBar>(attached, [&w](StockBar& bar) {
+        host::Gate& gate = w.world.GateOf(bar);
+        for (const auto& [count, copy] : bar.copies) gate.Reads(count).Reads(copy);
+        for (const auto& [cell, button] : bar.payers) gate.Reads(cell).Reads(button);
+    });
+}
+
+// The history reads the log's bubbles: a new one changes the log.
+void GateLogHistory(Wiring& w, Attached attached) {
+    ForEach<LogHistory>(attached, [&w](LogHistory& history) { w.world.GateOf(history).Reads(history.log); });
 }
 
 }  // namespace scene

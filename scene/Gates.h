@@ -35,5 +35,7 @@ void GatePlaces(Wiring& w, Attached attached);
 void GateIcons(Wiring& w, Attached attached);
 void GateLootCompanions(Wiring& w, Attached attached);
 void GateClock(Wiring& w, Attached attached);
+void GateStockBar(Wiring& w, Attached attached);
+void GateLogHistory(Wiring& w, Attached attached);
 
 }  // namespace scene
