@@ -230,6 +230,9 @@ private:
     struct Running {
         std::uint32_t slot;
         Gate* gate;  // its gate while frames are change-driven: a skip looks at the gate alone
+        // On the first of a run of gates that read fields (Gate::LeadRun): where the
+        // run ends in this list; 0 elsewhere.
+        std::uint32_t runEnd = 0;
     };
     std::vector<Running> running_;
     bool runningChanged_ = true;
