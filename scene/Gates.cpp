@@ -49,9 +49,14 @@ void ReadsTree(host::Gate& gate, const host::Object* object) {
     for (const host::Object* child : object->children()) ReadsTree(gate, child);
 }
 
-// Where an object stands in the world: it and every ancestor.
-void ReadsPlacement(host::Gate& gate, const host::Object* object) {
-    for (; object; object = object->parent()) gate.Reads(object);
+// Where an object stands in the world: it and every ancestor; with a flag, only
+// while the flag is set.
+void ReadsPlacement(host::Gate& gate, const host::Object* object, const bool* onlyWhile = nullptr) {
+    for (; object; object = object->parent())
+        if (onlyWhile)
+            gate.ReadsWhile(*onlyWhile, object);
+        else
+            gate.Reads(object);
 }
 
 template <class T>
@@ -159,7 +164,9 @@ std::vector<host::FieldWatch::Bytes> OpenedMarks(const Wiring& w) {
 
 // A place reads its kind and marks, whether the village holds the mines, the
 // torches carried, the battle-loot panel, and, where a used place gives way to
-// another, where the walker stands; it writes its labels, sprite and trigger.
+// another, where the walker stands (only while its opened mark is set: a walker
+// far off cannot make an unused place give way); it writes its labels, sprite and
+// trigger.
 void GatePlaces(Wiring& w, Attached attached) {
     std::vector<host::FieldWatch::Bytes> reads = OpenedMarks(w);
     const goods& store = *w.b.store;
@@ -176,7 +183,7 @@ void GatePlaces(Wiring& w, Attached attached) {
         gate.Reads(p.goodsEventTextLabel).Reads(p.button01TextLabel).Reads(p.SanctuariesObj);
         ReadsTree(gate, &p.gameObject());
         ReadsPlacement(gate, &p.gameObject());
-        if (p.SanctuariesObj && !p.isGameOverEvent) ReadsPlacement(gate, p.playerobj);
+        if (p.SanctuariesObj && !p.isGameOverEvent) ReadsPlacement(gate, p.playerobj, &p.isOpenThis);
     });
 }
 
