@@ -195,7 +195,10 @@ void TriggerSystem::Refresh(int index) {
 }
 
 void TriggerSystem::Check() {
-    Settle([](const Collider2D&, const Collider2D&) { return true; });
+    for (auto [a, b] : Update()) {
+        Notify(*colliders_[a], *colliders_[b]);
+        Notify(*colliders_[b], *colliders_[a]);
+    }
 }
 
 void TriggerSystem::Settle(const PairFilter& report) {
@@ -209,6 +212,9 @@ void TriggerSystem::Settle(const PairFilter& report) {
 }
 
 const std::vector<std::pair<int, int>>& TriggerSystem::Update() {
+    entered_.clear();
+    // Nothing moved or changed: no pair can have started overlapping (most frames).
+    if (moved_.empty() && stale_.empty() && !rebuild_) return entered_;
     if (rebuild_ && autoCellSize_) ChooseCellSize();
 
     // Colliders under objects that moved or were shown or hidden.
