@@ -213,7 +213,7 @@ void World::StartScene() {
 void World::Frame(double dt) {
     // 1. Time. Anything may have been written since the last frame.
     ++stamp_;
-    std::int64_t step = std::llround(dt * Scheduler::kTicksPerSecond);
+    std::int64_t step = dt == kFrameSeconds ? kFrameTicks : std::llround(dt * Scheduler::kTicksPerSecond);
     if (step < 0) step = 0;
     ticks_ += step;
     ++frames_;
@@ -221,9 +221,8 @@ void World::Frame(double dt) {
     scheduler_.SetNow(ticks_);
 
     // 2. Fixed steps (a behaviour is started before its first fixed step).
-    const std::int64_t fixedTicks = std::llround(kFixedStepSeconds * Scheduler::kTicksPerSecond);
-    while (fixedTicks_ + fixedTicks <= ticks_) {
-        fixedTicks_ += fixedTicks;
+    while (fixedTicks_ + kFixedStepTicks <= ticks_) {
+        fixedTicks_ += kFixedStepTicks;
         RunStarts();
         RunFixedUpdates();
     }

@@ -84,6 +84,11 @@ class World {
 public:
     static constexpr double kFrameSeconds = 1.0 / 60.0;
     static constexpr double kFixedStepSeconds = 0.02;
+    // The same in ticks, rounded to the nearest (as std::llround would, at run time).
+    static constexpr std::int64_t kFrameTicks =
+        static_cast<std::int64_t>(kFrameSeconds * Scheduler::kTicksPerSecond + 0.5);
+    static constexpr std::int64_t kFixedStepTicks =
+        static_cast<std::int64_t>(kFixedStepSeconds * Scheduler::kTicksPerSecond + 0.5);
 
     World();
     ~World();
