@@ -25,7 +25,7 @@ constexpr FrameSlot kFrameOrder[] = {
     // The trap's and the hut's price tags, after the handlers whose presses change the counts.
     {"PriceTags", &AttachPriceTags, &GatePriceTags},
     // The button cooldowns come with the handlers, their press listeners after the handlers'.
-    {"ButtonCooldown", &AttachCooldowns},
+    {"ButtonCooldown", &AttachCooldowns, &GateCooldowns},
     // The unlock rules, then the row controllers, read the store the actions changed.
     {"Unlock", &AttachUnlock, &GateUnlock},
     // A row controller: after the unlock rules.

@@ -2,6 +2,7 @@
 
 #include "game/Scripts/Belongings.h"
 #include "game/Scripts/BelongingsUnlockSetActive.h"
+#include "game/Scripts/ButtonCooldown.h"
 #include "game/Scripts/CountdownTimerCheck.h"
 #include "game/Scripts/EncountersEnemyManager.h"
 #include "game/Scripts/GoodsUnlockSetActive.h"
@@ -87,6 +88,14 @@ void GatePriceTags(Wiring& w, Attached attached) {
     ForEach<PriceTags>(attached, [&w](PriceTags& tags) {
         host::Gate& gate = ReadsStore(w.world.GateOf(tags), *w.b.store);
         for (const auto& tag : w.screens.village.priceTags) gate.Reads(tag.button);
+    });
+}
+
+// A cooldown counts down the time left, which a press sets: an idle one has
+// nothing to do.
+void GateCooldowns(Wiring& w, Attached attached) {
+    ForEach<ButtonCooldown>(attached, [&w](ButtonCooldown& cooldown) {
+        w.world.GateOf(cooldown).ReadsField(cooldown.currentCD);
     });
 }
 

@@ -25,6 +25,7 @@ using Attached = std::span<host::Behaviour* const>;
 void GateStore(Wiring& w, Attached attached);
 void GateActionHandlers(Wiring& w, Attached attached);
 void GatePriceTags(Wiring& w, Attached attached);
+void GateCooldowns(Wiring& w, Attached attached);
 void GateUnlock(Wiring& w, Attached attached);
 void GateOverview(Wiring& w, Attached attached);
 void GateVillageLists(Wiring& w, Attached attached);
