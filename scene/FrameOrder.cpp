@@ -67,7 +67,7 @@ constexpr FrameSlot kFrameOrder[] = {
     // The battle panel's buttons follow what the fight and its loot left in the rucksack.
     {"BattleButtons", &AttachBattleButtons},
     // The HUD copies the rucksack panel's labels once the walker and the rucksack wrote them.
-    {"HudMirror", &AttachHudMirror},
+    {"HudMirror", &AttachHudMirror, &GateHudMirror},
     // The village's stock bar copies the counts once the store and the rucksack wrote them.
     {"StockBar", &AttachStockBar, &GateStockBar},
     // The target's mark, once the walker, its stop, places and encounters set the target.

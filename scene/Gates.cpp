@@ -17,6 +17,7 @@
 #include "host/Gate.h"
 #include "host/World.h"
 #include "scene/Wiring.h"
+#include "scene/map/HudMirror.h"
 #include "scene/village/LogHistory.h"
 #include "scene/village/PriceTags.h"
 #include "scene/village/ShownLike.h"
@@ -230,6 +231,14 @@ void GateStockBar(Wiring& w, Attached attached) {
         host::Gate& gate = w.world.GateOf(bar);
         for (const auto& [count, copy] : bar.copies) gate.Reads(count).Reads(copy);
         for (const auto& [cell, button] : bar.payers) gate.Reads(cell).Reads(button);
+    });
+}
+
+// The HUD reads the labels it copies and writes their copies.
+void GateHudMirror(Wiring& w, Attached attached) {
+    ForEach<HudMirror>(attached, [&w](HudMirror& mirror) {
+        host::Gate& gate = w.world.GateOf(mirror);
+        for (const auto& [label, copy] : mirror.copies) gate.Reads(label).Reads(copy);
     });
 }
 

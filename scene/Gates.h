@@ -37,6 +37,7 @@ void GateIcons(Wiring& w, Attached attached);
 void GateLootCompanions(Wiring& w, Attached attached);
 void GateClock(Wiring& w, Attached attached);
 void GateStockBar(Wiring& w, Attached attached);
+void GateHudMirror(Wiring& w, Attached attached);
 void GateLogHistory(Wiring& w, Attached attached);
 
 }  // namespace scene
