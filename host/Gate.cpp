@@ -22,18 +22,6 @@ FieldWatch::FieldWatch(std::vector<Bytes> ranges) : ranges_(std::move(ranges)) {
     }
 }
 
-bool FieldWatch::Covers(const void* at, std::size_t bytes) const {
-    auto inside = [at, bytes](const void* from, std::size_t size) {
-        const auto* a = static_cast<const unsigned char*>(at);
-        const auto* f = static_cast<const unsigned char*>(from);
-        return f <= a && a + bytes <= f + size;
-    };
-    if (ranges_.empty()) return inside(at_, bytes_);
-    for (const Bytes& r : ranges_)
-        if (inside(r.at, r.size)) return true;
-    return false;
-}
-
 bool FieldWatch::ChangedAnywhere() const {
     const unsigned char* seen = seen_.data();
     for (const Bytes& r : ranges_) {
@@ -62,23 +50,13 @@ void FieldWatch::Record() {
 
 Gate::Gate(World& world) : world_(world), storeWrites_(&world.saveStore().writesCount()) {}
 
-Gate& Gate::Reads(const Object* object) {
-    if (object) const_cast<Object*>(object)->AddWatcher(this);
+Gate& Gate::Reads(const Object* object, const bool* onlyWhile) {
+    if (object) const_cast<Object*>(object)->AddWatcher(this, onlyWhile);
     return *this;
 }
 
 Gate& Gate::ReadsShown(const Object* object) {
     if (object) const_cast<Object*>(object)->AddShownWatcher(this);
-    return *this;
-}
-
-Gate& Gate::ReadsWhile(const bool& flag, const Object* object) {
-    if (!object) return *this;
-    bool covered = false;
-    for (std::size_t i = 0; i < fieldCount_; ++i)
-        covered = covered || fields_[i].watch->Covers(&flag, sizeof flag);
-    if (!covered) ReadsField(flag);
-    const_cast<Object*>(object)->AddWatcher(this, &flag);
     return *this;
 }
 

@@ -50,8 +50,6 @@ public:
         return ranges_.empty() && at == at_ && bytes == bytes_;
     }
     bool Watches(const std::vector<Bytes>& ranges) const { return ranges == ranges_; }
-    // Whether every byte from `at` on for `bytes` is among the watched ones.
-    bool Covers(const void* at, std::size_t bytes) const;
 
 private:
     // Up to eight bytes (a flag, a count) are kept in one word: most watches are
@@ -97,15 +95,14 @@ public:
     Gate& operator=(const Gate&) = delete;
 
     // What the gated work reads. An object is watched for any change of its own
-    // (not of its children); fields are watched byte by byte.
-    Gate& Reads(const Object* object);
+    // (not of its children); fields are watched byte by byte. With `onlyWhile`, the
+    // object is read only while that flag is set: its changes while the flag is
+    // down are not heard. The flag going up is a change the gate must see: the flag
+    // must be among the fields it reads.
+    Gate& Reads(const Object* object, const bool* onlyWhile = nullptr);
     // Only whether it is shown (activeSelf): a walker that moves every frame but
     // is seldom hidden.
     Gate& ReadsShown(const Object* object);
-    // An object read only while a flag is set: its changes while the flag is down
-    // are not heard. The flag going up is a change the gate must see, so the flag
-    // is read as a field too (unless a field read already covers it).
-    Gate& ReadsWhile(const bool& flag, const Object* object);
     Gate& ReadsBytes(const void* at, std::size_t bytes);
     // Fields of many objects, watched as one (cheaper than one watch each, and a
     // change of one makes every reader due).

@@ -195,17 +195,18 @@ void TriggerSystem::Refresh(int index) {
 }
 
 void TriggerSystem::Check() {
-    for (auto [a, b] : Update()) {
-        Notify(*colliders_[a], *colliders_[b]);
-        Notify(*colliders_[b], *colliders_[a]);
-    }
+    Tell(nullptr);
 }
 
 void TriggerSystem::Settle(const PairFilter& report) {
+    Tell(&report);
+}
+
+void TriggerSystem::Tell(const PairFilter* report) {
     for (auto [a, b] : Update()) {
         Collider2D& ca = *colliders_[a];
         Collider2D& cb = *colliders_[b];
-        if (!report || !report(ca, cb)) continue;
+        if (report && !(*report && (*report)(ca, cb))) continue;
         Notify(ca, cb);
         Notify(cb, ca);
     }

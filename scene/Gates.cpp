@@ -54,11 +54,7 @@ void ReadsTree(host::Gate& gate, const host::Object* object) {
 // Where an object stands in the world: it and every ancestor; with a flag, only
 // while the flag is set.
 void ReadsPlacement(host::Gate& gate, const host::Object* object, const bool* onlyWhile = nullptr) {
-    for (; object; object = object->parent())
-        if (onlyWhile)
-            gate.ReadsWhile(*onlyWhile, object);
-        else
-            gate.Reads(object);
+    for (; object; object = object->parent()) gate.Reads(object, onlyWhile);
 }
 
 template <class T>
@@ -174,9 +170,9 @@ std::vector<host::FieldWatch::Bytes> OpenedMarks(const Wiring& w) {
 
 // A place reads its kind and marks, whether the village holds the mines, the
 // torches carried, the battle-loot panel, and, where a used place gives way to
-// another, where the walker stands (only while its opened mark is set: a walker
-// far off cannot make an unused place give way); it writes its labels, sprite and
-// trigger.
+// another, where the walker stands (only while its opened mark, read among the
+// marks, is set: a walker far off cannot make an unused place give way); it writes
+// its labels, sprite and trigger.
 void GatePlaces(Wiring& w, Attached attached) {
     std::vector<host::FieldWatch::Bytes> reads = OpenedMarks(w);
     const goods& store = *w.b.store;
@@ -243,8 +239,8 @@ void GateHudMirror(Wiring& w, Attached attached) {
 }
 
 // The history reads the log's bubbles: a new one changes the log.
-void GateLogHistory(Wiring& w, Attached attached) {
-    ForEach<LogHistory>(attached, [&w](LogHistory& history) { w.world.GateOf(history).Reads(history.log); });
+void GateLogHistory(Wiring& w, Attached) {
+    if (LogHistory* history = w.b.logHistory) w.world.GateOf(*history).Reads(history->log);
 }
 
 }  // namespace scene

@@ -262,8 +262,8 @@ TEST(ChangeDriven, FailsWhenAGateMissesWhatItsRuleReads) {
 
 // A rule of the fixture's own that copies a label while a flag is up, beside two
 // of its own that raise and lower the flag and rewrite the label on their own
-// beats, in no step with each other. Its gate reads the label while the flag is
-// up when `readsWhileUp`, and only the flag otherwise.
+// beats, in no step with each other. Its gate reads the flag, and the label while
+// the flag is up when `readsWhileUp`.
 Plant CopyWhileAFlagIsUp(bool readsWhileUp) {
     struct Beats : host::Behaviour {
         bool up = false;
@@ -292,11 +292,8 @@ Plant CopyWhileAFlagIsUp(bool readsWhileUp) {
         auto& copy = label.AddBehaviour<CopyWhileUp>();
         copy.beats = &beats;
         copy.label = &label;
-        host::Gate& gate = world.GateOf(copy).Reads(&label);
-        if (readsWhileUp)
-            gate.ReadsWhile(beats.up, &source);
-        else
-            gate.ReadsField(beats.up);
+        host::Gate& gate = world.GateOf(copy).Reads(&label).ReadsField(beats.up);
+        if (readsWhileUp) gate.Reads(&source, &beats.up);
     };
 }
 
