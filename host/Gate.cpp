@@ -50,8 +50,8 @@ void FieldWatch::Record() {
 
 Gate::Gate(World& world) : world_(world), storeWrites_(&world.saveStore().writesCount()) {}
 
-Gate& Gate::Reads(const Object* object) {
-    if (object) const_cast<Object*>(object)->AddWatcher(this);
+Gate& Gate::Reads(const Object* object, const bool* onlyWhile) {
+    if (object) const_cast<Object*>(object)->AddWatcher(this, onlyWhile);
     return *this;
 }
 
@@ -89,6 +89,32 @@ void Gate::WakeUp() {
     world_.OnGateWoken();
 }
 
+std::uint64_t Gate::Stamp() const {
+    return world_.stamp();
+}
+
+void Gate::LeadRun() {
+    runFields_.clear();
+    runQuiet_ = false;
+}
+
+void Gate::JoinRun(Gate& lead) {
+    run_ = &lead;
+    lead.runQuiet_ = false;
+    for (std::size_t i = 0; i < fieldCount_; ++i) {
+        bool known = false;
+        for (const Seen& f : lead.runFields_) known = known || f.watch == fields_[i].watch;
+        if (!known) lead.runFields_.push_back({fields_[i].watch, 0});
+    }
+}
+
+void Gate::RunSettled() {
+    runQuiet_ = true;
+    runStoreWrites_ = *storeWrites_;
+    const std::uint64_t stamp = world_.stamp();
+    for (Seen& f : runFields_) f.version = f.watch->Version(stamp);
+}
+
 bool Gate::FieldsChanged() {
     const std::uint64_t stamp = world_.stamp();
     for (std::size_t i = 0; i < fieldCount_; ++i)
@@ -97,6 +123,8 @@ bool Gate::FieldsChanged() {
 }
 
 void Gate::BeforeRun() {
+    // A run of its own (a fixed step's too) may leave it due without a tell.
+    if (run_) run_->runQuiet_ = false;
     const std::uint64_t stamp = world_.stamp();
     for (std::size_t i = 0; i < fieldCount_; ++i) fields_[i].version = fields_[i].watch->Version(stamp);
     for (Seen& f : own_) f.version = f.watch->Version(stamp);

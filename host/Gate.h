@@ -95,8 +95,11 @@ public:
     Gate& operator=(const Gate&) = delete;
 
     // What the gated work reads. An object is watched for any change of its own
-    // (not of its children); fields are watched byte by byte.
-    Gate& Reads(const Object* object);
+    // (not of its children); fields are watched byte by byte. With `onlyWhile`, the
+    // object is read only while that flag is set: its changes while the flag is
+    // down are not heard. The flag going up is a change the gate must see: the flag
+    // must be among the fields it reads.
+    Gate& Reads(const Object* object, const bool* onlyWhile = nullptr);
     // Only whether it is shown (activeSelf): a walker that moves every frame but
     // is seldom hidden.
     Gate& ReadsShown(const Object* object);
@@ -144,12 +147,32 @@ public:
     // Something watched changed (objects tell their gates as they change).
     void MarkDue() {
         due_ = true;
+        if (run_) run_->runQuiet_ = false;
         if (asleep_) WakeUp();
     }
     // A gate that reads no fields can only become due by being told so: until then
     // the frame need not look at its behaviour at all.
     bool CanSleep() const { return fieldCount_ == 0; }
     bool asleep() const { return asleep_; }
+    bool readsFields() const { return fieldCount_ != 0; }
+
+    // Gates that read fields, one after another in a frame, are looked at as one
+    // run: while none of them was told of a change or ran, and no field any of them
+    // reads changed, since they were all last found not due, none of them is due,
+    // and the frame passes the whole run with one look. The first gate of a run
+    // keeps what the run saw; every gate of it, the first too, joins it.
+    void LeadRun();
+    void JoinRun(Gate& lead);
+    // On the first gate: whether the whole run is known not due.
+    bool RunQuiet() {
+        if (!runQuiet_ || runStoreWrites_ != *storeWrites_) return false;
+        const std::uint64_t stamp = Stamp();
+        for (Seen& f : runFields_)
+            if (f.watch->Version(stamp) != f.version) return false;
+        return true;
+    }
+    // On the first gate: every gate of the run has just been found not due.
+    void RunSettled();
     void FallAsleep() { asleep_ = true; }
     void WakeUp();
 
@@ -159,6 +182,7 @@ private:
         std::uint64_t version = 0;
     };
     bool FieldsChanged();
+    std::uint64_t Stamp() const;
 
     World& world_;
     const std::uint64_t* storeWrites_;  // the save store's count of writes
@@ -175,6 +199,14 @@ private:
     std::uint64_t editsBefore_ = 0;
     std::size_t devLinesBefore_ = 0;
     std::uint64_t storeWritesSeen_ = 0;
+    // The run this gate belongs to, by its first gate (a gate no longer in a run
+    // may still point at one: it only makes that run look again).
+    Gate* run_ = nullptr;
+    // On the first gate of a run: every field the run reads, at the versions all
+    // its gates had seen when it was last found not due.
+    std::vector<Seen> runFields_;
+    std::uint64_t runStoreWrites_ = 0;
+    bool runQuiet_ = false;
 };
 
 }  // namespace host

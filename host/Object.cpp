@@ -83,10 +83,14 @@ void Object::MarkChanged() {
     world_->MarkChanged(this);
 }
 
-void Object::AddWatcher(Gate* gate) {
-    for (Gate* g : watchers_)
-        if (g == gate) return;
-    watchers_.push_back(gate);
+void Object::AddWatcher(Gate* gate, const bool* onlyWhile) {
+    for (Watcher& w : watchers_)
+        if (w.gate == gate) {
+            // Read always, or while either of two flags: told always.
+            if (w.onlyWhile != onlyWhile) w.onlyWhile = nullptr;
+            return;
+        }
+    watchers_.push_back({gate, onlyWhile});
 }
 
 void Object::AddShownWatcher(Gate* gate) {
@@ -96,7 +100,8 @@ void Object::AddShownWatcher(Gate* gate) {
 }
 
 void Object::TellWatchers() {
-    for (Gate* g : watchers_) g->MarkDue();
+    for (const Watcher& w : watchers_)
+        if (!w.onlyWhile || *w.onlyWhile) w.gate->MarkDue();
 }
 
 void Object::Attach(std::unique_ptr<Behaviour> b, bool updates, bool fixedUpdates) {

@@ -114,8 +114,9 @@ private:
     }
 
     void Attach(std::unique_ptr<Behaviour> b, bool updates, bool fixedUpdates);
-    // Gates that read this object hear of each of its changes.
-    void AddWatcher(Gate* gate);
+    // Gates that read this object hear of each of its changes; those that read it
+    // only while a flag of theirs is set, only then.
+    void AddWatcher(Gate* gate, const bool* onlyWhile = nullptr);
     void AddShownWatcher(Gate* gate);
     void TellWatchers();
     void ChangeActive(bool active);
@@ -136,7 +137,11 @@ private:
     Vec3 scale_{1, 1, 1};
     std::vector<std::unique_ptr<Behaviour>> behaviours_;
     std::vector<std::unique_ptr<Collider2D>> colliders_;
-    std::vector<Gate*> watchers_;
+    struct Watcher {
+        Gate* gate;
+        const bool* onlyWhile;  // null: always told
+    };
+    std::vector<Watcher> watchers_;
     std::vector<Gate*> shownWatchers_;  // told only when activeSelf changes
 
     friend class World;

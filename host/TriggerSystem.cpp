@@ -195,20 +195,27 @@ void TriggerSystem::Refresh(int index) {
 }
 
 void TriggerSystem::Check() {
-    Settle([](const Collider2D&, const Collider2D&) { return true; });
+    Tell(nullptr);
 }
 
 void TriggerSystem::Settle(const PairFilter& report) {
+    Tell(&report);
+}
+
+void TriggerSystem::Tell(const PairFilter* report) {
     for (auto [a, b] : Update()) {
         Collider2D& ca = *colliders_[a];
         Collider2D& cb = *colliders_[b];
-        if (!report || !report(ca, cb)) continue;
+        if (report && !(*report && (*report)(ca, cb))) continue;
         Notify(ca, cb);
         Notify(cb, ca);
     }
 }
 
 const std::vector<std::pair<int, int>>& TriggerSystem::Update() {
+    entered_.clear();
+    // Nothing moved or changed: no pair can have started overlapping (most frames).
+    if (moved_.empty() && stale_.empty() && !rebuild_) return entered_;
     if (rebuild_ && autoCellSize_) ChooseCellSize();
 
     // Colliders under objects that moved or were shown or hidden.

@@ -78,6 +78,9 @@ private:
     void ChooseCellSize();
     void MarkStale(int index);
     void Refresh(int index);
+    // Tells both objects of each pair that started overlapping, of those `report`
+    // accepts; without a filter, of every one.
+    void Tell(const PairFilter* report);
     // Brings the contacts up to date; the pairs that started overlapping, in a fixed
     // order, valid until the next update.
     const std::vector<std::pair<int, int>>& Update();

@@ -126,6 +126,17 @@ void World::GatherRunning() {
             running_.push_back({static_cast<std::uint32_t>(i), gate});
     }
     runningChanged_ = false;
+    auto readsFields = [this](std::size_t k) { return running_[k].gate && running_[k].gate->readsFields(); };
+    for (std::size_t k = 0; k < running_.size(); ++k) {
+        std::size_t end = k;
+        while (end < running_.size() && readsFields(end)) ++end;
+        if (end - k < 2) continue;
+        Gate& lead = *running_[k].gate;
+        lead.LeadRun();
+        for (std::size_t m = k; m < end; ++m) running_[m].gate->JoinRun(lead);
+        running_[k].runEnd = static_cast<std::uint32_t>(end);
+        k = end - 1;
+    }
 }
 
 // Most frames no behaviour starts or stops running: the frame goes through the
@@ -142,21 +153,37 @@ void World::RunUpdates() {
     }
     if (runningChanged_) GatherRunning();
     std::size_t next = n;  // where the look at every flag begins, if it must
+    // The run of gates being looked at one by one: its first gate, its end, and the
+    // count of pieces of game code run when it began.
+    Gate* run = nullptr;
+    std::size_t runEnd = 0;
+    std::uint64_t stampAtRun = 0;
     for (std::size_t k = 0; k < running_.size(); ++k) {
         const Running& r = running_[k];
+        if (r.runEnd != 0) {
+            if (r.gate->RunQuiet()) {
+                k = r.runEnd - 1;
+                continue;
+            }
+            run = r.gate;
+            runEnd = r.runEnd;
+            stampAtRun = stamp_;
+        }
         const std::size_t i = r.slot;
         if (r.gate && !r.gate->Due()) {
             if (r.gate->CanSleep()) {
                 r.gate->FallAsleep();
                 fellAsleep_ = true;
             }
-            continue;
+        } else {
+            if (updaterRuns_[i]) Run(updaters_[i], &Behaviour::Update, true);
+            if (runningChanged_) {
+                next = i + 1;
+                break;
+            }
         }
-        if (updaterRuns_[i]) Run(updaters_[i], &Behaviour::Update, true);
-        if (runningChanged_) {
-            next = i + 1;
-            break;
-        }
+        // None of the run's gates was due: the next frames may pass it whole.
+        if (k + 1 == runEnd && stamp_ == stampAtRun) run->RunSettled();
     }
     for (std::size_t i = next; i < n; ++i)
         if (updaterRuns_[i]) Run(updaters_[i], &Behaviour::Update, true);
@@ -187,7 +214,7 @@ void World::StartScene() {
 void World::Frame(double dt) {
     // 1. Time. Anything may have been written since the last frame.
     ++stamp_;
-    std::int64_t step = std::llround(dt * Scheduler::kTicksPerSecond);
+    std::int64_t step = dt == kFrameSeconds ? kFrameTicks : std::llround(dt * Scheduler::kTicksPerSecond);
     if (step < 0) step = 0;
     ticks_ += step;
     ++frames_;
@@ -195,9 +222,8 @@ void World::Frame(double dt) {
     scheduler_.SetNow(ticks_);
 
     // 2. Fixed steps (a behaviour is started before its first fixed step).
-    const std::int64_t fixedTicks = std::llround(kFixedStepSeconds * Scheduler::kTicksPerSecond);
-    while (fixedTicks_ + fixedTicks <= ticks_) {
-        fixedTicks_ += fixedTicks;
+    while (fixedTicks_ + kFixedStepTicks <= ticks_) {
+        fixedTicks_ += kFixedStepTicks;
         RunStarts();
         RunFixedUpdates();
     }

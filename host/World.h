@@ -84,6 +84,11 @@ class World {
 public:
     static constexpr double kFrameSeconds = 1.0 / 60.0;
     static constexpr double kFixedStepSeconds = 0.02;
+    // The same in ticks, rounded to the nearest (as std::llround would, at run time).
+    static constexpr std::int64_t kFrameTicks =
+        static_cast<std::int64_t>(kFrameSeconds * Scheduler::kTicksPerSecond + 0.5);
+    static constexpr std::int64_t kFixedStepTicks =
+        static_cast<std::int64_t>(kFixedStepSeconds * Scheduler::kTicksPerSecond + 0.5);
 
     World();
     ~World();
@@ -230,6 +235,9 @@ private:
     struct Running {
         std::uint32_t slot;
         Gate* gate;  // its gate while frames are change-driven: a skip looks at the gate alone
+        // On the first of a run of gates that read fields (Gate::LeadRun): where the
+        // run ends in this list; 0 elsewhere.
+        std::uint32_t runEnd = 0;
     };
     std::vector<Running> running_;
     bool runningChanged_ = true;

@@ -25,7 +25,7 @@ constexpr FrameSlot kFrameOrder[] = {
     // The trap's and the hut's price tags, after the handlers whose presses change the counts.
     {"PriceTags", &AttachPriceTags, &GatePriceTags},
     // The button cooldowns come with the handlers, their press listeners after the handlers'.
-    {"ButtonCooldown", &AttachCooldowns},
+    {"ButtonCooldown", &AttachCooldowns, &GateCooldowns},
     // The unlock rules, then the row controllers, read the store the actions changed.
     {"Unlock", &AttachUnlock, &GateUnlock},
     // A row controller: after the unlock rules.
@@ -67,9 +67,9 @@ constexpr FrameSlot kFrameOrder[] = {
     // The battle panel's buttons follow what the fight and its loot left in the rucksack.
     {"BattleButtons", &AttachBattleButtons},
     // The HUD copies the rucksack panel's labels once the walker and the rucksack wrote them.
-    {"HudMirror", &AttachHudMirror},
+    {"HudMirror", &AttachHudMirror, &GateHudMirror},
     // The village's stock bar copies the counts once the store and the rucksack wrote them.
-    {"StockBar", &AttachStockBar},
+    {"StockBar", &AttachStockBar, &GateStockBar},
     // The target's mark, once the walker, its stop, places and encounters set the target.
     {"TargetMark", &AttachTargetMark},
     // The camera follows the walker's last step; a tap in the next frame reads it.
@@ -88,7 +88,7 @@ constexpr FrameSlot kFrameOrder[] = {
     {"Text", &AttachNumberButton},
     // The log's last messages, after everything that speaks in a frame; it starts
     // after the log's own start, so a restored history follows the opening line.
-    {"LogHistory", &AttachLogHistory},
+    {"LogHistory", &AttachLogHistory, &GateLogHistory},
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "game/Scripts/Belongings.h"
 #include "game/Scripts/BelongingsUnlockSetActive.h"
+#include "game/Scripts/ButtonCooldown.h"
 #include "game/Scripts/CountdownTimerCheck.h"
 #include "game/Scripts/EncountersEnemyManager.h"
 #include "game/Scripts/GoodsUnlockSetActive.h"
@@ -16,8 +17,11 @@
 #include "host/Gate.h"
 #include "host/World.h"
 #include "scene/Wiring.h"
+#include "scene/map/HudMirror.h"
+#include "scene/village/LogHistory.h"
 #include "scene/village/PriceTags.h"
 #include "scene/village/ShownLike.h"
+#include "scene/village/StockBar.h"
 
 namespace scene {
 namespace {
@@ -47,9 +51,10 @@ void ReadsTree(host::Gate& gate, const host::Object* object) {
     for (const host::Object* child : object->children()) ReadsTree(gate, child);
 }
 
-// Where an object stands in the world: it and every ancestor.
-void ReadsPlacement(host::Gate& gate, const host::Object* object) {
-    for (; object; object = object->parent()) gate.Reads(object);
+// Where an object stands in the world: it and every ancestor; with a flag, only
+// while the flag is set.
+void ReadsPlacement(host::Gate& gate, const host::Object* object, const bool* onlyWhile = nullptr) {
+    for (; object; object = object->parent()) gate.Reads(object, onlyWhile);
 }
 
 template <class T>
@@ -80,6 +85,14 @@ void GatePriceTags(Wiring& w, Attached attached) {
     ForEach<PriceTags>(attached, [&w](PriceTags& tags) {
         host::Gate& gate = ReadsStore(w.world.GateOf(tags), *w.b.store);
         for (const auto& tag : w.screens.village.priceTags) gate.Reads(tag.button);
+    });
+}
+
+// A cooldown counts down the time left, which a press sets: an idle one has
+// nothing to do.
+void GateCooldowns(Wiring& w, Attached attached) {
+    ForEach<ButtonCooldown>(attached, [&w](ButtonCooldown& cooldown) {
+        w.world.GateOf(cooldown).ReadsField(cooldown.currentCD);
     });
 }
 
@@ -157,7 +170,9 @@ std::vector<host::FieldWatch::Bytes> OpenedMarks(const Wiring& w) {
 
 // A place reads its kind and marks, whether the village holds the mines, the
 // torches carried, the battle-loot panel, and, where a used place gives way to
-// another, where the walker stands; it writes its labels, sprite and trigger.
+// another, where the walker stands (only while its opened mark, read among the
+// marks, is set: a walker far off cannot make an unused place give way); it writes
+// its labels, sprite and trigger.
 void GatePlaces(Wiring& w, Attached attached) {
     std::vector<host::FieldWatch::Bytes> reads = OpenedMarks(w);
     const goods& store = *w.b.store;
@@ -174,7 +189,7 @@ void GatePlaces(Wiring& w, Attached attached) {
         gate.Reads(p.goodsEventTextLabel).Reads(p.button01TextLabel).Reads(p.SanctuariesObj);
         ReadsTree(gate, &p.gameObject());
         ReadsPlacement(gate, &p.gameObject());
-        if (p.SanctuariesObj && !p.isGameOverEvent) ReadsPlacement(gate, p.playerobj);
+        if (p.SanctuariesObj && !p.isGameOverEvent) ReadsPlacement(gate, p.playerobj, &p.isOpenThis);
     });
 }
 
@@ -203,6 +218,29 @@ void GateClock(Wiring& w, Attached attached) {
         gate.ReadsField(clock.goods->peopleNumber);
         gate.Reads(clock.houseButtonText).Reads(clock.fireButtonText).Reads(clock.hamletsButtonText);
     });
+}
+
+// The bar reads the counts it copies and the buttons that pay with each good (their
+// shown and enabled states), and writes the copies and the cells.
+void GateStockBar(Wiring& w, Attached attached) {
+    ForEach<StockBar>(attached, [&w](StockBar& bar) {
+        host::Gate& gate = w.world.GateOf(bar);
+        for (const auto& [count, copy] : bar.copies) gate.Reads(count).Reads(copy);
+        for (const auto& [cell, button] : bar.payers) gate.Reads(cell).Reads(button);
+    });
+}
+
+// The HUD reads the labels it copies and writes their copies.
+void GateHudMirror(Wiring& w, Attached attached) {
+    ForEach<HudMirror>(attached, [&w](HudMirror& mirror) {
+        host::Gate& gate = w.world.GateOf(mirror);
+        for (const auto& [label, copy] : mirror.copies) gate.Reads(label).Reads(copy);
+    });
+}
+
+// The history reads the log's bubbles: a new one changes the log.
+void GateLogHistory(Wiring& w, Attached) {
+    if (LogHistory* history = w.b.logHistory) w.world.GateOf(*history).Reads(history->log);
 }
 
 }  // namespace scene

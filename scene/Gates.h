@@ -25,6 +25,7 @@ using Attached = std::span<host::Behaviour* const>;
 void GateStore(Wiring& w, Attached attached);
 void GateActionHandlers(Wiring& w, Attached attached);
 void GatePriceTags(Wiring& w, Attached attached);
+void GateCooldowns(Wiring& w, Attached attached);
 void GateUnlock(Wiring& w, Attached attached);
 void GateOverview(Wiring& w, Attached attached);
 void GateVillageLists(Wiring& w, Attached attached);
@@ -35,5 +36,8 @@ void GatePlaces(Wiring& w, Attached attached);
 void GateIcons(Wiring& w, Attached attached);
 void GateLootCompanions(Wiring& w, Attached attached);
 void GateClock(Wiring& w, Attached attached);
+void GateStockBar(Wiring& w, Attached attached);
+void GateHudMirror(Wiring& w, Attached attached);
+void GateLogHistory(Wiring& w, Attached attached);
 
 }  // namespace scene

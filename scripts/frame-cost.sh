@@ -3,6 +3,8 @@
 # where wall-clock benchmarks are not): a grown village (the benchmarks' own), and
 # a walk to and fro on the map with encounters at the settings' chance. Each is run
 # twice, for two lengths of play, and the difference divided by the frames between.
+# The walker is sent out again whenever it is home, so that the map's frames are
+# measured on the map.
 #   scripts/frame-cost.sh [SIM [SIM-OPTIONS...]]   (default build/release/emberwaste-sim;
 #   --every-frame gives the cost with every rule run every frame)
 set -euo pipefail
@@ -31,7 +33,9 @@ map() {
   printf 'press AddBaconBelongingsNumberPlus\npress ClickGoOnAdventureButton\nwait 1\n'
   printf 'set Belongings.watherBelongings 1000000\n'
   for ((i = 0; i < $1; ++i)); do
+    # Back home after a death or the walk back: set out again (refused while out).
     printf 'set Belongings.baconBelongings 9\nset Player.currentHp 100\npress goodsPlaneHide\npress Leave\n'
+    printf 'press ClickGoOnAdventureButton\n'
     printf 'press BoxingAttack\ntap 0 9\nframes 120\npress BoxingAttack\nframes 120\n'
     printf 'set Belongings.baconBelongings 9\ntap 0 2\nframes 120\npress BoxingAttack\nframes 120\n'
   done

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/Collider2D.h"
@@ -334,4 +336,85 @@ TEST(World, OneFrameRunsTimeFixedStepsInputStartUpdateRoutinesTriggersInThatOrde
     std::vector<host::Object*> changed = world.TakeChanges();
     EXPECT_NE(std::find(changed.begin(), changed.end(), entered.label), changed.end())
         << "a change made by a trigger is handed over with its own frame";
+}
+
+// Gated behaviours one after another that read fields are passed as one while none
+// is due: each must still run on whatever it reads changing, as often as it does,
+// and a field one of them writes is seen by the next in the same frame.
+TEST(World, GatedBehavioursInARowKeepUpWithWhatEachReads) {
+    struct Numbers {
+        float a = 0, b = 0;
+    };
+    struct Copy : host::Behaviour {
+        const host::ui::Text* source = nullptr;
+        const float* number = nullptr;
+        host::ui::Text* sink = nullptr;
+        float* out = nullptr;              // gets the number plus one
+        host::ui::Text* spoils = nullptr;  // written over once
+        void Update() override {
+            sink->SetText(source->text() + "/" + std::to_string(static_cast<int>(*number)));
+            if (out) *out = *number + 1;
+            if (spoils) std::exchange(spoils, nullptr)->SetText("stray");
+        }
+    };
+    host::World world;
+    Numbers n;
+    host::ui::Text* sources[3];
+    host::ui::Text* sinks[3];
+    for (int i = 0; i < 3; ++i) {
+        sources[i] = &world.Create<host::ui::Text>("source" + std::to_string(i));
+        sinks[i] = &world.Create<host::ui::Text>("sink" + std::to_string(i));
+        sources[i]->SetText("s" + std::to_string(i));
+    }
+    // The first copies a and writes b, the second copies b, the third copies a.
+    const float* reads[3] = {&n.a, &n.b, &n.a};
+    Copy* copies[3];
+    for (int i = 0; i < 3; ++i) {
+        auto& copy = sinks[i]->AddBehaviour<Copy>();
+        copies[i] = &copy;
+        copy.source = sources[i];
+        copy.number = reads[i];
+        copy.sink = sinks[i];
+        if (i == 0) copy.out = &n.b;
+        world.GateOf(copy).Reads(sources[i]).Reads(sinks[i]).ReadsField(*reads[i]);
+    }
+    world.StartScene();
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        bool spoilsTheFirst = false;  // the first sink is the last one's stray text for a frame
+    };
+    const Step steps[] = {
+        {"nothing", [] {}},
+        {"the source of the middle one", [&] { sources[1]->SetText("t1"); }},
+        {"the field the first reads", [&] { n.a = 3; }},
+        {"nothing again", [] {}},
+        {"the source of the last one", [&] { sources[2]->SetText("t2"); }},
+        {"the first one's sink, from outside", [&] { sinks[0]->SetText("stray"); }},
+        {"the source of the first one, with its field",
+         [&] {
+             sources[0]->SetText("t0");
+             n.a = 7;
+         }},
+        {"the first one's sink, by the last one",
+         [&] {
+             sources[2]->SetText("u2");
+             copies[2]->spoils = sinks[0];
+         },
+         true},
+        {"nothing at the end", [] {}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        for (int frame = 0; frame < 3; ++frame) {
+            world.Frame();
+            const int a = static_cast<int>(n.a);
+            EXPECT_EQ(sinks[0]->text(), step.spoilsTheFirst && frame == 0
+                                            ? std::string("stray")
+                                            : sources[0]->text() + "/" + std::to_string(a));
+            EXPECT_EQ(sinks[1]->text(), sources[1]->text() + "/" + std::to_string(a + 1));
+            EXPECT_EQ(sinks[2]->text(), sources[2]->text() + "/" + std::to_string(a));
+        }
+    }
 }

@@ -260,4 +260,52 @@ TEST(ChangeDriven, FailsWhenAGateMissesWhatItsRuleReads) {
     EXPECT_EQ(named.Play(kWoodScript).line, 0);
 }
 
+// A rule of the fixture's own that copies a label while a flag is up, beside two
+// of its own that raise and lower the flag and rewrite the label on their own
+// beats, in no step with each other. Its gate reads the flag, and the label while
+// the flag is up when `readsWhileUp`.
+Plant CopyWhileAFlagIsUp(bool readsWhileUp) {
+    struct Beats : host::Behaviour {
+        bool up = false;
+        host::ui::Text* source = nullptr;
+        int frames = 0;
+        void Update() override {
+            ++frames;
+            if (frames % 50 == 0) up = !up;
+            if (frames % 17 == 0) source->SetText(std::to_string(frames));
+        }
+    };
+    struct CopyWhileUp : host::Behaviour {
+        const Beats* beats = nullptr;
+        host::ui::Text* label = nullptr;
+        void Update() override {
+            if (beats->up) label->SetText(beats->source->text());
+        }
+    };
+    return [readsWhileUp](scene::Game& game) {
+        host::World& world = game.world();
+        host::Object* root = world.Find("game");
+        auto& source = world.Create<host::ui::Text>("beatSource", root, "beatSource");
+        auto& label = world.Create<host::ui::Text>("beatCopy", root, "beatCopy");
+        auto& beats = source.AddBehaviour<Beats>();
+        beats.source = &source;
+        auto& copy = label.AddBehaviour<CopyWhileUp>();
+        copy.beats = &beats;
+        copy.label = &label;
+        host::Gate& gate = world.GateOf(copy).Reads(&label).ReadsField(beats.up);
+        if (readsWhileUp) gate.Reads(&source, &beats.up);
+    };
+}
+
+TEST(ChangeDriven, FailsWhenAGateMissesWhatItsRuleReadsWhileAFlagIsUp) {
+    SideBySide missed(1, CopyWhileAFlagIsUp(false));
+    const Difference d = missed.Play("wait 5\n");
+    EXPECT_NE(d.line, 0);
+    EXPECT_NE(d.everyFrame.find("beatCopy shown"), std::string::npos) << Report(d);
+
+    SideBySide named(1, CopyWhileAFlagIsUp(true));
+    const Difference none = named.Play("wait 5\n");
+    EXPECT_EQ(none.line, 0) << Report(none);
+}
+
 }  // namespace
