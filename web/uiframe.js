@@ -13,6 +13,7 @@ const ACTIVE = 1, INTERACTABLE = 2, POS = 4, SCALE = 8, INTRODUCED = 16, IN_TREE
 const KIND_SHIFT = 8;
 
 const utf8 = new TextDecoder();
+const ASCII = Array.from({ length: 128 }, (_, code) => String.fromCharCode(code));
 
 // JSON has no infinity and no NaN: the page had null for those, and has still.
 const finite = (value) => (value - value === 0 ? value : null);
@@ -36,7 +37,20 @@ export function frameReader(memory) {
     if (!length) return '';
     const start = at * 4;
     at += (length + 3) >>> 2;
-    return utf8.decode(bytes.subarray(start, start + length));
+    return plain(start, length) ?? utf8.decode(bytes.subarray(start, start + length));
+  };
+  // Most of a tree's texts are short ids, names and styles in plain ASCII: made
+  // from their bytes at once, they spare the decoder's cost a call (the first
+  // draw reads some 20,000 of them).
+  const plain = (start, length) => {
+    if (length > 32) return null;
+    let text = '';
+    for (let i = start, end = start + length; i < end; i++) {
+      const byte = bytes[i];
+      if (byte > 0x7f) return null;
+      text += ASCII[byte];
+    }
+    return text;
   };
 
   const node = () => {
