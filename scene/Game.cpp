@@ -28,8 +28,8 @@ public:
     explicit WholeGame(bool developerMode) : developerMode_(developerMode) {}
 
     // The build's pieces, in order: the settings, the map, the screens one group at
-    // a time, the wiring.
-    static constexpr int kBuildSteps = 2 + kScreenSteps + 1;
+    // a time, the wiring, the saved state.
+    static constexpr int kBuildSteps = 2 + kScreenSteps + 2;
 
     bool Build(GameOptions& options, std::string* error) {
         for (int step = 0; step < kBuildSteps; ++step)
@@ -44,7 +44,9 @@ public:
             BuildScreensStep(step - 2, world_, developerMode_, map_, &screens_);
             return true;
         }
-        return Wire(error);
+        if (step == 2 + kScreenSteps) return Wire(error);
+        RegisterSaves();
+        return true;
     }
 
     bool ReadSettings(GameOptions& options, std::string* error) {
@@ -72,13 +74,16 @@ public:
             return false;
         }
         b_ = wiring.b;
+        return true;
+    }
+
+    void RegisterSaves() {
         host::SaveStore& store = world_.saveStore();
         RegisterVillageSave(store, screens_.village, b_);
         RegisterMapSave(store, screens_.map, b_);
         RegisterBattleSave(store, screens_.battle, b_);
         RegisterEndingSave(store, screens_, b_);
         GiveSaveSenses(store);
-        return true;
     }
 
     std::string Begin() override {
