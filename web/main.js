@@ -137,6 +137,7 @@ function api(module) {
     build: wrap('ew_build', 'number', []),
     begin: wrap('ew_begin', 'string', []),
     tree: () => frames.tree(module._ew_tree()),
+    treeParts: () => frames.treeParts(module._ew_tree()),
     frames: (n) => frames.frames(module._ew_frames(n)),
     press: (id) => withText(module, id, press),
     tap: wrap('ew_tap', null, ['number', 'number']),
@@ -191,27 +192,25 @@ class Page {
       return false;
     }
     this.started = started;
-    await nextTask();
-    this.firstTree = this.guard(() => this.game.tree());
-    return Boolean(this.firstTree);
+    return true;
   }
 
-  // Draws the game that `start` built and sets it going: its tree's nodes taken in
-  // parts, a task each.
+  // Draws the game that `start` built and sets it going: its tree read and handed
+  // to the renderer in parts, a task each (nothing calls the module in between).
   async show() {
-    const { nodes, camera } = this.firstTree;
-    this.firstTree = null;
-    for (let at = 0; at < nodes.length; at += NODES_A_TASK) {
+    const tree = this.guard(() => this.game.treeParts());
+    let more = Boolean(tree);
+    while (more) {
       await nextTask();
-      const part = nodes.slice(at, at + NODES_A_TASK);
-      const added = this.guard(() => {
+      more = this.guard(() => {
+        const part = tree.next(NODES_A_TASK);
         this.renderer.addAll(part);
-        return true;
+        return part.length > 0;
       });
-      if (!added) return false;
     }
+    if (this.faulted) return false;
     await nextTask();
-    return this.guard(() => this.go(camera));
+    return this.guard(() => this.go(tree.camera));
   }
 
   go(camera) {
@@ -227,7 +226,8 @@ class Page {
     return true;
   }
 
-  drawTree(tree = this.game.tree()) {
+  drawTree() {
+    const tree = this.game.tree();
     this.renderer.build(tree.nodes);
     this.renderer.setCamera(tree.camera);
   }

@@ -105,13 +105,17 @@ export function frameReader(memory) {
     return data;
   };
 
-  const read = (address) => {
+  const look = () => {
     const heap = memory();
     if (heap !== bytes) {
       bytes = heap;
       words = new Uint32Array(heap.buffer);
       floats = new Float32Array(heap.buffer);
     }
+  };
+
+  const read = (address) => {
+    look();
     at = address >>> 2;
     const count = word();
     const bits = word();
@@ -133,5 +137,28 @@ export function frameReader(memory) {
       return read(address);
     },
     frames: read,
+    // The tree a part at a time, for a first draw spread over tasks: {camera,
+    // next(max)}, `next` giving up to max more nodes (none at the end). Nothing may
+    // call the module in between: the words are read where it wrote them.
+    treeParts(address) {
+      ids = [];
+      look();
+      at = address >>> 2;
+      let left = word();
+      word();
+      const camera = vec3();
+      let cursor = at;
+      return {
+        camera,
+        next(max) {
+          look();
+          at = cursor;
+          const nodes = [];
+          for (; left > 0 && nodes.length < max; left--) nodes.push(node());
+          cursor = at;
+          return nodes;
+        },
+      };
+    },
   };
 }

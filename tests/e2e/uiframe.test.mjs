@@ -29,3 +29,24 @@ test('the tree and a frame read as the nodes the page had as JSON', async () => 
   memory = heap(words.frame, 40, 40 + words.frame.length + 3);
   assert.deepEqual(reader.frames(40 * 4), wanted.frame);
 });
+
+test('the tree read in parts gives the same nodes, and its ids serve the frame after', async () => {
+  const words = await load('ui-frames.words.json');
+  const wanted = await load('ui-frames.nodes.json');
+  for (const size of [1, 2, 1000]) {
+    let memory = heap(words.tree, 6, 6 + words.tree.length);
+    const reader = frameReader(() => memory);
+    const tree = reader.treeParts(6 * 4);
+    assert.deepEqual(tree.camera, wanted.tree.camera);
+    const nodes = [];
+    for (let part = tree.next(size); part.length > 0; part = tree.next(size)) {
+      assert.ok(part.length <= size);
+      nodes.push(...part);
+      memory = heap(words.tree, 6, 6 + words.tree.length + nodes.length);  // the heap grew between parts
+    }
+    assert.deepEqual(nodes, wanted.tree.nodes, `parts of ${size}`);
+    assert.deepEqual(tree.next(size), []);
+    memory = heap(words.frame, 40, 40 + words.frame.length + 3);
+    assert.deepEqual(reader.frames(40 * 4), wanted.frame);
+  }
+});
