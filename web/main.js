@@ -98,8 +98,8 @@ function readOptions() {
 }
 
 // The first draw takes the tree's nodes this many a task (a grown tree has some
-// thousands).
-const NODES_A_TASK = 1000;
+// thousands; the first part also pays for the engine's first run of the code).
+const NODES_A_TASK = 500;
 
 // Lets the browser draw and answer before the next piece of work.
 function nextTask() {
@@ -198,6 +198,7 @@ class Page {
   // Draws the game that `start` built and sets it going: its tree read and handed
   // to the renderer in parts, a task each (nothing calls the module in between).
   async show() {
+    await nextTask();
     const tree = this.guard(() => this.game.treeParts());
     let more = Boolean(tree);
     while (more) {
