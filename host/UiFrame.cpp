@@ -111,6 +111,25 @@ const std::string& UiFrame::Tree(const World& world, const UiFrameStatus& status
     return bytes_;
 }
 
+const std::string& UiFrame::TreeShown(const World& world, const UiFrameStatus& status) {
+    treeSize_ = world.objects().size();
+    hidden_.clear();
+    std::vector<const Object*> shown;
+    shown.reserve(treeSize_);
+    for (const Object* o : world.objects())
+        (!o->parent() || o->parent()->activeInHierarchy() ? shown : hidden_).push_back(o);
+    Header(shown.size(), status);
+    for (const Object* o : shown) Node(*o, true);
+    return bytes_;
+}
+
+const std::string& UiFrame::TreeHidden(const UiFrameStatus& status) {
+    Header(hidden_.size(), status);
+    for (const Object* o : hidden_) Node(*o, true);
+    hidden_.clear();
+    return bytes_;
+}
+
 const std::string& UiFrame::Changes(const std::vector<Object*>& changed, const UiFrameStatus& status) {
     Header(changed.size(), status);
     for (const Object* o : changed) Node(*o, false);

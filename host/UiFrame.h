@@ -58,6 +58,13 @@ public:
     // Every node of the world with all its fields. The bytes stay valid until the
     // next call; they begin on a word (on the heap, where the allocator aligns).
     const std::string& Tree(const World& world, const UiFrameStatus& status);
+    // The same tree in two parts, for a first draw that shows the screen before the
+    // rest is read: first every root and every node whose parent shows (is active
+    // in the hierarchy), then, by the next call, the others. Each part is in the
+    // world's order and holds all the siblings of its nodes. Nothing may change the
+    // world between the two.
+    const std::string& TreeShown(const World& world, const UiFrameStatus& status);
+    const std::string& TreeHidden(const UiFrameStatus& status);
     // The given nodes' current state, as in Tree without the fields that never
     // change (name, parent, style, tag).
     const std::string& Changes(const std::vector<Object*>& changed, const UiFrameStatus& status);
@@ -83,6 +90,7 @@ private:
     // How many nodes the last tree had: the page knows their numbers. A node's
     // number is its index in the world.
     std::size_t treeSize_ = 0;
+    std::vector<const Object*> hidden_;     // the second part of a tree in two
     std::vector<std::size_t> sentBubbles_;  // by a log's number: how many the page has
 };
 

@@ -26,7 +26,7 @@ try {
     // The same build the page did at start: a new renderer on emptied hosts.
     const [build, layout] = await page.evaluate(() => {
       const game = globalThis.emberwaste;
-      const nodes = JSON.parse(game.game.tree()).nodes;
+      const nodes = game.game.tree().nodes;
       document.getElementById('game').replaceChildren();
       document.getElementById('log-area').replaceChildren();
       const renderer = game.makeRenderer();

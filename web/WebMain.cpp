@@ -115,6 +115,19 @@ EMSCRIPTEN_KEEPALIVE const char* ew_tree() {
     return s.ui.Tree(world, {.camera = &world.camera()}).data();
 }
 
+// The tree in two parts (UiFrame::TreeShown): part 0 what the screen shows, then
+// part 1 the rest. The page runs no frame between them.
+EMSCRIPTEN_KEEPALIVE const char* ew_tree_part(int part) {
+    Session& s = TheSession();
+    if (!s.game) return s.ui.Changes({}, {}).data();
+    host::World& world = s.game->world();
+    if (part == 0) {
+        world.TakeChanges();
+        return s.ui.TreeShown(world, {.camera = &world.camera()}).data();
+    }
+    return s.ui.TreeHidden({.camera = &world.camera()}).data();
+}
+
 // Runs n frames of 1/60 s (none after the game asked to quit) and returns what
 // changed, with the camera, whether the storage works, whether the game asked to
 // quit and whether a save landed in these frames (the autosave's).

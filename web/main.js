@@ -107,6 +107,13 @@ function nextTask() {
   return new Promise((resolve) => setTimeout(resolve));
 }
 
+// Lets the browser paint what was drawn before the next piece of work. (A hidden
+// tab paints nothing, and would wait for no frame.)
+function nextPaint() {
+  if (document.hidden) return nextTask();
+  return new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)));
+}
+
 // Texts go into the module on its heap: cwrap would copy them onto the module's
 // small stack, which a long text (a pasted save) overruns.
 function withText(module, text, use) {
@@ -138,7 +145,8 @@ function api(module) {
     build: wrap('ew_build', 'number', []),
     begin: wrap('ew_begin', 'string', []),
     tree: () => frames.tree(module._ew_tree()),
-    treeParts: () => frames.treeParts(module._ew_tree()),
+    treeShown: () => frames.treeParts(module._ew_tree_part(0)),
+    treeHidden: () => frames.treeParts(module._ew_tree_part(1), true),
     frames: (n) => frames.frames(module._ew_frames(n)),
     press: (id) => withText(module, id, press),
     tap: wrap('ew_tap', null, ['number', 'number']),
@@ -162,6 +170,8 @@ class Page {
     this.tapPending = false;  // a press on the map that no frame has seen yet
     this.owed = 0;  // frames of real time not yet run
     this.faulted = false;  // the module trapped: nothing calls into it any more
+    this.live = false;  // the whole tree is with the renderer: frames may run
+    this.early = [];  // presses and taps that came before, in order
     this.notice = document.getElementById('notice');
     this.storageNotice = document.getElementById('storage-notice');
     this.renderer = this.makeRenderer();
@@ -196,11 +206,27 @@ class Page {
     return true;
   }
 
-  // Draws the game that `start` built and sets it going: its tree read and handed
-  // to the renderer in parts, a task each (nothing calls the module in between).
+  // Draws the game that `start` built and sets it going. Its tree comes in two
+  // parts: what the screen shows, drawn at once, then the rest (the closed panels
+  // and, in the village, the whole map), read once that has been painted. Each is
+  // handed to the renderer some nodes a task. Input that comes before the rest is
+  // in waits for it.
   async show() {
+    const shown = await this.readTree(() => this.game.treeShown());
+    if (!shown) return false;
     await nextTask();
-    const tree = this.guard(() => this.game.treeParts());
+    if (!this.guard(() => this.draw(shown.camera))) return false;
+    await nextPaint();
+    if (!(await this.readTree(() => this.game.treeHidden()))) return false;
+    await nextTask();
+    return this.guard(() => this.go());
+  }
+
+  // The tree part that `write` has the module write, read into the renderer a task
+  // a piece (nothing calls the module in between); null if the module faulted.
+  async readTree(write) {
+    await nextTask();
+    const tree = this.guard(write);
     let more = Boolean(tree);
     while (more) {
       await nextTask();
@@ -210,20 +236,26 @@ class Page {
         return part.length > 0;
       });
     }
-    if (this.faulted) return false;
-    await nextTask();
-    return this.guard(() => this.go(tree.camera));
+    return this.faulted ? null : tree;
   }
 
-  go(camera) {
+  draw(camera) {
     this.renderer.finishBuild();
     this.renderer.setCamera(camera);
+    document.body.dataset.shown = '1';
+    return true;
+  }
+
+  go() {
+    this.renderer.finishBuild();
     const message = [this.started.message, takeNotice()].filter(Boolean).join(' ');
     if (message) this.showNotice(message, 'warning');
     this.setStorage(this.started.storage);
     this.bindSaving();
     this.bindMenu();
     this.bindSettings();
+    this.live = true;
+    for (const input of this.early.splice(0)) input();
     if (!this.options.manual) this.loop();
     return true;
   }
@@ -245,6 +277,7 @@ class Page {
 
   tap(x, y) {
     if (this.closed) return;
+    if (!this.live) return void this.early.push(() => this.tap(x, y));
     this.guard(() => {
       this.game.tap(x, y);
       this.tapPending = true;
@@ -253,6 +286,7 @@ class Page {
 
   press(id) {
     if (this.closed) return;
+    if (!this.live) return void this.early.push(() => this.press(id));
     this.guard(() => {
       // A press comes after its pointer's touch: the frame that takes the touch runs
       // first, as it does on a phone, where the finger is down before it lifts.

@@ -62,7 +62,9 @@ export class Renderer {
   }
 
   // `build` in parts, for a page that lets the browser breathe between them: every
-  // node of the tree through addAll, in order, then finishBuild once.
+  // node of the tree through addAll, parents before their children and siblings in
+  // their order, then finishBuild. The children of parents that do not show may
+  // come after it (all of a parent's together), followed by finishBuild again.
   addAll(list) {
     for (const data of list) this.add(data);
   }
@@ -147,6 +149,8 @@ export class Renderer {
     if (!dialog || dialog.title) return;
     dialog.title = title;
     title.names = true;
+    // A panel drawn before the rest of the tree came is named now.
+    dialog.el?.setAttribute('aria-labelledby', `title-${title.data.id}`);
   }
 
   // A shown element has the elements of all its children, hidden ones too (the

@@ -139,9 +139,11 @@ export function frameReader(memory) {
     frames: read,
     // The tree a part at a time, for a first draw spread over tasks: {camera,
     // next(max)}, `next` giving up to max more nodes (none at the end). Nothing may
-    // call the module in between: the words are read where it wrote them.
-    treeParts(address) {
-      ids = [];
+    // call the module in between: the words are read where it wrote them. A tree
+    // the module wrote in two (its shown nodes, then the rest) is read as two, the
+    // second `continued`: its nodes' parents came in the first.
+    treeParts(address, continued = false) {
+      if (!continued) ids = [];
       look();
       at = address >>> 2;
       let left = word();

@@ -206,6 +206,7 @@ export async function openRenderer(context, baseUrl) {
         tap: (x, y) => window.calls.push(['tap', x, y]),
         viewport: (w, h) => { window.viewport = [w, h]; },
       });
+      document.body.dataset.shown = '1';
       document.body.dataset.ready = '1';
     </script></body></html>`;
   await page.route(`${baseUrl}renderer-fixture.html`, (route) =>

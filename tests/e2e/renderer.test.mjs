@@ -354,3 +354,53 @@ test('a node gets its element when its parent is first shown, in the order it ca
   assert.deepEqual(page.errors, []);
   await context.close();
 });
+
+// The page's first draw: the nodes whose parents show, then the rest, as the module
+// writes the tree in two.
+function inTwo(nodes) {
+  const shows = new Map();
+  const parts = [[], []];
+  for (const n of nodes) {
+    const parentShows = !n.parent || shows.get(n.parent);
+    shows.set(n.id, n.active && parentShows);
+    parts[parentShows ? 0 : 1].push(n);
+  }
+  return parts;
+}
+
+test('a tree drawn in two parts, what shows first, looks and names as one drawn at once, also once all is shown', async () => {
+  const hiddenMap = tree().map((n) => (n.id === 'map' ? { ...n, active: false } : n));
+  for (const nodes of [closedPanels(), hiddenMap]) {
+    const [first, rest] = inTwo(nodes);
+    assert.ok(first.length > 0 && rest.length > 0);
+    const looks = [];
+    for (const parts of [[nodes], [first, rest]]) {
+      const context = await phoneContext(suite.browser);
+      const page = await openRenderer(context, suite.server.url);
+      await page.evaluate((parts) => {
+        for (const part of parts) {
+          window.renderer.addAll(part);
+          window.renderer.finishBuild();
+        }
+        window.renderer.setCamera([0, 0, 8]);
+      }, parts);
+      const look = () =>
+        page.evaluate(() => {
+          // The elements with their attributes in a fixed order: when an attribute
+          // was set does not matter.
+          const shape = (el) =>
+            el.nodeType === Node.TEXT_NODE
+              ? el.textContent
+              : [el.tagName, [...el.attributes].map((a) => `${a.name}=${a.value}`).sort(), [...el.childNodes].map(shape)];
+          return { dom: shape(document.getElementById('app')), canvas: document.querySelector('.map-canvas')?.toDataURL() ?? null };
+        });
+      const before = await look();
+      await apply(page, nodes.filter((n) => !n.active).map((n) => ({ id: n.id, kind: n.kind, active: true })));
+      if (nodes === hiddenMap) await page.waitForFunction(() => window.viewport);
+      looks.push([before, await look()]);
+      assert.deepEqual(page.errors, []);
+      await context.close();
+    }
+    assert.deepEqual(looks[1], looks[0]);
+  }
+});

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "host/Json.h"
@@ -220,4 +221,43 @@ TEST(UiFrame, SendsEachBubbleOnceAndNamesEveryNodeInATree) {
     }
     EXPECT_EQ(bytes.substr(5 * 4, 4), std::string(4, '\0'))
         << "the first node, after the header, is number 0";
+}
+
+// The page's first draw reads the tree in two: the roots and the nodes whose
+// parents show, then the rest. Together they are the tree, node for node, and a
+// frame after them names its nodes by number alone.
+TEST(UiFrame, TreeInTwoPartsIsTheWholeTreeWithWhatShowsFirst) {
+    UiFrameFixture f;
+    UiFrame ui, uiInTwo;
+    Reader whole, inTwo;
+    const Json tree = *whole.Read(ui.Tree(f.world, {}), true).Find("nodes");
+    const Json shown = *inTwo.Read(uiInTwo.TreeShown(f.world, {}), true).Find("nodes");
+    const Json hidden = *inTwo.Read(uiInTwo.TreeHidden({}), false).Find("nodes");
+    auto ids = [](const Json& nodes) {
+        std::vector<std::string> list;
+        for (std::size_t i = 0; i < nodes.size(); ++i) list.push_back(nodes[i].Find("id")->AsString());
+        return list;
+    };
+    // The panel is hidden: its children, and the button's below them, come last.
+    EXPECT_EQ(ids(shown),
+              (std::vector<std::string>{"game", "game/panel", "game/broken", "game/log", "game/map",
+                                        "game/map/fog", "game/map/sprite", "game/map/anim"}));
+    EXPECT_EQ(ids(hidden),
+              (std::vector<std::string>{"game/panel/title", "ClickFireButton", "ClickFireButton/cooldown"}));
+    std::map<std::string, std::string> inTree;
+    for (std::size_t i = 0; i < tree.size(); ++i) inTree[tree[i].Find("id")->AsString()] = tree[i].Dump();
+    for (const Json* part : {&shown, &hidden})
+        for (std::size_t i = 0; i < part->size(); ++i)
+            EXPECT_EQ((*part)[i].Dump(), inTree[(*part)[i].Find("id")->AsString()]);
+
+    f.world.TakeChanges();
+    f.title.SetText("新");
+    const std::string frame = uiInTwo.Changes(f.world.TakeChanges(), {});
+    std::uint32_t bits;
+    std::memcpy(&bits, frame.data() + 6 * 4, sizeof bits);
+    EXPECT_EQ(bits & UiFrame::kIntroduced, 0u) << "a node of the second part was known";
+    const Json changed = *inTwo.Read(frame, false).Find("nodes");
+    ASSERT_EQ(changed.size(), 1u);
+    EXPECT_EQ(changed[0].Find("id")->AsString(), "game/panel/title");
+    EXPECT_EQ(changed[0].Find("text")->AsString(), "新");
 }
