@@ -131,33 +131,31 @@ function withText(module, text, use) {
 function api(module) {
   // The module's entry points take numbers only; those that answer in text or in UI
   // frames return where it lies in the module's memory.
-  const wrap = (name, ret) => {
-    const call = module[`_${name}`];
-    return ret === 'string' ? (...args) => module.UTF8ToString(call(...args)) : call;
-  };
-  const init = wrap('ew_init', 'number', ['number', 'number', 'number']);
-  const press = wrap('ew_press', 'string', ['number']);
-  const importSave = wrap('ew_import', 'string', ['number']);
-  const set = wrap('ew_set', 'string', ['number', 'number']);
+  const call = (name) => module[`_${name}`];
+  const text = (name) => (...args) => module.UTF8ToString(call(name)(...args));
+  const init = call('ew_init');
+  const press = text('ew_press');
+  const importSave = text('ew_import');
+  const set = text('ew_set');
   const frames = frameReader(() => module.HEAPU8);
   return {
     init: (seed, dev) => init(seed, dev, 0),
-    build: wrap('ew_build', 'number', []),
-    begin: wrap('ew_begin', 'string', []),
+    build: call('ew_build'),
+    begin: text('ew_begin'),
     tree: () => frames.tree(module._ew_tree()),
     treeShown: () => frames.treeParts(module._ew_tree_part(0)),
     treeHidden: () => frames.treeParts(module._ew_tree_part(1), true),
     frames: (n) => frames.frames(module._ew_frames(n)),
     press: (id) => withText(module, id, press),
-    tap: wrap('ew_tap', null, ['number', 'number']),
-    viewport: wrap('ew_viewport', null, ['number', 'number']),
-    save: wrap('ew_save', 'number', []),
-    exportSave: wrap('ew_export', 'string', []),
-    importSave: (text) => withText(module, text, importSave),
-    newGame: wrap('ew_new_game', 'number', []),
+    tap: call('ew_tap'),
+    viewport: call('ew_viewport'),
+    save: call('ew_save'),
+    exportSave: text('ew_export'),
+    importSave: (value) => withText(module, value, importSave),
+    newGame: call('ew_new_game'),
     set: (key, value) => withText(module, key, (k) => withText(module, value, (v) => set(k, v))),
-    devTrap: wrap('ew_dev_trap', null, []),
-    textBytes: (text) => module.lengthBytesUTF8(text),
+    devTrap: call('ew_dev_trap'),
+    textBytes: (value) => module.lengthBytesUTF8(value),
   };
 }
 
@@ -248,9 +246,11 @@ class Page {
 
   go() {
     this.renderer.finishBuild();
-    const message = [this.started.message, takeNotice()].filter(Boolean).join(' ');
+    const { message: said, storage } = this.started;
+    this.started = null;  // told once
+    const message = [said, takeNotice()].filter(Boolean).join(' ');
     if (message) this.showNotice(message, 'warning');
-    this.setStorage(this.started.storage);
+    this.setStorage(storage);
     this.bindSaving();
     this.bindMenu();
     this.bindSettings();

@@ -387,16 +387,27 @@ test('a tree drawn in two parts, what shows first, looks and names as one drawn 
       const look = () =>
         page.evaluate(() => {
           // The elements with their attributes in a fixed order: when an attribute
-          // was set does not matter.
+          // was set does not matter, nor the canvas's size, which follows the layout.
+          const sized = (el, a) => el.tagName === 'CANVAS' && (a.name === 'width' || a.name === 'height');
           const shape = (el) =>
             el.nodeType === Node.TEXT_NODE
               ? el.textContent
-              : [el.tagName, [...el.attributes].map((a) => `${a.name}=${a.value}`).sort(), [...el.childNodes].map(shape)];
-          return { dom: shape(document.getElementById('app')), canvas: document.querySelector('.map-canvas')?.toDataURL() ?? null };
+              : [
+                  el.tagName,
+                  [...el.attributes].filter((a) => !sized(el, a)).map((a) => `${a.name}=${a.value}`).sort(),
+                  [...el.childNodes].map(shape),
+                ];
+          // What the map draws from: the fog's bitmap and each place's parts (the
+          // canvas itself follows the layout's timing).
+          const map = window.renderer.maps[0];
+          return {
+            dom: shape(document.getElementById('app')),
+            fog: map?.fog.bitmap?.toDataURL() ?? null,
+            places: map?.places.map((p) => Object.entries(p.parts ?? {}).map(([part, n]) => `${part}:${n?.data.id}`)) ?? null,
+          };
         });
       const before = await look();
       await apply(page, nodes.filter((n) => !n.active).map((n) => ({ id: n.id, kind: n.kind, active: true })));
-      if (nodes === hiddenMap) await page.waitForFunction(() => window.viewport);
       looks.push([before, await look()]);
       assert.deepEqual(page.errors, []);
       await context.close();
