@@ -35,7 +35,7 @@ void Button::SetInteractable(bool on) {
 }
 
 void Button::AddListener(std::function<void()> onClick) {
-    listeners_.push_back(std::move(onClick));
+    listeners_.push_back(std::make_unique<std::function<void()>>(std::move(onClick)));
 }
 
 std::string Button::RefusalReason() const {
@@ -46,8 +46,8 @@ std::string Button::RefusalReason() const {
 
 bool Button::Press() {
     if (!RefusalReason().empty()) return false;
-    // A listener may add listeners; the deque keeps the running one in place.
-    for (std::size_t i = 0; i < listeners_.size(); ++i) listeners_[i]();
+    // A listener may add listeners, which run in this press too.
+    for (std::size_t i = 0; i < listeners_.size(); ++i) (*listeners_[i])();
     return true;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // User-interface nodes. Each is a scene object with a stable id; every setter that
 // changes a value marks the node changed, and the renderer gets only changed nodes.
-#include <deque>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,7 +64,10 @@ public:
 
 private:
     bool interactable_ = true;
-    std::deque<std::function<void()>> listeners_;
+    // Each on the heap of its own: a listener may add listeners while it runs, and
+    // stays where it is. (A deque would keep them in place too, at a block of
+    // some kilobytes a button.)
+    std::vector<std::unique_ptr<std::function<void()>>> listeners_;
 };
 
 // A coloured image; fillAmount (0..1) drives the cooldown overlays.
