@@ -1,8 +1,11 @@
 // Serves a folder on 127.0.0.1 compressed, as a real host would, for measuring the
 // first load: brotli (quality 11) where the browser takes it, else gzip -9. Files
 // are compressed before the first request, so no answer waits on the compressor.
-// node scripts/serve-compressed.mjs FOLDER [PORT]
+// With a key and a certificate it serves HTTPS with HTTP/2, as the hosts that can
+// serve an installable page do (it needs HTTPS away from localhost).
+// node scripts/serve-compressed.mjs FOLDER [PORT [KEY CERT]]
 import { createServer } from 'node:http';
+import { createSecureServer } from 'node:http2';
 import { readFile, readdir } from 'node:fs/promises';
 import { brotliCompressSync, gzipSync, constants } from 'node:zlib';
 import path from 'node:path';
@@ -28,11 +31,11 @@ function encodingFor(request, file) {
   return Object.keys(ENCODERS).find((name) => new RegExp(`\\b${name}\\b`).test(accepted)) ?? null;
 }
 
-createServer(async (req, res) => {
-  const rel = decodeURIComponent(new URL(req.url, 'http://x').pathname).replace(/^\/+/, '') || 'index.html';
-  const file = path.resolve(root, rel);
-  if (!file.startsWith(root + path.sep)) return res.writeHead(403).end();
+async function answer(req, res) {
   try {
+    const rel = decodeURIComponent(new URL(req.url, 'http://x').pathname).replace(/^\/+/, '') || 'index.html';
+    const file = path.resolve(root, rel);
+    if (!file.startsWith(root + path.sep)) return res.writeHead(403).end();
     const body = await readFile(file);
     const encoding = encodingFor(req, file);
     const key = `${encoding} ${file}`;
@@ -40,4 +43,10 @@ createServer(async (req, res) => {
     res.writeHead(200, { 'Content-Type': TYPES[path.extname(file)] ?? 'application/octet-stream', ...(encoding ? { 'Content-Encoding': encoding, Vary: 'Accept-Encoding' } : {}), 'Cache-Control': 'max-age=3600' });
     res.end(encoding ? compressed.get(key) : body);
   } catch { res.writeHead(404).end(); }
-}).listen(port, '127.0.0.1');
+}
+
+const [keyFile, certFile] = process.argv.slice(4);
+const server = keyFile
+  ? createSecureServer({ key: await readFile(keyFile), cert: await readFile(certFile), allowHTTP1: true }, answer)
+  : createServer(answer);
+server.listen(port, '127.0.0.1');

@@ -84,7 +84,9 @@ foreach(path IN LISTS STATIC MODULE_JS MODULE_WASM)
   elseif(NOT name STREQUAL "sw.js")
     if(name STREQUAL "main.js")
       bundled(${path} text)
-      write_if_different(${SITE}/${name} "${module_script}\n${text}")
+      # The magic comment asks the engine to compile every function of the file
+      # at once, off the page's thread while it downloads: they all run at start.
+      write_if_different(${SITE}/${name} "//# allFunctionsCalledOnLoad\n${module_script}\n${text}")
     elseif(kind STREQUAL ".css")
       minified_styles(${path} text)
       write_if_different(${SITE}/${name} "${text}")
