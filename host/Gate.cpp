@@ -48,7 +48,7 @@ void FieldWatch::Record() {
     ++version_;
 }
 
-Gate::Gate(World& world) : world_(world), storeWrites_(&world.saveStore().writesCount()) {}
+Gate::Gate(World& world) : world_(world) {}
 
 Gate& Gate::Reads(const Object* object, const bool* onlyWhile) {
     if (object) const_cast<Object*>(object)->AddWatcher(this, onlyWhile);
@@ -81,7 +81,21 @@ void Gate::AddField(FieldWatch& watch) {
 Gate& Gate::KeepsBytes(const void* at, std::size_t bytes) {
     FieldWatch& watch = world_.WatchFields(at, bytes);
     own_.push_back({&watch, watch.Version(world_.stamp())});
+    return OwnsBytes(at, bytes);
+}
+
+Gate& Gate::OwnsBytes(const void* at, std::size_t bytes) {
+    for (const WrittenBytes& mine : owned_)
+        if (mine.at == at && mine.size == bytes) return *this;
+    owned_.push_back({at, bytes});
     return *this;
+}
+
+bool Gate::Owns(const std::vector<WrittenBytes>& written) const {
+    for (const WrittenBytes& w : written)
+        for (const WrittenBytes& mine : owned_)
+            if (w.Overlaps(mine.at, mine.size)) return true;
+    return false;
 }
 
 void Gate::WakeUp() {
@@ -110,7 +124,6 @@ void Gate::JoinRun(Gate& lead) {
 
 void Gate::RunSettled() {
     runQuiet_ = true;
-    runStoreWrites_ = *storeWrites_;
     const std::uint64_t stamp = world_.stamp();
     for (Seen& f : runFields_) f.version = f.watch->Version(stamp);
 }
@@ -128,7 +141,6 @@ void Gate::BeforeRun() {
     const std::uint64_t stamp = world_.stamp();
     for (std::size_t i = 0; i < fieldCount_; ++i) fields_[i].version = fields_[i].watch->Version(stamp);
     for (Seen& f : own_) f.version = f.watch->Version(stamp);
-    storeWritesSeen_ = world_.saveStore().writes();
     editsBefore_ = world_.edits();
     devLinesBefore_ = world_.devLog().lines().size();
 }

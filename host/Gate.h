@@ -6,14 +6,17 @@
 // scene objects (their shown state, text, colour, position, colliders). The world
 // then runs the behaviour only when something it reads differs from what it saw
 // at its last run, while its last run changed something (a row that shows and
-// hides every frame keeps running), and after any value was written through the
-// save store (a load, or the simulator's `set`). The rules' code is not touched:
+// hides every frame keeps running), and after a value was written through the
+// save store where the work keeps its own state (the simulator's `set`), or after
+// a load wrote every value. The rules' code is not touched:
 // the gate is set up by the scene around it, and one switch on the world
 // (World::SetChangeDriven) turns every gate off.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <vector>
+
+#include "host/SaveStore.h"
 
 namespace host {
 
@@ -135,10 +138,18 @@ public:
         return KeepsBytes(&field, sizeof field);
     }
 
+    // Bytes that nothing but the work's own runs and the save store writes, and
+    // that it may read without naming them: the fields of its behaviour (the world
+    // gives them, see World::GateOf). Never compared: a value the store writes on
+    // them makes the work due. Kept bytes are among them.
+    Gate& OwnsBytes(const void* at, std::size_t bytes);
+    // Whether any of these writes lies on bytes the work owns.
+    bool Owns(const std::vector<WrittenBytes>& written) const;
+
     // Whether the work is due: something it reads changed since its last run, or
     // its last run changed something.
     bool Due() {
-        if (due_ || storeWritesSeen_ != *storeWrites_) return true;
+        if (due_) return true;
         return fieldCount_ != 0 && FieldsChanged();
     }
     // Around one run of the work.
@@ -165,7 +176,7 @@ public:
     void JoinRun(Gate& lead);
     // On the first gate: whether the whole run is known not due.
     bool RunQuiet() {
-        if (!runQuiet_ || runStoreWrites_ != *storeWrites_) return false;
+        if (!runQuiet_) return false;
         const std::uint64_t stamp = Stamp();
         for (Seen& f : runFields_)
             if (f.watch->Version(stamp) != f.version) return false;
@@ -185,7 +196,6 @@ private:
     std::uint64_t Stamp() const;
 
     World& world_;
-    const std::uint64_t* storeWrites_;  // the save store's count of writes
     // Watched fields kept in the gate itself: a frame looks at a hundred gates and
     // little else of them. A gate that would need more runs every frame instead.
     static constexpr std::size_t kMostFields = 4;
@@ -193,19 +203,18 @@ private:
     Seen fields_[kMostFields] = {};
     std::size_t fieldCount_ = 0;
     std::vector<Seen> own_;
+    std::vector<WrittenBytes> owned_;
     bool due_ = true;  // the first run is always due
     bool alwaysDue_ = false;
     bool asleep_ = false;
     std::uint64_t editsBefore_ = 0;
     std::size_t devLinesBefore_ = 0;
-    std::uint64_t storeWritesSeen_ = 0;
     // The run this gate belongs to, by its first gate (a gate no longer in a run
     // may still point at one: it only makes that run look again).
     Gate* run_ = nullptr;
     // On the first gate of a run: every field the run reads, at the versions all
     // its gates had seen when it was last found not due.
     std::vector<Seen> runFields_;
-    std::uint64_t runStoreWrites_ = 0;
     bool runQuiet_ = false;
 };
 

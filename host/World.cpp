@@ -144,13 +144,7 @@ void World::GatherRunning() {
 // that a behaviour shown by an earlier one in the frame runs in it as before.
 void World::RunUpdates() {
     const std::size_t n = updaters_.size();
-    // A value written through the save store may be anything a sleeping gate's
-    // behaviour reads: every gate wakes.
-    if (saveStore_.writes() != storeWritesSeen_) {
-        storeWritesSeen_ = saveStore_.writes();
-        for (Gate& gate : gates_)
-            if (gate.asleep()) gate.WakeUp();
-    }
+    HearStoreWrites();
     if (runningChanged_) GatherRunning();
     std::size_t next = n;  // where the look at every flag begins, if it must
     // The run of gates being looked at one by one: its first gate, its end, and the
@@ -206,6 +200,17 @@ void World::RunUpdates() {
     }
 }
 
+// A gate compares what it reads, so a written value it reads is seen as any change
+// is; what it owns it does not compare, and is told. A load wrote everything.
+void World::HearStoreWrites() {
+    if (saveStore_.writes() == storeWritesSeen_) return;
+    storeWritesSeen_ = saveStore_.writes();
+    const bool everything = saveStore_.wroteEverything();
+    for (Gate& gate : gates_)
+        if (everything || gate.Owns(saveStore_.written())) gate.MarkDue();
+    saveStore_.ForgetWritten();
+}
+
 void World::StartScene() {
     scheduler_.SetNow(ticks_);
     RunStarts();
@@ -220,6 +225,7 @@ void World::Frame(double dt) {
     ++frames_;
     deltaTime_ = static_cast<float>(static_cast<double>(step) / Scheduler::kTicksPerSecond);
     scheduler_.SetNow(ticks_);
+    HearStoreWrites();
 
     // 2. Fixed steps (a behaviour is started before its first fixed step).
     while (fixedTicks_ + kFixedStepTicks <= ticks_) {
