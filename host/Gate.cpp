@@ -8,18 +8,25 @@
 namespace host {
 
 FieldWatch::FieldWatch(const void* at, std::size_t bytes)
-    : at_(static_cast<const unsigned char*>(at)), bytes_(bytes) {
-    if (bytes_ <= kWord)
+    : kind_(bytes <= kWord ? Kind::Word : Kind::Bytes),
+      at_(static_cast<const unsigned char*>(at)),
+      bytes_(bytes) {
+    if (kind_ == Kind::Word)
         word_ = Word();
     else
         seen_.assign(at_, at_ + bytes_);
 }
 
-FieldWatch::FieldWatch(std::vector<Bytes> ranges) : ranges_(std::move(ranges)) {
+FieldWatch::FieldWatch(std::vector<Bytes> ranges) : kind_(Kind::Ranges), ranges_(std::move(ranges)) {
     for (const Bytes& r : ranges_) {
         const auto* at = static_cast<const unsigned char*>(r.at);
         seen_.insert(seen_.end(), at, at + r.size);
     }
+}
+
+FieldWatch::FieldWatch(std::vector<const float*> numbers)
+    : kind_(Kind::AboveZero), numbers_(std::move(numbers)) {
+    word_ = AboveZero();
 }
 
 bool FieldWatch::ChangedAnywhere() const {
@@ -34,13 +41,15 @@ bool FieldWatch::ChangedAnywhere() const {
 }
 
 void FieldWatch::Record() {
-    if (!ranges_.empty()) {
+    if (kind_ == Kind::Ranges) {
         unsigned char* seen = seen_.data();
         for (const Bytes& r : ranges_) {
             std::memcpy(seen, r.at, r.size);
             seen += r.size;
         }
-    } else if (bytes_ <= kWord) {
+    } else if (kind_ == Kind::AboveZero) {
+        word_ = AboveZero();
+    } else if (kind_ == Kind::Word) {
         word_ = Word();
     } else {
         std::memcpy(seen_.data(), at_, bytes_);
@@ -67,6 +76,16 @@ Gate& Gate::ReadsBytes(const void* at, std::size_t bytes) {
 
 Gate& Gate::ReadsEach(const std::vector<FieldWatch::Bytes>& ranges) {
     AddField(world_.WatchFields(ranges));
+    return *this;
+}
+
+Gate& Gate::ReadsWhetherAboveZero(const std::vector<const float*>& numbers) {
+    // A bit each in one word: more and the work runs every frame instead.
+    if (numbers.size() > FieldWatch::kMostAboveZero) {
+        due_ = alwaysDue_ = true;
+        return *this;
+    }
+    AddField(world_.WatchFields(numbers));
     return *this;
 }
 

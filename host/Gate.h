@@ -37,29 +37,46 @@ public:
     FieldWatch(const void* at, std::size_t bytes);
     // Fields of many objects watched as one: a change of any is a change of all.
     explicit FieldWatch(std::vector<Bytes> ranges);
+    // Only whether each of some numbers is above zero (one bit each).
+    static constexpr std::size_t kMostAboveZero = 64;
+    explicit FieldWatch(std::vector<const float*> numbers);
     // How many changes have been seen; `stamp` is the world's count of pieces of
     // game code run so far: the same stamp, the same answer without a compare.
     std::uint64_t Version(std::uint64_t stamp) {
         if (stamp != checkedAt_) {
             checkedAt_ = stamp;
-            if (!ranges_.empty()  ? ChangedAnywhere()
-                : bytes_ <= kWord ? Word() != word_
-                                  : std::memcmp(at_, seen_.data(), bytes_) != 0)
+            if (kind_ == Kind::Word    ? Word() != word_
+                : kind_ == Kind::Bytes ? std::memcmp(at_, seen_.data(), bytes_) != 0
+                                       : ChangedOtherwise())
                 Record();
         }
         return version_;
     }
     bool Watches(const void* at, std::size_t bytes) const {
-        return ranges_.empty() && at == at_ && bytes == bytes_;
+        return (kind_ == Kind::Word || kind_ == Kind::Bytes) && at == at_ && bytes == bytes_;
     }
-    bool Watches(const std::vector<Bytes>& ranges) const { return ranges == ranges_; }
+    bool Watches(const std::vector<Bytes>& ranges) const {
+        return kind_ == Kind::Ranges && ranges == ranges_;
+    }
+    bool Watches(const std::vector<const float*>& numbers) const {
+        return kind_ == Kind::AboveZero && numbers == numbers_;
+    }
 
 private:
     // Up to eight bytes (a flag, a count) are kept in one word: most watches are
     // that small, and a call to memcmp would cost more than the compare.
     static constexpr std::size_t kWord = sizeof(std::uint64_t);
+    // What is watched: a word, more bytes, many ranges, or whether numbers are above
+    // zero. The first two, most watches, are told apart first.
+    enum class Kind : std::uint8_t { Word, Bytes, Ranges, AboveZero };
     void Record();
+    bool ChangedOtherwise() const { return kind_ == Kind::Ranges ? ChangedAnywhere() : AboveZero() != word_; }
     bool ChangedAnywhere() const;
+    std::uint64_t AboveZero() const {
+        std::uint64_t bits = 0;
+        for (std::size_t i = 0; i < numbers_.size(); ++i) bits |= std::uint64_t{*numbers_[i] > 0} << i;
+        return bits;
+    }
     std::uint64_t Word() const {
         switch (bytes_) {
             case 1:
@@ -82,11 +99,13 @@ private:
         }
     }
 
+    Kind kind_ = Kind::Word;
     const unsigned char* at_ = nullptr;
     std::size_t bytes_ = 0;
     std::uint64_t word_ = 0;
-    std::vector<unsigned char> seen_;  // when more than a word, or many ranges
-    std::vector<Bytes> ranges_;        // when many
+    std::vector<unsigned char> seen_;    // when more than a word, or many ranges
+    std::vector<Bytes> ranges_;          // when many
+    std::vector<const float*> numbers_;  // when only whether they are above zero
     std::uint64_t version_ = 0;
     std::uint64_t checkedAt_ = ~std::uint64_t{0};
 };
@@ -110,6 +129,10 @@ public:
     // Fields of many objects, watched as one (cheaper than one watch each, and a
     // change of one makes every reader due).
     Gate& ReadsEach(const std::vector<FieldWatch::Bytes>& ranges);
+    // Only whether each of these numbers is above zero, as one watch: a rule that
+    // shows a row while its count is above zero need not run as the count falls
+    // from 9.3 to 9.2. The rule must read nothing else of them.
+    Gate& ReadsWhetherAboveZero(const std::vector<const float*>& numbers);
     template <class T>
     Gate& ReadsField(const T& field) {
         return ReadsBytes(&field, sizeof field);

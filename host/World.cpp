@@ -276,4 +276,11 @@ FieldWatch& World::WatchFields(const std::vector<FieldWatch::Bytes>& ranges) {
     return *fieldWatches_.back();
 }
 
+FieldWatch& World::WatchFields(const std::vector<const float*>& aboveZero) {
+    for (auto& watch : fieldWatches_)
+        if (watch->Watches(aboveZero)) return *watch;
+    fieldWatches_.push_back(std::make_unique<FieldWatch>(aboveZero));
+    return *fieldWatches_.back();
+}
+
 }  // namespace host

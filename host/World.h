@@ -163,6 +163,7 @@ public:
     // The shared watch of some plain fields, made on first use.
     FieldWatch& WatchFields(const void* at, std::size_t bytes);
     FieldWatch& WatchFields(const std::vector<FieldWatch::Bytes>& ranges);
+    FieldWatch& WatchFields(const std::vector<const float*>& aboveZero);
     // How many pieces of game code the world has run (a Start, an Update, the
     // routines of a frame...): fields cannot change while it stays the same.
     std::uint64_t stamp() const { return stamp_; }

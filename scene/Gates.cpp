@@ -31,9 +31,19 @@ host::Gate& ReadsStore(host::Gate& gate, const goods& store) {
     return gate.ReadsFields(store.peopleNumber, store.lasso);
 }
 
-// Every count and mark of the rucksack, its load and capacity among them.
+// Every count and mark of the rucksack, its load and capacity among them: as two
+// watches, the first shared with the rules that read the rucksack for its rows.
 host::Gate& ReadsRucksack(host::Gate& gate, const Belongings& rucksack) {
-    return gate.ReadsFields(rucksack.woodBelongings, rucksack.huangYeDaShi);
+    gate.ReadsFields(rucksack.woodBelongings, rucksack.huangYeDaShi);
+    return gate.ReadsFields(rucksack.baconBelongings, rucksack.carry);
+}
+
+// The rucksack as the rules that show its rows read it: every count and mark, but
+// of water and cured meat, used up a little in every frame of the march, only
+// whether any is left; not the load, which falls with the meat.
+host::Gate& ReadsRucksackForRows(host::Gate& gate, const Belongings& r) {
+    gate.ReadsFields(r.woodBelongings, r.huangYeDaShi);
+    return gate.ReadsWhetherAboveZero({&r.baconBelongings, &r.watherBelongings});
 }
 
 // The nodes an item table gives a rule, read as well as written: a rule that
@@ -99,7 +109,10 @@ void GateCooldowns(Wiring& w, Attached attached) {
 void GateUnlock(Wiring& w, Attached attached) {
     ForEach<Unlock>(attached, [&w](Unlock& unlock) {
         host::Gate& gate = w.world.GateOf(unlock);
-        ReadsRucksack(ReadsStore(gate, *unlock.goods), *unlock.belongings);
+        // Of the rucksack it needs only the marks of skills and companions: read with
+        // the counts before them, as the rows' rules read them (one watch for all).
+        ReadsStore(gate, *unlock.goods)
+            .ReadsFields(unlock.belongings->woodBelongings, unlock.belongings->huangYeDaShi);
         // Of the walker and the groups, only whether they are shown.
         gate.ReadsShown(unlock.player).KeepsFields(unlock.isTrapCheckOpen, unlock.isSkill);
         for (const auto& [name, members] : w.screens.village.groups)
@@ -121,7 +134,8 @@ void GateOverview(Wiring& w, Attached attached) {
 
 void GateVillageLists(Wiring& w, Attached attached) {
     ForEach<BelongingsUnlockSetActive>(attached, [&w](BelongingsUnlockSetActive& lists) {
-        host::Gate& gate = ReadsRucksack(ReadsStore(w.world.GateOf(lists), *lists.goods), *lists.belongings);
+        host::Gate& gate =
+            ReadsRucksackForRows(ReadsStore(w.world.GateOf(lists), *lists.goods), *lists.belongings);
         ReadsItemNodes(gate, lists, &items::Item::listRow);
         for (host::Object* BelongingsUnlockSetActive::*mark :
              {&BelongingsUnlockSetActive::littleGirlObject, &BelongingsUnlockSetActive::zhenCeObject,
@@ -133,7 +147,7 @@ void GateVillageLists(Wiring& w, Attached attached) {
 
 void GateRucksackPanel(Wiring& w, Attached attached) {
     ForEach<GoodsUnlockSetActive>(attached, [&w](GoodsUnlockSetActive& rows) {
-        host::Gate& gate = ReadsRucksack(w.world.GateOf(rows), *rows.belongings);
+        host::Gate& gate = ReadsRucksackForRows(w.world.GateOf(rows), *rows.belongings);
         ReadsItemNodes(gate, rows, &items::Item::rucksackRow);
         gate.Reads(rows.boxObject);
     });

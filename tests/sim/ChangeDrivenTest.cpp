@@ -308,6 +308,56 @@ TEST(ChangeDriven, FailsWhenAGateMissesWhatItsRuleReadsWhileAFlagIsUp) {
     EXPECT_EQ(none.line, 0) << Report(none);
 }
 
+// A rule of the fixture's own that shows the store's wood: its count on a label,
+// or, as a mark, only whether there is any. Its gate reads the label and only
+// whether the wood is above zero: all the mark needs, too little for the count.
+Plant WoodAboveZero(bool countOnTheLabel) {
+    struct ShowWood : host::Behaviour {
+        const goods* store = nullptr;
+        host::ui::Text* label = nullptr;
+        bool count = false;
+        void Update() override {
+            if (count)
+                label->SetNumber(store->woodNumber);
+            else
+                label->SetActive(store->woodNumber > 0);
+        }
+    };
+    return [countOnTheLabel](scene::Game& game) {
+        host::World& world = game.world();
+        host::Object* root = world.Find("game");
+        auto& label = world.Create<host::ui::Text>("woodMark", root, "woodMark");
+        auto& rule = label.AddBehaviour<ShowWood>();
+        rule.store = root->GetBehaviour<goods>();
+        rule.label = &label;
+        rule.count = countOnTheLabel;
+        world.GateOf(rule).Reads(&label).ReadsWhetherAboveZero({&rule.store->woodNumber});
+    };
+}
+
+// The fire uses wood and leaves some; then there is none, then some again.
+const char* kWoodLeftScript =
+    "set goods.woodNumber 30\n"
+    "wait 1\n"
+    "press ClickFireButton\n"
+    "wait 2\n"
+    "set goods.woodNumber 0\n"
+    "wait 1\n"
+    "set goods.woodNumber 20\n"
+    "wait 1\n";
+
+TEST(ChangeDriven, FailsWhenAGateReadsOnlyWhetherANumberIsAboveZeroAndItsRuleReadsMore) {
+    SideBySide missed(1, WoodAboveZero(true));
+    const Difference d = missed.Play(kWoodLeftScript);
+    EXPECT_EQ(d.line, 4) << Report(d);  // the first frame after the fire took its wood
+    EXPECT_EQ(d.what, "the frame's changes") << Report(d);
+    EXPECT_NE(d.everyFrame.find("woodMark shown"), std::string::npos) << Report(d);
+
+    SideBySide mark(1, WoodAboveZero(false));
+    const Difference none = mark.Play(kWoodLeftScript);
+    EXPECT_EQ(none.line, 0) << Report(none);
+}
+
 // A rule of the fixture's own that shows a count it keeps, a count only the save
 // store writes besides it. Its gate reads the label; it knows the rule's own
 // fields, where the store's write lands, only when `ownsItsFields`.
