@@ -174,9 +174,19 @@ namespace {
 
 // Every place's opened mark, as one watch: a place reads its own, its icon and its
 // loot companion read their place's, and the walk home clears them all at once.
-std::vector<host::FieldWatch::Bytes> OpenedMarks(const Wiring& w) {
+// With them, whether the village holds the mines and the torches carried, which a
+// place reads too: the icons and companions read them as well, so that the map's
+// gates share one watch, compared once a frame.
+std::vector<host::FieldWatch::Bytes> MapMarks(const Wiring& w) {
     std::vector<host::FieldWatch::Bytes> marks;
     for (const place* p : w.b.places) marks.push_back({&p->isOpenThis, sizeof p->isOpenThis});
+    const goods& store = *w.b.store;
+    const auto* mines = reinterpret_cast<const unsigned char*>(&store.coalMine);
+    const auto* minesEnd =
+        reinterpret_cast<const unsigned char*>(&store.sulfurMine) + sizeof store.sulfurMine;
+    marks.push_back({mines, static_cast<std::size_t>(minesEnd - mines)});
+    const Belongings& rucksack = *w.b.belongings;
+    marks.push_back({&rucksack.torchBelongings, sizeof rucksack.torchBelongings});
     return marks;
 }
 
@@ -188,14 +198,7 @@ std::vector<host::FieldWatch::Bytes> OpenedMarks(const Wiring& w) {
 // marks, is set: a walker far off cannot make an unused place give way); it writes
 // its labels, sprite and trigger.
 void GatePlaces(Wiring& w, Attached attached) {
-    std::vector<host::FieldWatch::Bytes> reads = OpenedMarks(w);
-    const goods& store = *w.b.store;
-    const auto* mines = reinterpret_cast<const unsigned char*>(&store.coalMine);
-    const auto* minesEnd =
-        reinterpret_cast<const unsigned char*>(&store.sulfurMine) + sizeof store.sulfurMine;
-    reads.push_back({mines, static_cast<std::size_t>(minesEnd - mines)});
-    const Belongings& rucksack = *w.b.belongings;
-    reads.push_back({&rucksack.torchBelongings, sizeof rucksack.torchBelongings});
+    const std::vector<host::FieldWatch::Bytes> reads = MapMarks(w);
     ForEach<place>(attached, [&w, &reads](place& p) {
         host::Gate& gate = w.world.GateOf(p);
         gate.ReadsEach(reads).KeepsField(p.open).KeepsField(p.Button01ConditionText);
@@ -208,14 +211,14 @@ void GatePlaces(Wiring& w, Attached attached) {
 }
 
 void GateIcons(Wiring& w, Attached attached) {
-    const std::vector<host::FieldWatch::Bytes> marks = OpenedMarks(w);
+    const std::vector<host::FieldWatch::Bytes> marks = MapMarks(w);
     ForEach<UIicon>(attached, [&w, &marks](UIicon& icon) {
         w.world.GateOf(icon).ReadsEach(marks).Reads(&icon.gameObject());
     });
 }
 
 void GateLootCompanions(Wiring& w, Attached attached) {
-    const std::vector<host::FieldWatch::Bytes> marks = OpenedMarks(w);
+    const std::vector<host::FieldWatch::Bytes> marks = MapMarks(w);
     ForEach<otherGoods>(attached, [&w, &marks](otherGoods& companion) {
         host::Gate& gate = w.world.GateOf(companion);
         gate.ReadsEach(marks).KeepsFields(companion.isGoodsOpen, companion.a);
