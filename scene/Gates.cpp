@@ -31,11 +31,12 @@ host::Gate& ReadsStore(host::Gate& gate, const goods& store) {
     return gate.ReadsFields(store.peopleNumber, store.lasso);
 }
 
-// Every count and mark of the rucksack, its load and capacity among them: as two
-// watches, the first shared with the rules that read the rucksack for its rows.
+// Every count and mark of the rucksack, its capacity among them: as two watches,
+// the first shared with the rules that read the rucksack for its rows, the second
+// one word.
 host::Gate& ReadsRucksack(host::Gate& gate, const Belongings& rucksack) {
     gate.ReadsFields(rucksack.woodBelongings, rucksack.huangYeDaShi);
-    return gate.ReadsFields(rucksack.baconBelongings, rucksack.carry);
+    return gate.ReadsFields(rucksack.baconBelongings, rucksack.watherBelongings);
 }
 
 // The rucksack as the rules that show its rows read it: every count and mark, but
@@ -167,6 +168,9 @@ void GateRucksack(Wiring& w, Attached attached) {
         ReadsItemNodes(gate, rucksack, &items::Item::rucksackText);
         gate.Reads(rucksack.carryText).Reads(rucksack.carryMaxText).Reads(rucksack.carryTextR);
         gate.Reads(rucksack.carryMaxTextR).Reads(rucksack.CurrentArmorText);
+        // The load is the rucksack's own: worked out by its run, and by its packing,
+        // which changes the counts it reads too.
+        gate.KeepsField(rucksack.carry);
     });
 }
 
