@@ -8,39 +8,43 @@
 namespace host {
 
 FieldWatch::FieldWatch(const void* at, std::size_t bytes)
-    : at_(static_cast<const unsigned char*>(at)), bytes_(bytes) {
-    if (bytes_ <= kWord)
+    : kind_(bytes <= kWord ? Kind::Word : Kind::Bytes),
+      at_(static_cast<const unsigned char*>(at)),
+      bytes_(bytes) {
+    if (kind_ == Kind::Word)
         word_ = Word();
     else
         seen_.assign(at_, at_ + bytes_);
 }
 
-FieldWatch::FieldWatch(std::vector<Bytes> ranges) : ranges_(std::move(ranges)) {
+FieldWatch::FieldWatch(std::vector<Bytes> ranges) : kind_(Kind::Ranges), ranges_(std::move(ranges)) {
     for (const Bytes& r : ranges_) {
         const auto* at = static_cast<const unsigned char*>(r.at);
+        for (std::size_t i = 0; i < r.size; ++i) bytesAt_.push_back(at + i);
         seen_.insert(seen_.end(), at, at + r.size);
     }
 }
 
+FieldWatch::FieldWatch(std::vector<const float*> numbers)
+    : kind_(Kind::AboveZero), numbers_(std::move(numbers)) {
+    word_ = AboveZero();
+}
+
+// Mostly flags, each of another object: byte by byte, with nothing else to look at.
 bool FieldWatch::ChangedAnywhere() const {
     const unsigned char* seen = seen_.data();
-    for (const Bytes& r : ranges_) {
-        // Mostly flags: a byte compared in place costs far less than a call.
-        const auto* at = static_cast<const unsigned char*>(r.at);
-        if (r.size == 1 ? *at != *seen : std::memcmp(at, seen, r.size) != 0) return true;
-        seen += r.size;
-    }
+    const std::size_t n = bytesAt_.size();
+    for (std::size_t i = 0; i < n; ++i)
+        if (*bytesAt_[i] != seen[i]) return true;
     return false;
 }
 
 void FieldWatch::Record() {
-    if (!ranges_.empty()) {
-        unsigned char* seen = seen_.data();
-        for (const Bytes& r : ranges_) {
-            std::memcpy(seen, r.at, r.size);
-            seen += r.size;
-        }
-    } else if (bytes_ <= kWord) {
+    if (kind_ == Kind::Ranges) {
+        for (std::size_t i = 0; i < bytesAt_.size(); ++i) seen_[i] = *bytesAt_[i];
+    } else if (kind_ == Kind::AboveZero) {
+        word_ = AboveZero();
+    } else if (kind_ == Kind::Word) {
         word_ = Word();
     } else {
         std::memcpy(seen_.data(), at_, bytes_);
@@ -48,7 +52,7 @@ void FieldWatch::Record() {
     ++version_;
 }
 
-Gate::Gate(World& world) : world_(world), storeWrites_(&world.saveStore().writesCount()) {}
+Gate::Gate(World& world) : world_(world) {}
 
 Gate& Gate::Reads(const Object* object, const bool* onlyWhile) {
     if (object) const_cast<Object*>(object)->AddWatcher(this, onlyWhile);
@@ -70,6 +74,16 @@ Gate& Gate::ReadsEach(const std::vector<FieldWatch::Bytes>& ranges) {
     return *this;
 }
 
+Gate& Gate::ReadsWhetherAboveZero(const std::vector<const float*>& numbers) {
+    // A bit each in one word: more and the work runs every frame instead.
+    if (numbers.size() > FieldWatch::kMostAboveZero) {
+        due_ = alwaysDue_ = true;
+        return *this;
+    }
+    AddField(world_.WatchFields(numbers));
+    return *this;
+}
+
 void Gate::AddField(FieldWatch& watch) {
     if (fieldCount_ == kMostFields) {
         due_ = alwaysDue_ = true;
@@ -81,12 +95,27 @@ void Gate::AddField(FieldWatch& watch) {
 Gate& Gate::KeepsBytes(const void* at, std::size_t bytes) {
     FieldWatch& watch = world_.WatchFields(at, bytes);
     own_.push_back({&watch, watch.Version(world_.stamp())});
+    return OwnsBytes(at, bytes);
+}
+
+Gate& Gate::OwnsBytes(const void* at, std::size_t bytes) {
+    for (const WrittenBytes& mine : owned_)
+        if (mine.at == at && mine.size == bytes) return *this;
+    owned_.push_back({at, bytes});
     return *this;
+}
+
+bool Gate::Owns(const std::vector<WrittenBytes>& written) const {
+    for (const WrittenBytes& w : written)
+        for (const WrittenBytes& mine : owned_)
+            if (w.Overlaps(mine.at, mine.size)) return true;
+    return false;
 }
 
 void Gate::WakeUp() {
     asleep_ = false;
-    world_.OnGateWoken();
+    if (wakes_ < kRestless) ++wakes_;
+    if (!listed_) world_.OnGateWoken();
 }
 
 std::uint64_t Gate::Stamp() const {
@@ -110,7 +139,6 @@ void Gate::JoinRun(Gate& lead) {
 
 void Gate::RunSettled() {
     runQuiet_ = true;
-    runStoreWrites_ = *storeWrites_;
     const std::uint64_t stamp = world_.stamp();
     for (Seen& f : runFields_) f.version = f.watch->Version(stamp);
 }
@@ -128,7 +156,6 @@ void Gate::BeforeRun() {
     const std::uint64_t stamp = world_.stamp();
     for (std::size_t i = 0; i < fieldCount_; ++i) fields_[i].version = fields_[i].watch->Version(stamp);
     for (Seen& f : own_) f.version = f.watch->Version(stamp);
-    storeWritesSeen_ = world_.saveStore().writes();
     editsBefore_ = world_.edits();
     devLinesBefore_ = world_.devLog().lines().size();
 }

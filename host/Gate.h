@@ -6,14 +6,17 @@
 // scene objects (their shown state, text, colour, position, colliders). The world
 // then runs the behaviour only when something it reads differs from what it saw
 // at its last run, while its last run changed something (a row that shows and
-// hides every frame keeps running), and after any value was written through the
-// save store (a load, or the simulator's `set`). The rules' code is not touched:
+// hides every frame keeps running), and after a value was written through the
+// save store where the work keeps its own state (the simulator's `set`), or after
+// a load wrote every value. The rules' code is not touched:
 // the gate is set up by the scene around it, and one switch on the world
 // (World::SetChangeDriven) turns every gate off.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <vector>
+
+#include "host/SaveStore.h"
 
 namespace host {
 
@@ -34,29 +37,46 @@ public:
     FieldWatch(const void* at, std::size_t bytes);
     // Fields of many objects watched as one: a change of any is a change of all.
     explicit FieldWatch(std::vector<Bytes> ranges);
+    // Only whether each of some numbers is above zero (one bit each).
+    static constexpr std::size_t kMostAboveZero = 64;
+    explicit FieldWatch(std::vector<const float*> numbers);
     // How many changes have been seen; `stamp` is the world's count of pieces of
     // game code run so far: the same stamp, the same answer without a compare.
     std::uint64_t Version(std::uint64_t stamp) {
         if (stamp != checkedAt_) {
             checkedAt_ = stamp;
-            if (!ranges_.empty()  ? ChangedAnywhere()
-                : bytes_ <= kWord ? Word() != word_
-                                  : std::memcmp(at_, seen_.data(), bytes_) != 0)
+            if (kind_ == Kind::Word    ? Word() != word_
+                : kind_ == Kind::Bytes ? std::memcmp(at_, seen_.data(), bytes_) != 0
+                                       : ChangedOtherwise())
                 Record();
         }
         return version_;
     }
     bool Watches(const void* at, std::size_t bytes) const {
-        return ranges_.empty() && at == at_ && bytes == bytes_;
+        return (kind_ == Kind::Word || kind_ == Kind::Bytes) && at == at_ && bytes == bytes_;
     }
-    bool Watches(const std::vector<Bytes>& ranges) const { return ranges == ranges_; }
+    bool Watches(const std::vector<Bytes>& ranges) const {
+        return kind_ == Kind::Ranges && ranges == ranges_;
+    }
+    bool Watches(const std::vector<const float*>& numbers) const {
+        return kind_ == Kind::AboveZero && numbers == numbers_;
+    }
 
 private:
     // Up to eight bytes (a flag, a count) are kept in one word: most watches are
     // that small, and a call to memcmp would cost more than the compare.
     static constexpr std::size_t kWord = sizeof(std::uint64_t);
+    // What is watched: a word, more bytes, many ranges, or whether numbers are above
+    // zero. The first two, most watches, are told apart first.
+    enum class Kind : std::uint8_t { Word, Bytes, Ranges, AboveZero };
     void Record();
+    bool ChangedOtherwise() const { return kind_ == Kind::Ranges ? ChangedAnywhere() : AboveZero() != word_; }
     bool ChangedAnywhere() const;
+    std::uint64_t AboveZero() const {
+        std::uint64_t bits = 0;
+        for (std::size_t i = 0; i < numbers_.size(); ++i) bits |= std::uint64_t{*numbers_[i] > 0} << i;
+        return bits;
+    }
     std::uint64_t Word() const {
         switch (bytes_) {
             case 1:
@@ -79,11 +99,14 @@ private:
         }
     }
 
+    Kind kind_ = Kind::Word;
     const unsigned char* at_ = nullptr;
     std::size_t bytes_ = 0;
     std::uint64_t word_ = 0;
-    std::vector<unsigned char> seen_;  // when more than a word, or many ranges
-    std::vector<Bytes> ranges_;        // when many
+    std::vector<unsigned char> seen_;            // when more than a word, or many ranges
+    std::vector<Bytes> ranges_;                  // when many
+    std::vector<const unsigned char*> bytesAt_;  // every byte of them, in order
+    std::vector<const float*> numbers_;          // when only whether they are above zero
     std::uint64_t version_ = 0;
     std::uint64_t checkedAt_ = ~std::uint64_t{0};
 };
@@ -105,8 +128,13 @@ public:
     Gate& ReadsShown(const Object* object);
     Gate& ReadsBytes(const void* at, std::size_t bytes);
     // Fields of many objects, watched as one (cheaper than one watch each, and a
-    // change of one makes every reader due).
+    // change of one makes every reader due). Compared byte by byte: for flags and
+    // counts, not for long runs of fields (ReadsFields).
     Gate& ReadsEach(const std::vector<FieldWatch::Bytes>& ranges);
+    // Only whether each of these numbers is above zero, as one watch: a rule that
+    // shows a row while its count is above zero need not run as the count falls
+    // from 9.3 to 9.2. The rule must read nothing else of them.
+    Gate& ReadsWhetherAboveZero(const std::vector<const float*>& numbers);
     template <class T>
     Gate& ReadsField(const T& field) {
         return ReadsBytes(&field, sizeof field);
@@ -135,10 +163,18 @@ public:
         return KeepsBytes(&field, sizeof field);
     }
 
+    // Bytes that nothing but the work's own runs and the save store writes, and
+    // that it may read without naming them: the fields of its behaviour (the world
+    // gives them, see World::GateOf). Never compared: a value the store writes on
+    // them makes the work due. Kept bytes are among them.
+    Gate& OwnsBytes(const void* at, std::size_t bytes);
+    // Whether any of these writes lies on bytes the work owns.
+    bool Owns(const std::vector<WrittenBytes>& written) const;
+
     // Whether the work is due: something it reads changed since its last run, or
     // its last run changed something.
     bool Due() {
-        if (due_ || storeWritesSeen_ != *storeWrites_) return true;
+        if (due_) return true;
         return fieldCount_ != 0 && FieldsChanged();
     }
     // Around one run of the work.
@@ -165,7 +201,7 @@ public:
     void JoinRun(Gate& lead);
     // On the first gate: whether the whole run is known not due.
     bool RunQuiet() {
-        if (!runQuiet_ || runStoreWrites_ != *storeWrites_) return false;
+        if (!runQuiet_) return false;
         const std::uint64_t stamp = Stamp();
         for (Seen& f : runFields_)
             if (f.watch->Version(stamp) != f.version) return false;
@@ -173,8 +209,16 @@ public:
     }
     // On the first gate: every gate of the run has just been found not due.
     void RunSettled();
-    void FallAsleep() { asleep_ = true; }
+    // Falls asleep; true when the world should leave it out of the frames from
+    // now on. One that has been woken again and again stays in them asleep, a look
+    // a frame, rather than be taken out and put back each time.
+    bool FallAsleep() {
+        asleep_ = true;
+        return wakes_ < kRestless;
+    }
     void WakeUp();
+    // Whether the world's list of the gates that run holds it.
+    void SetListed(bool listed) { listed_ = listed; }
 
 private:
     struct Seen {
@@ -185,7 +229,6 @@ private:
     std::uint64_t Stamp() const;
 
     World& world_;
-    const std::uint64_t* storeWrites_;  // the save store's count of writes
     // Watched fields kept in the gate itself: a frame looks at a hundred gates and
     // little else of them. A gate that would need more runs every frame instead.
     static constexpr std::size_t kMostFields = 4;
@@ -193,19 +236,21 @@ private:
     Seen fields_[kMostFields] = {};
     std::size_t fieldCount_ = 0;
     std::vector<Seen> own_;
+    std::vector<WrittenBytes> owned_;
     bool due_ = true;  // the first run is always due
     bool alwaysDue_ = false;
     bool asleep_ = false;
+    bool listed_ = false;
+    static constexpr std::uint32_t kRestless = 2;
+    std::uint32_t wakes_ = 0;
     std::uint64_t editsBefore_ = 0;
     std::size_t devLinesBefore_ = 0;
-    std::uint64_t storeWritesSeen_ = 0;
     // The run this gate belongs to, by its first gate (a gate no longer in a run
     // may still point at one: it only makes that run look again).
     Gate* run_ = nullptr;
     // On the first gate of a run: every field the run reads, at the versions all
     // its gates had seen when it was last found not due.
     std::vector<Seen> runFields_;
-    std::uint64_t runStoreWrites_ = 0;
     bool runQuiet_ = false;
 };
 

@@ -5,7 +5,8 @@
 namespace host {
 
 struct SaveStore::Value {
-    Value(Persist p, const Sense& s) : persist(p), sense(s) {}
+    Value(Persist p, const Sense& s, const void* at, std::size_t size)
+        : persist(p), sense(s), where{at, size} {}
     virtual ~Value() = default;
     // As the state shows it (null when JSON cannot hold it), and as a save writes it.
     virtual Json Write() const = 0;
@@ -18,11 +19,12 @@ struct SaveStore::Value {
     virtual bool WithinSense() const = 0;
     const Persist persist;
     Sense sense;
+    const WrittenBytes where;  // the value itself, as Set writes it
 };
 
 template <class T>
 struct SaveStore::Bound final : SaveStore::Value {
-    Bound(T* t, Persist p, const Sense& s) : Value(p, s), target(t) {}
+    Bound(T* t, Persist p, const Sense& s) : Value(p, s, t, sizeof(T)), target(t) {}
     Json Write() const override { return Codec<T>::Write(*target); }
     Json WriteForSave() const override { return Codec<T>::Write(Saveable(*target)); }
     Problem Check(const Json& saved) const override { return Codec<T>::Check(saved); }
@@ -201,6 +203,7 @@ bool SaveStore::Import(const std::string& document, std::string* error, std::str
     if (Problem p = Validate(*parsed, values_, shown_, interactable_); !p.empty()) return fail(p);
 
     ++writes_;
+    wroteEverything_ = true;
     std::vector<std::string> fitted;
     if (const Json* it = parsed->Find("values")) {
         for (const auto& [key, v] : it->Members()) {
@@ -291,9 +294,19 @@ std::optional<std::string> SaveStore::Get(const std::string& key) const {
 bool SaveStore::Set(const std::string& key, const std::string& value, std::string* error) {
     auto it = values_.find(key);
     Problem why = it == values_.end() ? "unknown key: " + key : it->second->Parse(value);
-    if (it != values_.end()) ++writes_;
+    if (it != values_.end()) {
+        ++writes_;
+        // Past a few, watchers may as well look at everything again.
+        if (written_.size() == kMostWrittenKept) wroteEverything_ = true;
+        if (!wroteEverything_) written_.push_back(it->second->where);
+    }
     if (error) *error = why;
     return why.empty();
+}
+
+void SaveStore::ForgetWritten() {
+    written_.clear();
+    wroteEverything_ = false;
 }
 
 std::string SaveStore::StateJson() const {

@@ -79,7 +79,18 @@ public:
     bool keepBackup = false;  // the next Write leaves `backup` as it is
 };
 
-enum class Persist { Yes, No };  // No: readable by key, but not written to saves
+enum class Persist { Yes, No };
+
+// Where a value written through the store lies in memory.
+struct WrittenBytes {
+    const void* at;
+    std::size_t size;
+    bool Overlaps(const void* from, std::size_t bytes) const {
+        const auto* a = static_cast<const unsigned char*>(at);
+        const auto* b = static_cast<const unsigned char*>(from);
+        return a < b + bytes && b < a + size;
+    }
+};  // No: readable by key, but not written to saves
 
 // What a stored value may hold besides its type: a number (each coordinate of a
 // position) lies within [min, max] and is whole when `whole` (ints always are); a
@@ -190,7 +201,11 @@ public:
     // How many times values were written through the store (an import, a load, a
     // Set): code that watches state for changes looks here for writes it cannot see.
     std::uint64_t writes() const { return writes_; }
-    const std::uint64_t& writesCount() const { return writes_; }
+    // What was written since ForgetWritten: the values Set wrote, by where they lie;
+    // after an import or a load (or a great many Sets), everything.
+    const std::vector<WrittenBytes>& written() const { return written_; }
+    bool wroteEverything() const { return wroteEverything_; }
+    void ForgetWritten();
     // Every state key and value as one JSON object on one line.
     std::string StateJson() const;
 
@@ -204,6 +219,9 @@ private:
     std::map<std::string, ui::Button*> interactable_;
     std::unique_ptr<SaveBackend> backend_;
     std::uint64_t writes_ = 0;
+    static constexpr std::size_t kMostWrittenKept = 32;
+    std::vector<WrittenBytes> written_;
+    bool wroteEverything_ = false;
 };
 
 }  // namespace host

@@ -120,10 +120,13 @@ void World::RunFixedUpdates() {
 
 void World::GatherRunning() {
     running_.clear();
+    for (Gate& gate : gates_) gate.SetListed(false);
     for (std::size_t i = 0; i < updaterRuns_.size(); ++i) {
         Gate* gate = changeDriven_ ? updaters_[i]->gate_ : nullptr;
-        if (updaterRuns_[i] && !(gate && gate->asleep()))
+        if (updaterRuns_[i] && !(gate && gate->asleep())) {
             running_.push_back({static_cast<std::uint32_t>(i), gate});
+            if (gate) gate->SetListed(true);
+        }
     }
     runningChanged_ = false;
     auto readsFields = [this](std::size_t k) { return running_[k].gate && running_[k].gate->readsFields(); };
@@ -144,13 +147,7 @@ void World::GatherRunning() {
 // that a behaviour shown by an earlier one in the frame runs in it as before.
 void World::RunUpdates() {
     const std::size_t n = updaters_.size();
-    // A value written through the save store may be anything a sleeping gate's
-    // behaviour reads: every gate wakes.
-    if (saveStore_.writes() != storeWritesSeen_) {
-        storeWritesSeen_ = saveStore_.writes();
-        for (Gate& gate : gates_)
-            if (gate.asleep()) gate.WakeUp();
-    }
+    HearStoreWrites();
     if (runningChanged_) GatherRunning();
     std::size_t next = n;  // where the look at every flag begins, if it must
     // The run of gates being looked at one by one: its first gate, its end, and the
@@ -171,10 +168,7 @@ void World::RunUpdates() {
         }
         const std::size_t i = r.slot;
         if (r.gate && !r.gate->Due()) {
-            if (r.gate->CanSleep()) {
-                r.gate->FallAsleep();
-                fellAsleep_ = true;
-            }
+            if (r.gate->CanSleep() && !r.gate->asleep() && r.gate->FallAsleep()) fellAsleep_ = true;
         } else {
             if (updaterRuns_[i]) Run(updaters_[i], &Behaviour::Update, true);
             if (runningChanged_) {
@@ -206,6 +200,17 @@ void World::RunUpdates() {
     }
 }
 
+// A gate compares what it reads, so a written value it reads is seen as any change
+// is; what it owns it does not compare, and is told. A load wrote everything.
+void World::HearStoreWrites() {
+    if (saveStore_.writes() == storeWritesSeen_) return;
+    storeWritesSeen_ = saveStore_.writes();
+    const bool everything = saveStore_.wroteEverything();
+    for (Gate& gate : gates_)
+        if (everything || gate.Owns(saveStore_.written())) gate.MarkDue();
+    saveStore_.ForgetWritten();
+}
+
 void World::StartScene() {
     scheduler_.SetNow(ticks_);
     RunStarts();
@@ -220,6 +225,7 @@ void World::Frame(double dt) {
     ++frames_;
     deltaTime_ = static_cast<float>(static_cast<double>(step) / Scheduler::kTicksPerSecond);
     scheduler_.SetNow(ticks_);
+    HearStoreWrites();
 
     // 2. Fixed steps (a behaviour is started before its first fixed step).
     while (fixedTicks_ + kFixedStepTicks <= ticks_) {
@@ -267,6 +273,13 @@ FieldWatch& World::WatchFields(const std::vector<FieldWatch::Bytes>& ranges) {
     for (auto& watch : fieldWatches_)
         if (watch->Watches(ranges)) return *watch;
     fieldWatches_.push_back(std::make_unique<FieldWatch>(ranges));
+    return *fieldWatches_.back();
+}
+
+FieldWatch& World::WatchFields(const std::vector<const float*>& aboveZero) {
+    for (auto& watch : fieldWatches_)
+        if (watch->Watches(aboveZero)) return *watch;
+    fieldWatches_.push_back(std::make_unique<FieldWatch>(aboveZero));
     return *fieldWatches_.back();
 }
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -152,10 +153,17 @@ public:
     void SetChangeDriven(bool on);
     bool changeDriven() const { return changeDriven_; }
     // The gate in front of a behaviour's Update and FixedUpdate, made on first use.
+    // Given the behaviour's own type, the gate owns its fields (Gate::OwnsBytes): a
+    // value the save store writes there makes it due.
     Gate& GateOf(Behaviour& b);
+    template <class B>
+    requires(std::is_base_of_v<Behaviour, B> && !std::is_same_v<B, Behaviour>) Gate& GateOf(B& b) {
+        return GateOf(static_cast<Behaviour&>(b)).OwnsBytes(&b, sizeof b);
+    }
     // The shared watch of some plain fields, made on first use.
     FieldWatch& WatchFields(const void* at, std::size_t bytes);
     FieldWatch& WatchFields(const std::vector<FieldWatch::Bytes>& ranges);
+    FieldWatch& WatchFields(const std::vector<const float*>& aboveZero);
     // How many pieces of game code the world has run (a Start, an Update, the
     // routines of a frame...): fields cannot change while it stays the same.
     std::uint64_t stamp() const { return stamp_; }
@@ -196,6 +204,8 @@ private:
     void RunFixedUpdates();
     void RunUpdates();
     void GatherRunning();
+    // Tells the gates of the values written through the save store since the last look.
+    void HearStoreWrites();
     // Runs one behaviour's Update or FixedUpdate, through its gate if it has one.
     // A gate found not due that can sleep does so, when `sleeps`: the next frames
     // leave its behaviour out until it is woken.
@@ -207,10 +217,7 @@ private:
             return;
         }
         if (!gate->Due()) {
-            if (sleeps && gate->CanSleep()) {
-                gate->FallAsleep();
-                fellAsleep_ = true;
-            }
+            if (sleeps && gate->CanSleep() && !gate->asleep() && gate->FallAsleep()) fellAsleep_ = true;
             return;
         }
         gate->BeforeRun();
@@ -242,7 +249,7 @@ private:
     std::vector<Running> running_;
     bool runningChanged_ = true;
     bool fellAsleep_ = false;
-    std::uint64_t storeWritesSeen_ = 0;  // by the sleeping gates
+    std::uint64_t storeWritesSeen_ = 0;  // by the gates
     std::vector<Behaviour*> fixedUpdaters_;
     std::vector<Behaviour*> unstarted_;  // waiting for their object to be active
     // Nothing can start until a behaviour is added or an object shown: until then

@@ -31,9 +31,20 @@ host::Gate& ReadsStore(host::Gate& gate, const goods& store) {
     return gate.ReadsFields(store.peopleNumber, store.lasso);
 }
 
-// Every count and mark of the rucksack, its load and capacity among them.
+// Every count and mark of the rucksack, its capacity among them: as two watches,
+// the first shared with the rules that read the rucksack for its rows, the second
+// one word.
 host::Gate& ReadsRucksack(host::Gate& gate, const Belongings& rucksack) {
-    return gate.ReadsFields(rucksack.woodBelongings, rucksack.huangYeDaShi);
+    gate.ReadsFields(rucksack.woodBelongings, rucksack.huangYeDaShi);
+    return gate.ReadsFields(rucksack.baconBelongings, rucksack.watherBelongings);
+}
+
+// The rucksack as the rules that show its rows read it: every count and mark, but
+// of water and cured meat, used up a little in every frame of the march, only
+// whether any is left; not the load, which falls with the meat.
+host::Gate& ReadsRucksackForRows(host::Gate& gate, const Belongings& r) {
+    gate.ReadsFields(r.woodBelongings, r.huangYeDaShi);
+    return gate.ReadsWhetherAboveZero({&r.baconBelongings, &r.watherBelongings});
 }
 
 // The nodes an item table gives a rule, read as well as written: a rule that
@@ -99,7 +110,10 @@ void GateCooldowns(Wiring& w, Attached attached) {
 void GateUnlock(Wiring& w, Attached attached) {
     ForEach<Unlock>(attached, [&w](Unlock& unlock) {
         host::Gate& gate = w.world.GateOf(unlock);
-        ReadsRucksack(ReadsStore(gate, *unlock.goods), *unlock.belongings);
+        // Of the rucksack it needs only the marks of skills and companions: read with
+        // the counts before them, as the rows' rules read them (one watch for all).
+        ReadsStore(gate, *unlock.goods)
+            .ReadsFields(unlock.belongings->woodBelongings, unlock.belongings->huangYeDaShi);
         // Of the walker and the groups, only whether they are shown.
         gate.ReadsShown(unlock.player).KeepsFields(unlock.isTrapCheckOpen, unlock.isSkill);
         for (const auto& [name, members] : w.screens.village.groups)
@@ -121,7 +135,8 @@ void GateOverview(Wiring& w, Attached attached) {
 
 void GateVillageLists(Wiring& w, Attached attached) {
     ForEach<BelongingsUnlockSetActive>(attached, [&w](BelongingsUnlockSetActive& lists) {
-        host::Gate& gate = ReadsRucksack(ReadsStore(w.world.GateOf(lists), *lists.goods), *lists.belongings);
+        host::Gate& gate =
+            ReadsRucksackForRows(ReadsStore(w.world.GateOf(lists), *lists.goods), *lists.belongings);
         ReadsItemNodes(gate, lists, &items::Item::listRow);
         for (host::Object* BelongingsUnlockSetActive::*mark :
              {&BelongingsUnlockSetActive::littleGirlObject, &BelongingsUnlockSetActive::zhenCeObject,
@@ -133,7 +148,7 @@ void GateVillageLists(Wiring& w, Attached attached) {
 
 void GateRucksackPanel(Wiring& w, Attached attached) {
     ForEach<GoodsUnlockSetActive>(attached, [&w](GoodsUnlockSetActive& rows) {
-        host::Gate& gate = ReadsRucksack(w.world.GateOf(rows), *rows.belongings);
+        host::Gate& gate = ReadsRucksackForRows(w.world.GateOf(rows), *rows.belongings);
         ReadsItemNodes(gate, rows, &items::Item::rucksackRow);
         gate.Reads(rows.boxObject);
     });
@@ -153,6 +168,9 @@ void GateRucksack(Wiring& w, Attached attached) {
         ReadsItemNodes(gate, rucksack, &items::Item::rucksackText);
         gate.Reads(rucksack.carryText).Reads(rucksack.carryMaxText).Reads(rucksack.carryTextR);
         gate.Reads(rucksack.carryMaxTextR).Reads(rucksack.CurrentArmorText);
+        // The load is the rucksack's own: worked out by its run, and by its packing,
+        // which changes the counts it reads too.
+        gate.KeepsField(rucksack.carry);
     });
 }
 
@@ -160,9 +178,19 @@ namespace {
 
 // Every place's opened mark, as one watch: a place reads its own, its icon and its
 // loot companion read their place's, and the walk home clears them all at once.
-std::vector<host::FieldWatch::Bytes> OpenedMarks(const Wiring& w) {
+// With them, whether the village holds the mines and the torches carried, which a
+// place reads too: the icons and companions read them as well, so that the map's
+// gates share one watch, compared once a frame.
+std::vector<host::FieldWatch::Bytes> MapMarks(const Wiring& w) {
     std::vector<host::FieldWatch::Bytes> marks;
     for (const place* p : w.b.places) marks.push_back({&p->isOpenThis, sizeof p->isOpenThis});
+    const goods& store = *w.b.store;
+    const auto* mines = reinterpret_cast<const unsigned char*>(&store.coalMine);
+    const auto* minesEnd =
+        reinterpret_cast<const unsigned char*>(&store.sulfurMine) + sizeof store.sulfurMine;
+    marks.push_back({mines, static_cast<std::size_t>(minesEnd - mines)});
+    const Belongings& rucksack = *w.b.belongings;
+    marks.push_back({&rucksack.torchBelongings, sizeof rucksack.torchBelongings});
     return marks;
 }
 
@@ -174,14 +202,7 @@ std::vector<host::FieldWatch::Bytes> OpenedMarks(const Wiring& w) {
 // marks, is set: a walker far off cannot make an unused place give way); it writes
 // its labels, sprite and trigger.
 void GatePlaces(Wiring& w, Attached attached) {
-    std::vector<host::FieldWatch::Bytes> reads = OpenedMarks(w);
-    const goods& store = *w.b.store;
-    const auto* mines = reinterpret_cast<const unsigned char*>(&store.coalMine);
-    const auto* minesEnd =
-        reinterpret_cast<const unsigned char*>(&store.sulfurMine) + sizeof store.sulfurMine;
-    reads.push_back({mines, static_cast<std::size_t>(minesEnd - mines)});
-    const Belongings& rucksack = *w.b.belongings;
-    reads.push_back({&rucksack.torchBelongings, sizeof rucksack.torchBelongings});
+    const std::vector<host::FieldWatch::Bytes> reads = MapMarks(w);
     ForEach<place>(attached, [&w, &reads](place& p) {
         host::Gate& gate = w.world.GateOf(p);
         gate.ReadsEach(reads).KeepsField(p.open).KeepsField(p.Button01ConditionText);
@@ -194,14 +215,14 @@ void GatePlaces(Wiring& w, Attached attached) {
 }
 
 void GateIcons(Wiring& w, Attached attached) {
-    const std::vector<host::FieldWatch::Bytes> marks = OpenedMarks(w);
+    const std::vector<host::FieldWatch::Bytes> marks = MapMarks(w);
     ForEach<UIicon>(attached, [&w, &marks](UIicon& icon) {
         w.world.GateOf(icon).ReadsEach(marks).Reads(&icon.gameObject());
     });
 }
 
 void GateLootCompanions(Wiring& w, Attached attached) {
-    const std::vector<host::FieldWatch::Bytes> marks = OpenedMarks(w);
+    const std::vector<host::FieldWatch::Bytes> marks = MapMarks(w);
     ForEach<otherGoods>(attached, [&w, &marks](otherGoods& companion) {
         host::Gate& gate = w.world.GateOf(companion);
         gate.ReadsEach(marks).KeepsFields(companion.isGoodsOpen, companion.a);

@@ -23,11 +23,9 @@ public:
     float coalBelongings = 0;
     float cutterBelongings = 0;
     float steelBelongings = 0;
-    float baconBelongings = 0;
     float baitBelongings = 0;
     float bulletBelongings = 0;
     float sulfurBelongings = 0;
-    float watherBelongings = 0;
     float watherMaxBelongings = 0;
     bool watherEvent = false;  // filled with water since the last reset
     float torchBelongings = 0;
@@ -35,7 +33,6 @@ public:
     float alloyBelongings = 0;
     float amuletBelongings = 0;
     float currencylongings = 0;
-    float carry = 0;
     float carryMax = 10;
     float armorBelongings = 0;
     float steelArmorBelongings = 0;
@@ -57,6 +54,12 @@ public:
     float shanBi = 0;
     float shengCun = 0;
     float huangYeDaShi = 0;
+    // Changed in every frame of the march (water and cured meat are used up, and
+    // the load falls with the meat): last, so that rules that need not run at every
+    // step can read the counts before them as one.
+    float baconBelongings = 0;
+    float watherBelongings = 0;
+    float carry = 0;
 
     // Packing list labels.
     host::ui::Text* watherBelongingsText = nullptr;

@@ -308,4 +308,97 @@ TEST(ChangeDriven, FailsWhenAGateMissesWhatItsRuleReadsWhileAFlagIsUp) {
     EXPECT_EQ(none.line, 0) << Report(none);
 }
 
+// A rule of the fixture's own that shows the store's wood: its count on a label,
+// or, as a mark, only whether there is any. Its gate reads the label and only
+// whether the wood is above zero: all the mark needs, too little for the count.
+Plant WoodAboveZero(bool countOnTheLabel) {
+    struct ShowWood : host::Behaviour {
+        const goods* store = nullptr;
+        host::ui::Text* label = nullptr;
+        bool count = false;
+        void Update() override {
+            if (count)
+                label->SetNumber(store->woodNumber);
+            else
+                label->SetActive(store->woodNumber > 0);
+        }
+    };
+    return [countOnTheLabel](scene::Game& game) {
+        host::World& world = game.world();
+        host::Object* root = world.Find("game");
+        auto& label = world.Create<host::ui::Text>("woodMark", root, "woodMark");
+        auto& rule = label.AddBehaviour<ShowWood>();
+        rule.store = root->GetBehaviour<goods>();
+        rule.label = &label;
+        rule.count = countOnTheLabel;
+        world.GateOf(rule).Reads(&label).ReadsWhetherAboveZero({&rule.store->woodNumber});
+    };
+}
+
+// The fire uses wood and leaves some; then there is none, then some again.
+const char* kWoodLeftScript =
+    "set goods.woodNumber 30\n"
+    "wait 1\n"
+    "press ClickFireButton\n"
+    "wait 2\n"
+    "set goods.woodNumber 0\n"
+    "wait 1\n"
+    "set goods.woodNumber 20\n"
+    "wait 1\n";
+
+TEST(ChangeDriven, FailsWhenAGateReadsOnlyWhetherANumberIsAboveZeroAndItsRuleReadsMore) {
+    SideBySide missed(1, WoodAboveZero(true));
+    const Difference d = missed.Play(kWoodLeftScript);
+    EXPECT_EQ(d.line, 4) << Report(d);  // the first frame after the fire took its wood
+    EXPECT_EQ(d.what, "the frame's changes") << Report(d);
+    EXPECT_NE(d.everyFrame.find("woodMark shown"), std::string::npos) << Report(d);
+
+    SideBySide mark(1, WoodAboveZero(false));
+    const Difference none = mark.Play(kWoodLeftScript);
+    EXPECT_EQ(none.line, 0) << Report(none);
+}
+
+// A rule of the fixture's own that shows a count it keeps, a count only the save
+// store writes besides it. Its gate reads the label; it knows the rule's own
+// fields, where the store's write lands, only when `ownsItsFields`.
+Plant CountOfItsOwn(bool ownsItsFields) {
+    struct ShowCount : host::Behaviour {
+        int count = 0;
+        host::ui::Text* label = nullptr;
+        void Update() override { label->SetText(std::to_string(count)); }
+    };
+    return [ownsItsFields](scene::Game& game) {
+        host::World& world = game.world();
+        auto& label = world.Create<host::ui::Text>("ownCount", world.Find("game"), "ownCount");
+        auto& rule = label.AddBehaviour<ShowCount>();
+        rule.label = &label;
+        world.saveStore().RegisterInt("ownCount.count", &rule.count);
+        host::Behaviour& asAnyBehaviour = rule;
+        (ownsItsFields ? world.GateOf(rule) : world.GateOf(asAnyBehaviour)).Reads(&label);
+    };
+}
+
+// Another value written before it, in the same pause and in an earlier one, must
+// not hide the write from the rule's gate.
+const char* kOwnCountScript =
+    "wait 1\n"
+    "set goods.woodNumber 50\n"
+    "wait 1\n"
+    "set goods.woodNumber 60\n"
+    "set ownCount.count 7\n"
+    "wait 1\n";
+
+TEST(ChangeDriven, FailsWhenAGateMissesAStoreWriteOnItsRulesOwnFields) {
+    SideBySide missed(1, CountOfItsOwn(false));
+    const Difference d = missed.Play(kOwnCountScript);
+    EXPECT_NE(d.line, 0);
+    EXPECT_EQ(d.what, "the frame's changes") << Report(d);
+    EXPECT_NE(d.everyFrame.find("ownCount shown at 0,0,0 scale 1,1 text '7'"), std::string::npos)
+        << Report(d);
+
+    SideBySide owned(1, CountOfItsOwn(true));
+    const Difference none = owned.Play(kOwnCountScript);
+    EXPECT_EQ(none.line, 0) << Report(none);
+}
+
 }  // namespace
