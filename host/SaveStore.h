@@ -79,7 +79,7 @@ public:
     bool keepBackup = false;  // the next Write leaves `backup` as it is
 };
 
-enum class Persist { Yes, No };
+enum class Persist { Yes, No };  // No: readable by key, but not written to saves
 
 // Where a value written through the store lies in memory.
 struct WrittenBytes {
@@ -90,7 +90,7 @@ struct WrittenBytes {
         const auto* b = static_cast<const unsigned char*>(from);
         return a < b + bytes && b < a + size;
     }
-};  // No: readable by key, but not written to saves
+};
 
 // What a stored value may hold besides its type: a number (each coordinate of a
 // position) lies within [min, max] and is whole when `whole` (ints always are); a
