@@ -8,12 +8,14 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
+
+#include "host/KeyOrder.h"
 
 namespace host {
 
@@ -121,30 +123,28 @@ public:
     // one line of the list of registrable types there. `sense` is checked by Load,
     // Import and Set alike.
     template <class T>
-    void Register(const std::string& key, T* value, Persist p = Persist::Yes, const Sense& sense = {});
-    void RegisterFloat(const std::string& key, float* value, Persist p = Persist::Yes,
-                       const Sense& sense = {}) {
-        Register(key, value, p, sense);
+    void Register(std::string key, T* value, Persist p = Persist::Yes, const Sense& sense = {});
+    void RegisterFloat(std::string key, float* value, Persist p = Persist::Yes, const Sense& sense = {}) {
+        Register(std::move(key), value, p, sense);
     }
-    void RegisterInt(const std::string& key, int* value, Persist p = Persist::Yes, const Sense& sense = {}) {
-        Register(key, value, p, sense);
+    void RegisterInt(std::string key, int* value, Persist p = Persist::Yes, const Sense& sense = {}) {
+        Register(std::move(key), value, p, sense);
     }
-    void RegisterBool(const std::string& key, bool* value, Persist p = Persist::Yes) {
-        Register(key, value, p);
+    void RegisterBool(std::string key, bool* value, Persist p = Persist::Yes) {
+        Register(std::move(key), value, p);
     }
-    void RegisterString(const std::string& key, std::string* value, Persist p = Persist::Yes,
+    void RegisterString(std::string key, std::string* value, Persist p = Persist::Yes,
                         const Sense& sense = {}) {
-        Register(key, value, p, sense);
+        Register(std::move(key), value, p, sense);
     }
     // The text of a label, for labels whose text the game sets and never derives again.
-    void RegisterText(const std::string& key, ui::Text* label, Persist p = Persist::Yes,
-                      const Sense& sense = {}) {
-        Register(key, label, p, sense);
+    void RegisterText(std::string key, ui::Text* label, Persist p = Persist::Yes, const Sense& sense = {}) {
+        Register(std::move(key), label, p, sense);
     }
     // Where an object stands (its position relative to its parent).
-    void RegisterPosition(const std::string& key, Object* object, Persist p = Persist::Yes,
+    void RegisterPosition(std::string key, Object* object, Persist p = Persist::Yes,
                           const Sense& sense = {}) {
-        Register(key, object, p, sense);
+        Register(std::move(key), object, p, sense);
     }
     // Gives a registered key its sense after the registration; false for a key
     // that is not registered.
@@ -195,13 +195,22 @@ public:
     std::string StateJson() const;
 
 private:
-    // A registered value behind its type's codec.
-    struct Value;
+    // A registered value behind its type's codec: the codec's functions, kept once
+    // for each type, and where the value lives. Held in the list itself, not each
+    // behind a pointer of its own.
+    struct Ops;
+    struct Value {
+        const Ops* ops;
+        void* target;
+        Persist persist;
+        Sense sense;
+    };
     template <class T>
-    struct Bound;
-    std::map<std::string, std::unique_ptr<Value>> values_;
-    std::map<std::string, Object*> shown_;
-    std::map<std::string, ui::Button*> interactable_;
+    static const Ops& OpsOf();
+    // Each list is walked in the order of its keys: a save writes them so.
+    KeyOrder<Value> values_;
+    KeyOrder<Object*> shown_;
+    KeyOrder<ui::Button*> interactable_;
     std::unique_ptr<SaveBackend> backend_;
     std::uint64_t writes_ = 0;
 };

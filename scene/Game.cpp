@@ -318,7 +318,10 @@ void BuildScreensStep(int step, host::World& world, bool developerMode, const Ma
             break;
         }
         case 1:
-            s->map = BuildMap(world, s->root, map);
+            BuildMapStep(0, world, s->root, map, &s->map);
+            break;
+        case 2:
+            BuildMapStep(1, world, s->root, map, &s->map);
             BuildEventPanel(world, s->village);
             break;
         default:

@@ -35,12 +35,34 @@ std::string SiteId(const std::string& id, const char* field = nullptr) {
     return field ? "site/" + id + "/" + field : "site/" + id;
 }
 
+// "fog/<column>/<row>", appended in place: the map has some thousands of tiles.
+std::string FogId(int col, int row) {
+    std::string id = "fog/";
+    id += std::to_string(col);
+    id += '/';
+    id += std::to_string(row);
+    return id;
+}
+
 class MapMaker {
 public:
     MapMaker(host::World& world, MapHandles& handles, const MapContent& content)
         : world_(world), nodes_(world, handles.made), h_(handles), content_(content) {}
 
-    void Build(host::Object* root) {
+    // The view's nodes in two steps of about the same work: the map with its fog,
+    // places, sites, walker, HUD and rucksack, then the places' and sites' panels.
+    void Build(int step, host::Object* root) {
+        if (step == 0) {
+            OnTheMap(root);
+            return;
+        }
+        for (PlaceNodes& p : h_.places)
+            if (p.content->kind != PlaceKind::Home) PlacePanels(p);
+        for (SiteNodes& s : h_.sites) SitePanels(s);
+    }
+
+private:
+    void OnTheMap(host::Object* root) {
         h_.map = &Saved(nodes_.Group("map", root, "map", false));
         Fog();
         for (const MapPlace& p : content_.places)
@@ -59,12 +81,8 @@ public:
         h_.rucksackButton = &nodes_.Button("ClickRucksacksButton", h_.map, "背包");
         h_.actions.emplace_back(h_.rucksackButton, &SlectButtonClick::ClickRucksacksButton);
         Rucksack();
-        for (PlaceNodes& p : h_.places)
-            if (p.content->kind != PlaceKind::Home) PlacePanels(p);
-        for (SiteNodes& s : h_.sites) SitePanels(s);
     }
 
-private:
     host::Object& Saved(host::Object& o) {
         h_.shownState.push_back(&o);
         return o;
@@ -79,7 +97,7 @@ private:
         h_.fogTiles.objects.reserve(static_cast<std::size_t>(columns * rows));
         for (int col = 0; col < columns; ++col)
             for (int row = 0; row < rows; ++row) {
-                const std::string id = "fog/" + std::to_string(col) + "/" + std::to_string(row);
+                const std::string id = FogId(col, row);
                 host::Object& t = world_.Create<host::Object>(id, h_.fog, id);
                 t.style = "fog";
                 t.tag = "fog";
@@ -277,10 +295,9 @@ const PlaceNodes* MapHandles::FindPlace(const std::string& id) const {
     return nullptr;
 }
 
-MapHandles BuildMap(host::World& world, host::Object* root, const MapContent& content) {
-    MapHandles handles;
-    MapMaker(world, handles, content).Build(root);
-    return handles;
+void BuildMapStep(int step, host::World& world, host::Object* root, const MapContent& content,
+                  MapHandles* handles) {
+    MapMaker(world, *handles, content).Build(step, root);
 }
 
 }  // namespace scene
