@@ -5,75 +5,75 @@
 // order once, at the first look, rather than each sought its place in a tree (a
 // node, a copy of its key and a dozen comparisons each). A key put again replaces
 // its earlier value, as assigning through a map's [] would.
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <numeric>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
 namespace host {
 
+// Puts `keys` in order, of equal keys the last one only, and returns where each
+// key kept was: the values that go with them are to be put in the same order.
+std::vector<std::uint32_t> PutInKeyOrder(std::vector<std::string>& keys);
+// The place of `key` in `sorted` (keys in order, none twice), or kNoKey.
+inline constexpr std::size_t kNoKey = static_cast<std::size_t>(-1);
+std::size_t FindSortedKey(const std::vector<std::string>& sorted, const std::string& key);
+
 template <class V>
 class KeyOrder {
 public:
-    using Entry = std::pair<std::string, V>;
-
     void Put(std::string key, V value) {
-        if (sorted_ && !entries_.empty() && !(entries_.back().first < key)) sorted_ = false;
-        entries_.emplace_back(std::move(key), std::move(value));
+        if (sorted_ && !keys_.empty() && !(keys_.back() < key)) sorted_ = false;
+        keys_.push_back(std::move(key));
+        values_.push_back(std::move(value));
     }
-    void Reserve(std::size_t n) { entries_.reserve(n); }
 
     // Null when the key was never put.
-    const V* Find(std::string_view key) const {
-        const std::vector<Entry>& all = Sorted();
-        auto it = std::lower_bound(all.begin(), all.end(), key,
-                                   [](const Entry& e, std::string_view k) { return e.first < k; });
-        return it != all.end() && it->first == key ? &it->second : nullptr;
+    const V* Find(const std::string& key) const {
+        Sort();
+        const std::size_t at = FindSortedKey(keys_, key);
+        return at == kNoKey ? nullptr : &values_[at];
     }
-    V* Find(std::string_view key) { return const_cast<V*>(std::as_const(*this).Find(key)); }
-    bool Contains(std::string_view key) const { return Find(key) != nullptr; }
-    std::size_t size() const { return Sorted().size(); }
+    V* Find(const std::string& key) { return const_cast<V*>(std::as_const(*this).Find(key)); }
+    bool Contains(const std::string& key) const { return Find(key) != nullptr; }
+    std::size_t size() const {
+        Sort();
+        return keys_.size();
+    }
 
-    // Every entry as put, with no order, and an entry put again under its key still
-    // there: for a change made to every value that needs no order.
-    std::vector<Entry>& Unordered() { return entries_; }
-    // Every entry, in the order of the keys.
-    const std::vector<Entry>& Sorted() const {
-        if (!sorted_) Sort();
-        return entries_;
+    // Calls f(key, value) for every entry, in the order of the keys.
+    template <class F>
+    void InOrder(F&& f) const {
+        Sort();
+        for (std::size_t i = 0; i < keys_.size(); ++i) f(std::as_const(keys_[i]), std::as_const(values_[i]));
     }
-    std::vector<Entry>& Sorted() {
-        if (!sorted_) Sort();
-        return entries_;
+    template <class F>
+    void InOrder(F&& f) {
+        Sort();
+        for (std::size_t i = 0; i < keys_.size(); ++i) f(std::as_const(keys_[i]), values_[i]);
+    }
+    // Calls f(key, value) for every entry as put, in no order, an entry put again
+    // under its key still there: for a change to every value that needs no order.
+    template <class F>
+    void AsPut(F&& f) {
+        for (std::size_t i = 0; i < keys_.size(); ++i) f(std::as_const(keys_[i]), values_[i]);
     }
 
 private:
-    // The order is the list's own business: looking at a const list may put it in
-    // order. The entries are sorted by their places in the list, then moved once.
+    // The order is the list's own business: looking at a const list may put it in order.
     void Sort() const {
-        std::vector<std::uint32_t> order(entries_.size());
-        std::iota(order.begin(), order.end(), 0u);
-        std::sort(order.begin(), order.end(), [this](std::uint32_t a, std::uint32_t b) {
-            const int c = entries_[a].first.compare(entries_[b].first);
-            return c < 0 || (c == 0 && a < b);
-        });
-        std::vector<Entry> sorted;
-        sorted.reserve(order.size());
-        for (std::size_t k = 0; k < order.size(); ++k) {
-            Entry& e = entries_[order[k]];
-            // Of entries with one key, the last put stands.
-            if (k + 1 < order.size() && entries_[order[k + 1]].first == e.first) continue;
-            sorted.push_back(std::move(e));
-        }
-        entries_.swap(sorted);
+        if (sorted_) return;
+        const std::vector<std::uint32_t> keep = PutInKeyOrder(keys_);
+        std::vector<V> values;
+        values.reserve(keep.size());
+        for (std::uint32_t i : keep) values.push_back(std::move(values_[i]));
+        values_.swap(values);
         sorted_ = true;
     }
 
-    mutable std::vector<Entry> entries_;
+    mutable std::vector<std::string> keys_;
+    mutable std::vector<V> values_;
     mutable bool sorted_ = true;
 };
 

@@ -70,7 +70,7 @@ bool SaveStore::SetSense(const std::string& key, const Sense& sense) {
 void SaveStore::SetEverySense(Sense (*senseOf)(std::string_view key)) {
     // The list need not be put in order for this: the game does so at the first
     // look at a key, mostly its first save, rather than during its start.
-    for (auto& [key, slot] : values_.Unordered()) slot.sense = senseOf(key);
+    values_.AsPut([senseOf](const std::string& key, Value& slot) { slot.sense = senseOf(key); });
 }
 
 void SaveStore::RegisterShown(Object* object) {
@@ -103,25 +103,25 @@ std::string SaveStore::Export() const {
     };
     rest += ",\"interactable\":{";
     bool first = true;
-    for (const auto& [id, button] : interactable_.Sorted()) {
+    interactable_.InOrder([&](const std::string& id, ui::Button* button) {
         writeKey(first, id);
         rest += button->interactable() ? "true" : "false";
-    }
+    });
     rest += "},\"shown\":{";
     first = true;
-    for (const auto& [id, object] : shown_.Sorted()) {
+    shown_.InOrder([&](const std::string& id, Object* object) {
         writeKey(first, id);
         rest += object->activeSelf() ? "true" : "false";
-    }
+    });
     rest += "},\"values\":{";
     first = true;
-    for (const auto& [key, slot] : values_.Sorted()) {
-        if (slot.persist == Persist::No) continue;
+    values_.InOrder([&](const std::string& key, const Value& slot) {
+        if (slot.persist == Persist::No) return;
         Json saved = slot.ops->writeForSave(slot.target);
-        if (saved.IsNull()) continue;
+        if (saved.IsNull()) return;
         writeKey(first, key);
         saved.DumpTo(&rest);
-    }
+    });
     rest += "},\"version\":";
     rest += std::to_string(kVersion);
     rest += '}';
@@ -274,14 +274,15 @@ bool SaveStore::Has(const std::string& key) const {
 std::vector<std::string> SaveStore::Keys() const {
     std::vector<std::string> keys;
     keys.reserve(values_.size());
-    for (const auto& entry : values_.Sorted()) keys.push_back(entry.first);
+    values_.InOrder([&keys](const std::string& key, const Value&) { keys.push_back(key); });
     return keys;
 }
 
 std::vector<std::string> SaveStore::OutOfSense() const {
     std::vector<std::string> keys;
-    for (const auto& [key, slot] : values_.Sorted())
+    values_.InOrder([&keys](const std::string& key, const Value& slot) {
         if (!slot.ops->withinSense(slot.target, slot.sense)) keys.push_back(key);
+    });
     return keys;
 }
 
@@ -301,7 +302,8 @@ bool SaveStore::Set(const std::string& key, const std::string& value, std::strin
 
 std::string SaveStore::StateJson() const {
     Json state = Json::NewObject();
-    for (const auto& [key, slot] : values_.Sorted()) state[key] = slot.ops->write(slot.target);
+    values_.InOrder(
+        [&state](const std::string& key, const Value& slot) { state[key] = slot.ops->write(slot.target); });
     return state.Dump();
 }
 

@@ -44,6 +44,21 @@ std::string FogId(int col, int row) {
     return id;
 }
 
+// The field names of a panel's nodes: its own, its title's, its text's, and its two
+// buttons' with their labels'.
+struct PanelNames {
+    const char *plane, *title, *text, *button1, *label1, *button2, *label2;
+};
+constexpr PanelNames kEventPanel{"eventPlane",        "eventTextLabel", "descriptionTextLabel", "button01",
+                                 "button01TextLabel", "button02",       "button02TextLabel"};
+constexpr PanelNames kOverPanel{"overPlane",
+                                "overPlaneEventTextLabel",
+                                "overPlaneDescriptionTextLabel",
+                                "overPlaneButton01",
+                                "overPlaneButton01TextLabel",
+                                "overPlaneButton02",
+                                "overPlaneButton02TextLabel"};
+
 class MapMaker {
 public:
     MapMaker(host::World& world, MapHandles& handles, const MapContent& content)
@@ -226,15 +241,10 @@ private:
     // no first button.
     void PlacePanels(PlaceNodes& n) {
         const std::string& id = n.content->id;
-        n.eventPlane = &Saved(nodes_.Group(PlaceId(id, "eventPlane"), h_.map, "modal", false));
-        n.eventTextLabel = &nodes_.Label(PlaceId(id, "eventTextLabel"), n.eventPlane, "", "title");
-        n.descriptionTextLabel =
-            &nodes_.Label(PlaceId(id, "descriptionTextLabel"), n.eventPlane, "", "description");
-        n.button01 = &Button(PlaceId(id, "button01"), n.eventPlane, "", PlaceId(id, "button01TextLabel"),
-                             &n.button01TextLabel);
+        Panel(PlaceId(id) + "/", kEventPanel,
+              {&n.eventPlane, &n.eventTextLabel, &n.descriptionTextLabel, &n.button01, &n.button01TextLabel,
+               &n.button02, &n.button02TextLabel});
         n.button01->SetActive(n.content->fight || n.content->loot);
-        n.button02 = &Button(PlaceId(id, "button02"), n.eventPlane, "", PlaceId(id, "button02TextLabel"),
-                             &n.button02TextLabel);
 
         n.goodsPlane = &Saved(nodes_.Group(PlaceId(id, "goodsPlane"), h_.map, "modal", false));
         n.goodsEventTextLabel = &nodes_.Label(PlaceId(id, "goodsEventTextLabel"), n.goodsPlane, "", "title");
@@ -258,27 +268,36 @@ private:
     // text, go on and leave). The game writes every caption but the enter button's
     // at the site's start, and that one every frame.
     void SitePanels(SiteNodes& n) {
-        const std::string& id = n.content->id;
-        n.eventPlane = &Saved(nodes_.Group(SiteId(id, "eventPlane"), h_.map, "modal", false));
-        n.eventTextLabel = &nodes_.Label(SiteId(id, "eventTextLabel"), n.eventPlane, "", "title");
-        n.descriptionTextLabel =
-            &nodes_.Label(SiteId(id, "descriptionTextLabel"), n.eventPlane, "", "description");
-        n.button01 = &Button(SiteId(id, "button01"), n.eventPlane, "", SiteId(id, "button01TextLabel"),
-                             &n.button01TextLabel);
-        n.button02 = &Button(SiteId(id, "button02"), n.eventPlane, "", SiteId(id, "button02TextLabel"),
-                             &n.button02TextLabel);
+        const std::string stem = SiteId(n.content->id) + "/";
+        Panel(stem, kEventPanel,
+              {&n.eventPlane, &n.eventTextLabel, &n.descriptionTextLabel, &n.button01, &n.button01TextLabel,
+               &n.button02, &n.button02TextLabel});
+        Panel(
+            stem, kOverPanel,
+            {&n.overPlane, &n.overPlaneEventTextLabel, &n.overPlaneDescriptionTextLabel, &n.overPlaneButton01,
+             &n.overPlaneButton01TextLabel, &n.overPlaneButton02, &n.overPlaneButton02TextLabel});
+    }
 
-        n.overPlane = &Saved(nodes_.Group(SiteId(id, "overPlane"), h_.map, "modal", false));
-        n.overPlaneEventTextLabel =
-            &nodes_.Label(SiteId(id, "overPlaneEventTextLabel"), n.overPlane, "", "title");
-        n.overPlaneDescriptionTextLabel =
-            &nodes_.Label(SiteId(id, "overPlaneDescriptionTextLabel"), n.overPlane, "", "description");
-        n.overPlaneButton01 =
-            &Button(SiteId(id, "overPlaneButton01"), n.overPlane, "",
-                    SiteId(id, "overPlaneButton01TextLabel"), &n.overPlaneButton01TextLabel);
-        n.overPlaneButton02 =
-            &Button(SiteId(id, "overPlaneButton02"), n.overPlane, "",
-                    SiteId(id, "overPlaneButton02TextLabel"), &n.overPlaneButton02TextLabel);
+    // Where a panel's nodes go in a place's or a site's handles.
+    struct PanelSlots {
+        host::Object** plane;
+        host::ui::Text** title;
+        host::ui::Text** text;
+        host::ui::Button** button1;
+        host::ui::Text** label1;
+        host::ui::Button** button2;
+        host::ui::Text** label2;
+    };
+
+    // A panel over the map, hidden: its title, its text and two buttons, each
+    // captioned by a label of its own; each node's id is `stem` and its field's name.
+    void Panel(const std::string& stem, const PanelNames& names, const PanelSlots& slots) {
+        host::Object& plane = Saved(nodes_.Group(stem + names.plane, h_.map, "modal", false));
+        *slots.plane = &plane;
+        *slots.title = &nodes_.Label(stem + names.title, &plane, "", "title");
+        *slots.text = &nodes_.Label(stem + names.text, &plane, "", "description");
+        *slots.button1 = &Button(stem + names.button1, &plane, "", stem + names.label1, slots.label1);
+        *slots.button2 = &Button(stem + names.button2, &plane, "", stem + names.label2, slots.label2);
     }
 
     host::World& world_;

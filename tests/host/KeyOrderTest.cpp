@@ -12,7 +12,7 @@ using Pairs = std::vector<std::pair<std::string, int>>;
 
 Pairs Walk(const host::KeyOrder<int>& list) {
     Pairs out;
-    for (const auto& [key, value] : list.Sorted()) out.emplace_back(key, value);
+    list.InOrder([&out](const std::string& key, int value) { out.emplace_back(key, value); });
     return out;
 }
 
