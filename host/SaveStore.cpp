@@ -41,24 +41,29 @@ SaveStore::~SaveStore() = default;
 // Registration ----------------------------------------------------------------
 
 template <class T>
-void SaveStore::Register(std::string key, T* value, Persist p, const Sense& sense) {
-    values_.Put(std::move(key), Value{&OpsOf<T>(), value, p, sense});
+void SaveStore::Register(const std::string& key, T* value, Persist p, const Sense& sense) {
+    Add(key, Value{&OpsOf<T>(), value, p, sense});
+}
+
+// Out of Register, which is made once for every type: the list's work is written once.
+void SaveStore::Add(const std::string& key, const Value& value) {
+    values_.Put(key, value);
 }
 
 // The registrable types: one line for each codec.
-template void SaveStore::Register(std::string, float*, Persist, const Sense&);
-template void SaveStore::Register(std::string, int*, Persist, const Sense&);
-template void SaveStore::Register(std::string, bool*, Persist, const Sense&);
-template void SaveStore::Register(std::string, std::string*, Persist, const Sense&);
-template void SaveStore::Register(std::string, ui::Text*, Persist, const Sense&);
-template void SaveStore::Register(std::string, Vec3*, Persist, const Sense&);
-template void SaveStore::Register(std::string, Object*, Persist, const Sense&);
-template void SaveStore::Register(std::string, ui::Image*, Persist, const Sense&);
-template void SaveStore::Register(std::string, ui::Sprite*, Persist, const Sense&);
-template void SaveStore::Register(std::string, Collider2D*, Persist, const Sense&);
-template void SaveStore::Register(std::string, ShownList*, Persist, const Sense&);
-template void SaveStore::Register(std::string, std::vector<float>*, Persist, const Sense&);
-template void SaveStore::Register(std::string, std::vector<std::string>*, Persist, const Sense&);
+template void SaveStore::Register(const std::string&, float*, Persist, const Sense&);
+template void SaveStore::Register(const std::string&, int*, Persist, const Sense&);
+template void SaveStore::Register(const std::string&, bool*, Persist, const Sense&);
+template void SaveStore::Register(const std::string&, std::string*, Persist, const Sense&);
+template void SaveStore::Register(const std::string&, ui::Text*, Persist, const Sense&);
+template void SaveStore::Register(const std::string&, Vec3*, Persist, const Sense&);
+template void SaveStore::Register(const std::string&, Object*, Persist, const Sense&);
+template void SaveStore::Register(const std::string&, ui::Image*, Persist, const Sense&);
+template void SaveStore::Register(const std::string&, ui::Sprite*, Persist, const Sense&);
+template void SaveStore::Register(const std::string&, Collider2D*, Persist, const Sense&);
+template void SaveStore::Register(const std::string&, ShownList*, Persist, const Sense&);
+template void SaveStore::Register(const std::string&, std::vector<float>*, Persist, const Sense&);
+template void SaveStore::Register(const std::string&, std::vector<std::string>*, Persist, const Sense&);
 
 bool SaveStore::SetSense(const std::string& key, const Sense& sense) {
     Value* slot = values_.Find(key);

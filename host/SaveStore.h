@@ -12,7 +12,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "host/KeyOrder.h"
@@ -123,28 +122,30 @@ public:
     // one line of the list of registrable types there. `sense` is checked by Load,
     // Import and Set alike.
     template <class T>
-    void Register(std::string key, T* value, Persist p = Persist::Yes, const Sense& sense = {});
-    void RegisterFloat(std::string key, float* value, Persist p = Persist::Yes, const Sense& sense = {}) {
-        Register(std::move(key), value, p, sense);
+    void Register(const std::string& key, T* value, Persist p = Persist::Yes, const Sense& sense = {});
+    void RegisterFloat(const std::string& key, float* value, Persist p = Persist::Yes,
+                       const Sense& sense = {}) {
+        Register(key, value, p, sense);
     }
-    void RegisterInt(std::string key, int* value, Persist p = Persist::Yes, const Sense& sense = {}) {
-        Register(std::move(key), value, p, sense);
+    void RegisterInt(const std::string& key, int* value, Persist p = Persist::Yes, const Sense& sense = {}) {
+        Register(key, value, p, sense);
     }
-    void RegisterBool(std::string key, bool* value, Persist p = Persist::Yes) {
-        Register(std::move(key), value, p);
+    void RegisterBool(const std::string& key, bool* value, Persist p = Persist::Yes) {
+        Register(key, value, p);
     }
-    void RegisterString(std::string key, std::string* value, Persist p = Persist::Yes,
+    void RegisterString(const std::string& key, std::string* value, Persist p = Persist::Yes,
                         const Sense& sense = {}) {
-        Register(std::move(key), value, p, sense);
+        Register(key, value, p, sense);
     }
     // The text of a label, for labels whose text the game sets and never derives again.
-    void RegisterText(std::string key, ui::Text* label, Persist p = Persist::Yes, const Sense& sense = {}) {
-        Register(std::move(key), label, p, sense);
+    void RegisterText(const std::string& key, ui::Text* label, Persist p = Persist::Yes,
+                      const Sense& sense = {}) {
+        Register(key, label, p, sense);
     }
     // Where an object stands (its position relative to its parent).
-    void RegisterPosition(std::string key, Object* object, Persist p = Persist::Yes,
+    void RegisterPosition(const std::string& key, Object* object, Persist p = Persist::Yes,
                           const Sense& sense = {}) {
-        Register(std::move(key), object, p, sense);
+        Register(key, object, p, sense);
     }
     // Gives a registered key its sense after the registration; false for a key
     // that is not registered.
@@ -207,6 +208,7 @@ private:
     };
     template <class T>
     static const Ops& OpsOf();
+    void Add(const std::string& key, const Value& value);
     // Each list is walked in the order of its keys: a save writes them so.
     KeyOrder<Value> values_;
     KeyOrder<Object*> shown_;
