@@ -8,12 +8,13 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "host/KeyOrder.h"
 
 namespace host {
 
@@ -210,13 +211,23 @@ public:
     std::string StateJson() const;
 
 private:
-    // A registered value behind its type's codec.
-    struct Value;
+    // A registered value behind its type's codec: the codec's functions, kept once
+    // for each type, and where the value lives. Held in the list itself, not each
+    // behind a pointer of its own.
+    struct Ops;
+    struct Value {
+        const Ops* ops;
+        void* target;
+        Persist persist;
+        Sense sense;
+    };
     template <class T>
-    struct Bound;
-    std::map<std::string, std::unique_ptr<Value>> values_;
-    std::map<std::string, Object*> shown_;
-    std::map<std::string, ui::Button*> interactable_;
+    static const Ops& OpsOf();
+    void Add(const std::string& key, const Value& value);
+    // Each list is walked in the order of its keys: a save writes them so.
+    KeyOrder<Value> values_;
+    KeyOrder<Object*> shown_;
+    KeyOrder<ui::Button*> interactable_;
     std::unique_ptr<SaveBackend> backend_;
     std::uint64_t writes_ = 0;
     static constexpr std::size_t kMostWrittenKept = 32;

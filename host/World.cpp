@@ -15,14 +15,16 @@ World::~World() = default;
 
 std::string World::MakeId(const std::string& name, Object* parent, const std::string& id) {
     std::string base = !id.empty() ? id : (parent ? parent->id() + "/" + name : name);
-    if (!byId_.count(base)) return base;
+    const Object* first = Find(base);
+    if (!first) return base;
     // Only generated ids may repeat (copies of one template); number them. Numbers
     // below the last one given are all taken, as no object goes away: a map of
-    // thousands of tiles need not try them all again for every tile.
-    int& last = lastNumber_[base];
+    // thousands of tiles need not try them all again for every tile. The count is
+    // kept under the id of the object that has the id unnumbered.
+    int& last = lastNumber_[first->id()];
     for (int n = std::max(last + 1, 2);; ++n) {
         std::string numbered = base + "#" + std::to_string(n);
-        if (!byId_.count(numbered)) {
+        if (!Find(numbered)) {
             last = n;
             return numbered;
         }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <unordered_map>
 #include <utility>
@@ -228,8 +229,10 @@ private:
 
     std::vector<std::unique_ptr<Object>> owned_;
     std::vector<Object*> order_;
-    std::unordered_map<std::string, Object*> byId_;
-    std::unordered_map<std::string, int> lastNumber_;  // of each repeated id, by MakeId
+    // Keyed by a view of each object's own id: objects keep their ids and live as
+    // long as the world, and the index makes no copy of thousands of ids.
+    std::unordered_map<std::string_view, Object*> byId_;
+    std::unordered_map<std::string_view, int> lastNumber_;  // of each repeated id, by MakeId
     std::vector<Behaviour*> registered_;
     // In registration order: those with an Update, those with a FixedUpdate.
     std::vector<Behaviour*> updaters_;

@@ -36,7 +36,14 @@ public:
     template <class FieldList>
     bool Read(const std::string& text, const FieldList& fields) {
         const Json doc = Parse(text);
-        return ok_ && Object(doc, "", fields);
+        return ok_ && ReadParsed(doc, fields);
+    }
+    // The same in two halves, which may run apart: the text parsed (a text that is
+    // not JSON is the first problem), then the document read.
+    Json Parse(const std::string& text);
+    template <class FieldList>
+    bool ReadParsed(const Json& doc, const FieldList& fields) {
+        return Object(doc, "", fields);
     }
 
     // Records the first problem; always false.
@@ -79,8 +86,6 @@ public:
     }
 
 private:
-    Json Parse(const std::string& text);
-
     std::string file_;
     std::string* error_;
     bool ok_ = true;

@@ -27,9 +27,9 @@ class WholeGame : public Game {
 public:
     explicit WholeGame(bool developerMode) : developerMode_(developerMode) {}
 
-    // The build's pieces, in order: the settings, the map, the screens one group at
-    // a time, the wiring, the saved state.
-    static constexpr int kBuildSteps = 2 + kScreenSteps + 2;
+    // The build's pieces, in order: the settings, the map's text, the map's content,
+    // the screens one group at a time, the wiring, the saved state.
+    static constexpr int kBuildSteps = 3 + kScreenSteps + 2;
 
     bool Build(GameOptions& options, std::string* error) {
         for (int step = 0; step < kBuildSteps; ++step)
@@ -39,12 +39,13 @@ public:
 
     bool BuildStep(int step, GameOptions& options, std::string* error) {
         if (step == 0) return ReadSettings(options, error);
-        if (step == 1) return ReadMap(options, error);
-        if (step < 2 + kScreenSteps) {
-            BuildScreensStep(step - 2, world_, developerMode_, map_, &screens_);
+        if (step == 1) return ParseMapText(options.mapJson, &mapDocument_, error);
+        if (step == 2) return ReadMap(options, error);
+        if (step < 3 + kScreenSteps) {
+            BuildScreensStep(step - 3, world_, developerMode_, map_, &screens_);
             return true;
         }
-        if (step == 2 + kScreenSteps) return Wire(error);
+        if (step == 3 + kScreenSteps) return Wire(error);
         RegisterSaves();
         return true;
     }
@@ -57,7 +58,9 @@ public:
 
     bool ReadMap(GameOptions& options, std::string* error) {
         mapJson_ = options.mapJson;
-        if (!ParseMap(options.mapJson, &map_, error)) return false;
+        const bool read = ReadMapDocument(mapDocument_, &map_, error);
+        mapDocument_ = host::Json();  // read: no longer needed
+        if (!read) return false;
         world_.random().Seed(options.seed);
         world_.SetChangeDriven(options.changeDriven);
         if (options.textMetrics) world_.SetTextMetrics(std::move(options.textMetrics));
@@ -299,6 +302,7 @@ private:
     std::uint64_t seed_ = 1;
     std::string settingsJson_, mapJson_;
     Settings settings_;
+    host::Json mapDocument_;  // between the map's two pieces
     MapContent map_;
     Screens screens_;
     Behaviours b_;
@@ -318,7 +322,10 @@ void BuildScreensStep(int step, host::World& world, bool developerMode, const Ma
             break;
         }
         case 1:
-            s->map = BuildMap(world, s->root, map);
+            BuildMapStep(0, world, s->root, map, &s->map);
+            break;
+        case 2:
+            BuildMapStep(1, world, s->root, map, &s->map);
             BuildEventPanel(world, s->village);
             break;
         default:

@@ -86,7 +86,7 @@ private:
 // outlive them. BuildScreensStep builds group `step` of kScreenSteps, in order.
 struct Screens;
 struct MapContent;
-constexpr int kScreenSteps = 3;
+constexpr int kScreenSteps = 4;
 Screens BuildScreens(host::World& world, bool developerMode, const MapContent& map);
 void BuildScreensStep(int step, host::World& world, bool developerMode, const MapContent& map, Screens* s);
 

@@ -365,10 +365,21 @@ bool MapContent::IsChainStage(const std::string& id) const {
 }
 
 bool ParseMap(const std::string& text, MapContent* map, std::string* error) {
+    host::Json doc;
+    return ParseMapText(text, &doc, error) && ReadMapDocument(doc, map, error);
+}
+
+bool ParseMapText(const std::string& text, host::Json* doc, std::string* error) {
+    ContentChecker c(kMapFile, error);
+    *doc = c.Parse(text);
+    return c.ok();
+}
+
+bool ReadMapDocument(const host::Json& doc, MapContent* map, std::string* error) {
     ContentChecker c(kMapFile, error);
     MapContent m;
     std::string notes;
-    const bool ok = c.Read(text, [&](ContentFields& f) {
+    const bool ok = c.ReadParsed(doc, [&](ContentFields& f) {
         f.Text("notes", &notes, Optional);
         f.Object("fog", [&](ContentFields& fog) {
             fog.NumberIn("tile", &m.fogTile, kSmallestFogTile, kLargestFogTile, " of map units");

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "host/Json.h"
+
 namespace scene {
 
 inline constexpr const char* kMapFile = "content/map.json";
@@ -94,5 +96,9 @@ struct MapContent {
 // "content/map.json: <item>.<field>: <what is wrong>", the item naming a place or a
 // site by its index and id: `places[3] (id "well").fight.hp`.
 bool ParseMap(const std::string& text, MapContent* map, std::string* error);
+// ParseMap in two halves, for the page's start to run as two of its steps: the text
+// parsed into *doc, then the document read and checked. Each fails as ParseMap would.
+bool ParseMapText(const std::string& text, host::Json* doc, std::string* error);
+bool ReadMapDocument(const host::Json& doc, MapContent* map, std::string* error);
 
 }  // namespace scene

@@ -4,6 +4,7 @@
 // is also kept in an index by id, which the builder hands over with the rest of
 // its handles.
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "host/Ui.h"
@@ -13,7 +14,8 @@ namespace scene {
 
 // Every node a screen's builder made, by id. Nothing walks it in order: a hash
 // map, as the world's own index, finds an id sooner than a tree of comparisons.
-using NodeIndex = std::unordered_map<std::string, host::Object*>;
+// Its keys are views of the nodes' own ids, which live as long as the world.
+using NodeIndex = std::unordered_map<std::string_view, host::Object*>;
 
 class NodeBuilder {
 public:

@@ -67,7 +67,7 @@ Sense RucksackSense(std::string_view field) {
 }
 
 struct Known {
-    const char* key;
+    std::string_view key;
     Sense sense;
 };
 
@@ -171,8 +171,10 @@ bool ExpeditionSense(std::string_view key, Sense* sense) {
     return true;
 }
 
-// The sense of a key by the part of the game it belongs to.
+// The sense of a key: its own where it has one, else by the part of the game it belongs to.
 Sense SenseOf(std::string_view key) {
+    for (const Known& known : kKnown)
+        if (key == known.key) return known.sense;
     Sense sense;
     if (StartsWith(key, "goods.")) return StoreSense(key.substr(6));
     if (StartsWith(key, "Belongings.")) return RucksackSense(key.substr(11));
@@ -187,7 +189,6 @@ Sense SenseOf(std::string_view key) {
 
 void GiveSaveSenses(host::SaveStore& store) {
     store.SetEverySense(&SenseOf);
-    for (const Known& known : kKnown) store.SetSense(known.key, known.sense);
 }
 
 }  // namespace scene

@@ -35,12 +35,49 @@ std::string SiteId(const std::string& id, const char* field = nullptr) {
     return field ? "site/" + id + "/" + field : "site/" + id;
 }
 
+// "fog/<column>/<row>", appended in place: the map has some thousands of tiles.
+std::string FogId(int col, int row) {
+    std::string id = "fog/";
+    id += std::to_string(col);
+    id += '/';
+    id += std::to_string(row);
+    return id;
+}
+
+// The field names of a panel's nodes: its own, its title's, its text's, and its two
+// buttons' with their labels'.
+struct PanelNames {
+    const char *plane, *title, *text, *button1, *label1, *button2, *label2;
+};
+constexpr PanelNames kEventPanel{"eventPlane",        "eventTextLabel", "descriptionTextLabel", "button01",
+                                 "button01TextLabel", "button02",       "button02TextLabel"};
+constexpr PanelNames kOverPanel{"overPlane",
+                                "overPlaneEventTextLabel",
+                                "overPlaneDescriptionTextLabel",
+                                "overPlaneButton01",
+                                "overPlaneButton01TextLabel",
+                                "overPlaneButton02",
+                                "overPlaneButton02TextLabel"};
+
 class MapMaker {
 public:
     MapMaker(host::World& world, MapHandles& handles, const MapContent& content)
         : world_(world), nodes_(world, handles.made), h_(handles), content_(content) {}
 
-    void Build(host::Object* root) {
+    // The view's nodes in two steps of about the same work: the map with its fog,
+    // places, sites, walker, HUD and rucksack, then the places' and sites' panels.
+    void Build(int step, host::Object* root) {
+        if (step == 0) {
+            OnTheMap(root);
+            return;
+        }
+        for (PlaceNodes& p : h_.places)
+            if (p.content->kind != PlaceKind::Home) PlacePanels(p);
+        for (SiteNodes& s : h_.sites) SitePanels(s);
+    }
+
+private:
+    void OnTheMap(host::Object* root) {
         h_.map = &Saved(nodes_.Group("map", root, "map", false));
         Fog();
         for (const MapPlace& p : content_.places)
@@ -59,12 +96,8 @@ public:
         h_.rucksackButton = &nodes_.Button("ClickRucksacksButton", h_.map, "背包");
         h_.actions.emplace_back(h_.rucksackButton, &SlectButtonClick::ClickRucksacksButton);
         Rucksack();
-        for (PlaceNodes& p : h_.places)
-            if (p.content->kind != PlaceKind::Home) PlacePanels(p);
-        for (SiteNodes& s : h_.sites) SitePanels(s);
     }
 
-private:
     host::Object& Saved(host::Object& o) {
         h_.shownState.push_back(&o);
         return o;
@@ -79,7 +112,7 @@ private:
         h_.fogTiles.objects.reserve(static_cast<std::size_t>(columns * rows));
         for (int col = 0; col < columns; ++col)
             for (int row = 0; row < rows; ++row) {
-                const std::string id = "fog/" + std::to_string(col) + "/" + std::to_string(row);
+                const std::string id = FogId(col, row);
                 host::Object& t = world_.Create<host::Object>(id, h_.fog, id);
                 t.style = "fog";
                 t.tag = "fog";
@@ -208,15 +241,10 @@ private:
     // no first button.
     void PlacePanels(PlaceNodes& n) {
         const std::string& id = n.content->id;
-        n.eventPlane = &Saved(nodes_.Group(PlaceId(id, "eventPlane"), h_.map, "modal", false));
-        n.eventTextLabel = &nodes_.Label(PlaceId(id, "eventTextLabel"), n.eventPlane, "", "title");
-        n.descriptionTextLabel =
-            &nodes_.Label(PlaceId(id, "descriptionTextLabel"), n.eventPlane, "", "description");
-        n.button01 = &Button(PlaceId(id, "button01"), n.eventPlane, "", PlaceId(id, "button01TextLabel"),
-                             &n.button01TextLabel);
+        Panel(PlaceId(id) + "/", kEventPanel,
+              {&n.eventPlane, &n.eventTextLabel, &n.descriptionTextLabel, &n.button01, &n.button01TextLabel,
+               &n.button02, &n.button02TextLabel});
         n.button01->SetActive(n.content->fight || n.content->loot);
-        n.button02 = &Button(PlaceId(id, "button02"), n.eventPlane, "", PlaceId(id, "button02TextLabel"),
-                             &n.button02TextLabel);
 
         n.goodsPlane = &Saved(nodes_.Group(PlaceId(id, "goodsPlane"), h_.map, "modal", false));
         n.goodsEventTextLabel = &nodes_.Label(PlaceId(id, "goodsEventTextLabel"), n.goodsPlane, "", "title");
@@ -240,27 +268,36 @@ private:
     // text, go on and leave). The game writes every caption but the enter button's
     // at the site's start, and that one every frame.
     void SitePanels(SiteNodes& n) {
-        const std::string& id = n.content->id;
-        n.eventPlane = &Saved(nodes_.Group(SiteId(id, "eventPlane"), h_.map, "modal", false));
-        n.eventTextLabel = &nodes_.Label(SiteId(id, "eventTextLabel"), n.eventPlane, "", "title");
-        n.descriptionTextLabel =
-            &nodes_.Label(SiteId(id, "descriptionTextLabel"), n.eventPlane, "", "description");
-        n.button01 = &Button(SiteId(id, "button01"), n.eventPlane, "", SiteId(id, "button01TextLabel"),
-                             &n.button01TextLabel);
-        n.button02 = &Button(SiteId(id, "button02"), n.eventPlane, "", SiteId(id, "button02TextLabel"),
-                             &n.button02TextLabel);
+        const std::string stem = SiteId(n.content->id) + "/";
+        Panel(stem, kEventPanel,
+              {&n.eventPlane, &n.eventTextLabel, &n.descriptionTextLabel, &n.button01, &n.button01TextLabel,
+               &n.button02, &n.button02TextLabel});
+        Panel(
+            stem, kOverPanel,
+            {&n.overPlane, &n.overPlaneEventTextLabel, &n.overPlaneDescriptionTextLabel, &n.overPlaneButton01,
+             &n.overPlaneButton01TextLabel, &n.overPlaneButton02, &n.overPlaneButton02TextLabel});
+    }
 
-        n.overPlane = &Saved(nodes_.Group(SiteId(id, "overPlane"), h_.map, "modal", false));
-        n.overPlaneEventTextLabel =
-            &nodes_.Label(SiteId(id, "overPlaneEventTextLabel"), n.overPlane, "", "title");
-        n.overPlaneDescriptionTextLabel =
-            &nodes_.Label(SiteId(id, "overPlaneDescriptionTextLabel"), n.overPlane, "", "description");
-        n.overPlaneButton01 =
-            &Button(SiteId(id, "overPlaneButton01"), n.overPlane, "",
-                    SiteId(id, "overPlaneButton01TextLabel"), &n.overPlaneButton01TextLabel);
-        n.overPlaneButton02 =
-            &Button(SiteId(id, "overPlaneButton02"), n.overPlane, "",
-                    SiteId(id, "overPlaneButton02TextLabel"), &n.overPlaneButton02TextLabel);
+    // Where a panel's nodes go in a place's or a site's handles.
+    struct PanelSlots {
+        host::Object** plane;
+        host::ui::Text** title;
+        host::ui::Text** text;
+        host::ui::Button** button1;
+        host::ui::Text** label1;
+        host::ui::Button** button2;
+        host::ui::Text** label2;
+    };
+
+    // A panel over the map, hidden: its title, its text and two buttons, each
+    // captioned by a label of its own; each node's id is `stem` and its field's name.
+    void Panel(const std::string& stem, const PanelNames& names, const PanelSlots& slots) {
+        host::Object& plane = Saved(nodes_.Group(stem + names.plane, h_.map, "modal", false));
+        *slots.plane = &plane;
+        *slots.title = &nodes_.Label(stem + names.title, &plane, "", "title");
+        *slots.text = &nodes_.Label(stem + names.text, &plane, "", "description");
+        *slots.button1 = &Button(stem + names.button1, &plane, "", stem + names.label1, slots.label1);
+        *slots.button2 = &Button(stem + names.button2, &plane, "", stem + names.label2, slots.label2);
     }
 
     host::World& world_;
@@ -277,10 +314,9 @@ const PlaceNodes* MapHandles::FindPlace(const std::string& id) const {
     return nullptr;
 }
 
-MapHandles BuildMap(host::World& world, host::Object* root, const MapContent& content) {
-    MapHandles handles;
-    MapMaker(world, handles, content).Build(root);
-    return handles;
+void BuildMapStep(int step, host::World& world, host::Object* root, const MapContent& content,
+                  MapHandles* handles) {
+    MapMaker(world, *handles, content).Build(step, root);
 }
 
 }  // namespace scene

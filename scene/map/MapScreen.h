@@ -118,7 +118,11 @@ struct MapHandles {
 // above home it stands beside home without touching it.
 inline constexpr float kWalkerSize = 0.4f;
 
-// Builds the expedition view under `root`, hidden, with the places and sites of `content`.
-MapHandles BuildMap(host::World& world, host::Object* root, const MapContent& content);
+// Builds the expedition view under `root`, hidden, with the places and sites of
+// `content`, in two steps of about the same work (the page's start draws between
+// them): step 0, the map with all on it, then step 1, the places' and sites' panels,
+// into the same handles.
+void BuildMapStep(int step, host::World& world, host::Object* root, const MapContent& content,
+                  MapHandles* handles);
 
 }  // namespace scene

@@ -65,6 +65,31 @@ TEST(GameBuild, BrokenContentStopsAtItsPieceWithCreatesError) {
     EXPECT_FALSE(error.empty());
 }
 
+// The map is read in two pieces, its text and then its content: either one's fault
+// stops the build with the error Create gives.
+TEST(GameBuild, BrokenMapStopsTheBuildWithCreatesError) {
+    const char* broken[] = {
+        "{\"places\": [",                            // not JSON
+        "{\"fog\": {\"tile\": 1}, \"places\": []}",  // JSON, but no map
+    };
+    for (const char* map : broken) {
+        scene::GameOptions whole = Options();
+        whole.mapJson = map;
+        std::string createError;
+        EXPECT_EQ(scene::Game::Create(std::move(whole), &createError), nullptr) << map;
+
+        scene::GameOptions stepped = Options();
+        stepped.mapJson = map;
+        scene::GameBuild build(std::move(stepped));
+        while (build.Next()) {
+        }
+        std::string error;
+        EXPECT_EQ(build.Take(&error), nullptr) << map;
+        EXPECT_EQ(error, createError) << map;
+        EXPECT_NE(error.find("content/map.json"), std::string::npos) << error;
+    }
+}
+
 TEST(GameBuild, TakeBuildsWhatIsLeft) {
     scene::GameBuild build(Options());
     ASSERT_TRUE(build.Next());
