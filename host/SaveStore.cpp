@@ -4,38 +4,36 @@
 
 namespace host {
 
-// A type's codec, behind plain functions of the value's address.
-struct SaveStore::Ops {
-    std::size_t size;  // of the value: what a Set writes
+struct SaveStore::Value {
+    Value(Persist p, const Sense& s, const void* at, std::size_t size)
+        : persist(p), sense(s), where{at, size} {}
+    virtual ~Value() = default;
     // As the state shows it (null when JSON cannot hold it), and as a save writes it.
-    Json (*write)(const void* target);
-    Json (*writeForSave)(const void* target);
-    Problem (*check)(const Json& saved);
+    virtual Json Write() const = 0;
+    virtual Json WriteForSave() const = 0;
+    virtual Problem Check(const Json& saved) const = 0;
     // True when the saved value had to be brought within the sense.
-    bool (*read)(const Json& saved, void* target, const Sense& sense);
-    std::string (*show)(const void* target);
-    Problem (*parse)(const std::string& text, void* target, const Sense& sense);
-    bool (*withinSense)(const void* target, const Sense& sense);
+    virtual bool Read(const Json& saved) = 0;
+    virtual std::string Show() const = 0;
+    virtual Problem Parse(const std::string& text) = 0;
+    virtual bool WithinSense() const = 0;
+    const Persist persist;
+    Sense sense;
+    const WrittenBytes where;  // the value itself, as Set writes it
 };
 
 template <class T>
-const SaveStore::Ops& SaveStore::OpsOf() {
-    static constexpr Ops ops{
-        sizeof(T),
-        [](const void* t) { return Codec<T>::Write(*static_cast<const T*>(t)); },
-        [](const void* t) { return Codec<T>::Write(Saveable(*static_cast<const T*>(t))); },
-        [](const Json& saved) { return Codec<T>::Check(saved); },
-        [](const Json& saved, void* t, const Sense& sense) {
-            return Codec<T>::Read(saved, *static_cast<T*>(t), sense);
-        },
-        [](const void* t) { return Codec<T>::Show(*static_cast<const T*>(t)); },
-        [](const std::string& text, void* t, const Sense& sense) {
-            return Codec<T>::Parse(text, *static_cast<T*>(t), sense);
-        },
-        [](const void* t, const Sense& sense) { return Within(*static_cast<const T*>(t), sense); },
-    };
-    return ops;
-}
+struct SaveStore::Bound final : SaveStore::Value {
+    Bound(T* t, Persist p, const Sense& s) : Value(p, s, t, sizeof(T)), target(t) {}
+    Json Write() const override { return Codec<T>::Write(*target); }
+    Json WriteForSave() const override { return Codec<T>::Write(Saveable(*target)); }
+    Problem Check(const Json& saved) const override { return Codec<T>::Check(saved); }
+    bool Read(const Json& saved) override { return Codec<T>::Read(saved, *target, sense); }
+    std::string Show() const override { return Codec<T>::Show(*target); }
+    Problem Parse(const std::string& text) override { return Codec<T>::Parse(text, *target, sense); }
+    bool WithinSense() const override { return Within(*target, sense); }
+    T* const target;
+};
 
 SaveStore::SaveStore() = default;
 SaveStore::~SaveStore() = default;
@@ -44,12 +42,7 @@ SaveStore::~SaveStore() = default;
 
 template <class T>
 void SaveStore::Register(const std::string& key, T* value, Persist p, const Sense& sense) {
-    Add(key, Value{&OpsOf<T>(), value, p, sense});
-}
-
-// Out of Register, which is made once for every type: the list's work is written once.
-void SaveStore::Add(const std::string& key, const Value& value) {
-    values_.Put(key, value);
+    values_[key] = std::make_unique<Bound<T>>(value, p, sense);
 }
 
 // The registrable types: one line for each codec.
@@ -68,24 +61,22 @@ template void SaveStore::Register(const std::string&, std::vector<float>*, Persi
 template void SaveStore::Register(const std::string&, std::vector<std::string>*, Persist, const Sense&);
 
 bool SaveStore::SetSense(const std::string& key, const Sense& sense) {
-    Value* slot = values_.Find(key);
-    if (!slot) return false;
-    slot->sense = sense;
+    auto it = values_.find(key);
+    if (it == values_.end()) return false;
+    it->second->sense = sense;
     return true;
 }
 
 void SaveStore::SetEverySense(Sense (*senseOf)(std::string_view key)) {
-    // The list need not be put in order for this: the game does so at the first
-    // look at a key, mostly its first save, rather than during its start.
-    values_.AsPut([senseOf](const std::string& key, Value& slot) { slot.sense = senseOf(key); });
+    for (auto& [key, slot] : values_) slot->sense = senseOf(key);
 }
 
 void SaveStore::RegisterShown(Object* object) {
-    shown_.Put(object->id(), object);
+    shown_[object->id()] = object;
 }
 
 void SaveStore::RegisterInteractable(ui::Button* button) {
-    interactable_.Put(button->id(), button);
+    interactable_[button->id()] = button;
 }
 
 void SaveStore::SetBackend(std::unique_ptr<SaveBackend> backend) {
@@ -110,25 +101,25 @@ std::string SaveStore::Export() const {
     };
     rest += ",\"interactable\":{";
     bool first = true;
-    interactable_.InOrder([&](const std::string& id, ui::Button* button) {
+    for (const auto& [id, button] : interactable_) {
         writeKey(first, id);
         rest += button->interactable() ? "true" : "false";
-    });
+    }
     rest += "},\"shown\":{";
     first = true;
-    shown_.InOrder([&](const std::string& id, Object* object) {
+    for (const auto& [id, object] : shown_) {
         writeKey(first, id);
         rest += object->activeSelf() ? "true" : "false";
-    });
+    }
     rest += "},\"values\":{";
     first = true;
-    values_.InOrder([&](const std::string& key, const Value& slot) {
-        if (slot.persist == Persist::No) return;
-        Json saved = slot.ops->writeForSave(slot.target);
-        if (saved.IsNull()) return;
+    for (const auto& [key, slot] : values_) {
+        if (slot->persist == Persist::No) continue;
+        Json saved = slot->WriteForSave();
+        if (saved.IsNull()) continue;
         writeKey(first, key);
         saved.DumpTo(&rest);
-    });
+    }
     rest += "},\"version\":";
     rest += std::to_string(kVersion);
     rest += '}';
@@ -164,16 +155,16 @@ Problem Validate(const Json& document, const Values& values, const Shown& shown,
     }
     if (const Json* it = document.Find("values")) {
         for (const auto& [key, v] : it->Members()) {
-            const auto* slot = values.Find(key);
-            if (!slot || slot->persist == Persist::No) continue;
-            if (Problem p = slot->ops->check(v); !p.empty()) return p + "：" + key;
+            auto slot = values.find(key);
+            if (slot == values.end() || slot->second->persist == Persist::No) continue;
+            if (Problem p = slot->second->Check(v); !p.empty()) return p + "：" + key;
         }
     }
     auto checkSwitches = [&](const char* member, auto& registered) -> Problem {
         const Json* it = document.Find(member);
         if (!it) return {};
         for (const auto& [id, v] : it->Members()) {
-            if (!registered.Contains(id)) continue;
+            if (!registered.count(id)) continue;
             if (Problem p = Codec<bool>::Check(v); !p.empty()) return p + "：" + id;
         }
         return {};
@@ -216,18 +207,19 @@ bool SaveStore::Import(const std::string& document, std::string* error, std::str
     std::vector<std::string> fitted;
     if (const Json* it = parsed->Find("values")) {
         for (const auto& [key, v] : it->Members()) {
-            Value* slot = values_.Find(key);
-            if (slot && slot->persist == Persist::Yes && slot->ops->read(v, slot->target, slot->sense))
+            auto slot = values_.find(key);
+            if (slot != values_.end() && slot->second->persist == Persist::Yes && slot->second->Read(v))
                 fitted.push_back(key);
         }
     }
     if (const Json* it = parsed->Find("shown")) {
         for (const auto& [id, v] : it->Members())
-            if (Object** o = shown_.Find(id)) (*o)->SetActive(v.AsBool());
+            if (auto o = shown_.find(id); o != shown_.end()) o->second->SetActive(v.AsBool());
     }
     if (const Json* it = parsed->Find("interactable")) {
         for (const auto& [id, v] : it->Members())
-            if (ui::Button** b = interactable_.Find(id)) (*b)->SetInteractable(v.AsBool());
+            if (auto b = interactable_.find(id); b != interactable_.end())
+                b->second->SetInteractable(v.AsBool());
     }
     if (error) error->clear();
     if (note) *note = FittedNote(fitted);
@@ -276,38 +268,37 @@ SaveStore::LoadResult SaveStore::Load(std::string* message) {
 // Access by key ------------------------------------------------------------------
 
 bool SaveStore::Has(const std::string& key) const {
-    return values_.Contains(key);
+    return values_.count(key) > 0;
 }
 
 std::vector<std::string> SaveStore::Keys() const {
     std::vector<std::string> keys;
     keys.reserve(values_.size());
-    values_.InOrder([&keys](const std::string& key, const Value&) { keys.push_back(key); });
+    for (const auto& entry : values_) keys.push_back(entry.first);
     return keys;
 }
 
 std::vector<std::string> SaveStore::OutOfSense() const {
     std::vector<std::string> keys;
-    values_.InOrder([&keys](const std::string& key, const Value& slot) {
-        if (!slot.ops->withinSense(slot.target, slot.sense)) keys.push_back(key);
-    });
+    for (const auto& [key, slot] : values_)
+        if (!slot->WithinSense()) keys.push_back(key);
     return keys;
 }
 
 std::optional<std::string> SaveStore::Get(const std::string& key) const {
-    const Value* slot = values_.Find(key);
-    if (!slot) return std::nullopt;
-    return slot->ops->show(slot->target);
+    auto it = values_.find(key);
+    if (it == values_.end()) return std::nullopt;
+    return it->second->Show();
 }
 
 bool SaveStore::Set(const std::string& key, const std::string& value, std::string* error) {
-    Value* slot = values_.Find(key);
-    Problem why = !slot ? "unknown key: " + key : slot->ops->parse(value, slot->target, slot->sense);
-    if (slot) {
+    auto it = values_.find(key);
+    Problem why = it == values_.end() ? "unknown key: " + key : it->second->Parse(value);
+    if (it != values_.end()) {
         ++writes_;
         // Past a few, watchers may as well look at everything again.
         if (written_.size() == kMostWrittenKept) wroteEverything_ = true;
-        if (!wroteEverything_) written_.push_back({slot->target, slot->ops->size});
+        if (!wroteEverything_) written_.push_back(it->second->where);
     }
     if (error) *error = why;
     return why.empty();
@@ -320,8 +311,7 @@ void SaveStore::ForgetWritten() {
 
 std::string SaveStore::StateJson() const {
     Json state = Json::NewObject();
-    values_.InOrder(
-        [&state](const std::string& key, const Value& slot) { state[key] = slot.ops->write(slot.target); });
+    for (const auto& [key, slot] : values_) state[key] = slot->Write();
     return state.Dump();
 }
 

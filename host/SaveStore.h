@@ -8,13 +8,12 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "host/KeyOrder.h"
 
 namespace host {
 
@@ -80,7 +79,7 @@ public:
     bool keepBackup = false;  // the next Write leaves `backup` as it is
 };
 
-enum class Persist { Yes, No };  // No: readable by key, but not written to saves
+enum class Persist { Yes, No };
 
 // Where a value written through the store lies in memory.
 struct WrittenBytes {
@@ -91,7 +90,7 @@ struct WrittenBytes {
         const auto* b = static_cast<const unsigned char*>(from);
         return a < b + bytes && b < a + size;
     }
-};
+};  // No: readable by key, but not written to saves
 
 // What a stored value may hold besides its type: a number (each coordinate of a
 // position) lies within [min, max] and is whole when `whole` (ints always are); a
@@ -211,23 +210,13 @@ public:
     std::string StateJson() const;
 
 private:
-    // A registered value behind its type's codec: the codec's functions, kept once
-    // for each type, and where the value lives. Held in the list itself, not each
-    // behind a pointer of its own.
-    struct Ops;
-    struct Value {
-        const Ops* ops;
-        void* target;
-        Persist persist;
-        Sense sense;
-    };
+    // A registered value behind its type's codec.
+    struct Value;
     template <class T>
-    static const Ops& OpsOf();
-    void Add(const std::string& key, const Value& value);
-    // Each list is walked in the order of its keys: a save writes them so.
-    KeyOrder<Value> values_;
-    KeyOrder<Object*> shown_;
-    KeyOrder<ui::Button*> interactable_;
+    struct Bound;
+    std::map<std::string, std::unique_ptr<Value>> values_;
+    std::map<std::string, Object*> shown_;
+    std::map<std::string, ui::Button*> interactable_;
     std::unique_ptr<SaveBackend> backend_;
     std::uint64_t writes_ = 0;
     static constexpr std::size_t kMostWrittenKept = 32;
