@@ -1,8 +1,9 @@
 // Starts the game module, renders its tree and runs the frame loop. Everything the
 // game decides happens in the module; this file only moves frames and input.
 import { Renderer } from './renderer.js';
-import { frameReader } from './uiframe.js';
 import { CLAIM_WAIT_MS, TabLock } from './tablock.js';
+import { api } from './moduleapi.js';
+import { bindSettings } from './prefs.js';
 
 const FRAME_MS = 1000 / 60;
 // At most this many refreshes' worth of frames are run at once, so that a slow
@@ -47,39 +48,8 @@ const NOTICE_KEY = 'emberwaste.notice';
 // Set before a reload that takes the game back from another tab.
 const TAKE_OVER_KEY = 'emberwaste.take-over';
 
-// The player's own settings of the page, kept apart from the game's save.
-const PREFS_KEY = 'emberwaste.prefs';
-const DEFAULT_PREFS = { speed: 1, textSize: 1, reduceMotion: false };
-const PREF_CHOICES = { speed: [1, 1.5, 2, 3], textSize: [0.9, 1, 1.15, 1.3], reduceMotion: [true, false] };
 // How long the "saved" sign stays.
 const SAVED_SIGN_MS = 1800;
-
-// Only the choices the menu offers are taken from storage.
-function readPrefs() {
-  const prefs = { ...DEFAULT_PREFS };
-  try {
-    const stored = JSON.parse(localStorage.getItem(PREFS_KEY)) ?? {};
-    for (const [key, choices] of Object.entries(PREF_CHOICES))
-      if (choices.includes(stored[key])) prefs[key] = stored[key];
-  } catch {
-    // Nothing stored, or storage refused: the defaults.
-  }
-  return prefs;
-}
-
-function writePrefs(prefs) {
-  try {
-    localStorage.setItem(PREFS_KEY, JSON.stringify(prefs));
-  } catch {
-    // Storage refused: the settings hold for this visit only.
-  }
-}
-
-function applyPrefs(prefs) {
-  const root = document.documentElement;
-  root.style.setProperty('--text-scale', String(prefs.textSize));
-  root.classList.toggle('reduce-motion', prefs.reduceMotion);
-}
 
 function readOptions() {
   const params = new URLSearchParams(location.search);
@@ -112,51 +82,6 @@ function nextTask() {
 function nextPaint() {
   if (document.hidden) return nextTask();
   return new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)));
-}
-
-// Texts go into the module on its heap: cwrap would copy them onto the module's
-// small stack, which a long text (a pasted save) overruns.
-function withText(module, text, use) {
-  const size = module.lengthBytesUTF8(text) + 1;
-  const pointer = module._malloc(size);
-  if (!pointer) throw new Error(`no memory for a text of ${size} bytes`);
-  try {
-    module.stringToUTF8(text, pointer, size);
-    return use(pointer);
-  } finally {
-    module._free(pointer);
-  }
-}
-
-function api(module) {
-  // The module's entry points take numbers only; those that answer in text or in UI
-  // frames return where it lies in the module's memory.
-  const call = (name) => module[`_${name}`];
-  const text = (name) => (...args) => module.UTF8ToString(call(name)(...args));
-  const init = call('ew_init');
-  const press = text('ew_press');
-  const importSave = text('ew_import');
-  const set = text('ew_set');
-  const frames = frameReader(() => module.HEAPU8);
-  return {
-    init: (seed, dev) => init(seed, dev, 0),
-    build: call('ew_build'),
-    begin: text('ew_begin'),
-    tree: () => frames.tree(module._ew_tree()),
-    treeShown: () => frames.treeParts(module._ew_tree_part(0)),
-    treeHidden: () => frames.treeParts(module._ew_tree_part(1), true),
-    frames: (n) => frames.frames(module._ew_frames(n)),
-    press: (id) => withText(module, id, press),
-    tap: call('ew_tap'),
-    viewport: call('ew_viewport'),
-    save: call('ew_save'),
-    exportSave: text('ew_export'),
-    importSave: (value) => withText(module, value, importSave),
-    newGame: call('ew_new_game'),
-    set: (key, value) => withText(module, key, (k) => withText(module, value, (v) => set(k, v))),
-    devTrap: call('ew_dev_trap'),
-    textBytes: (value) => module.lengthBytesUTF8(value),
-  };
 }
 
 class Page {
@@ -253,7 +178,7 @@ class Page {
     this.setStorage(storage);
     this.bindSaving();
     this.bindMenu();
-    this.bindSettings();
+    bindSettings(this.options);
     this.live = true;
     for (const input of this.early.splice(0)) input();
     if (!this.options.manual) this.loop();
@@ -371,33 +296,6 @@ class Page {
       if (document.visibilityState === 'hidden') saveNow();
     });
     window.addEventListener('pagehide', saveNow);
-  }
-
-  // The game's speed, the text size and reduced motion: applied at once and kept
-  // for the next visit. A speed given in the address stays as given.
-  bindSettings() {
-    const prefs = readPrefs();
-    applyPrefs(prefs);
-    if (!this.options.speedGiven) this.options.speed = prefs.speed;
-    const radios = (name) => [...document.querySelectorAll(`#menu input[name="${name}"]`)];
-    const check = (name, value) => {
-      for (const radio of radios(name)) radio.checked = Number(radio.value) === value;
-    };
-    check('speed', this.options.speed);
-    check('text-size', prefs.textSize);
-    const motion = document.getElementById('reduce-motion');
-    motion.checked = prefs.reduceMotion;
-    const changed = () => {
-      const picked = (name, fallback) => Number(radios(name).find((r) => r.checked)?.value ?? fallback);
-      // A speed from the address matches no choice: it holds until one is picked.
-      prefs.speed = picked('speed', prefs.speed);
-      if (radios('speed').some((r) => r.checked)) this.options.speed = prefs.speed;
-      prefs.textSize = picked('text-size', 1);
-      prefs.reduceMotion = motion.checked;
-      applyPrefs(prefs);
-      writePrefs(prefs);
-    };
-    for (const input of document.querySelectorAll('#menu .settings input')) input.addEventListener('change', changed);
   }
 
   // A quiet sign that a save landed: the autosave's, or the page's own.
