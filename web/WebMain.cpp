@@ -106,17 +106,8 @@ EMSCRIPTEN_KEEPALIVE const char* ew_begin() {
     return Hand(Json::NewObject({{"ok", true}, {"message", message}, {"storage", s.storageOk}}));
 }
 
-// The whole UI tree, with the camera. Changes made so far are included in it.
-EMSCRIPTEN_KEEPALIVE const char* ew_tree() {
-    Session& s = TheSession();
-    if (!s.game) return s.ui.Changes({}, {}).data();
-    host::World& world = s.game->world();
-    world.TakeChanges();
-    return s.ui.Tree(world, {.camera = &world.camera()}).data();
-}
-
-// The tree in two parts (UiFrame::TreeShown): part 0 what the screen shows, then
-// part 1 the rest. The page runs no frame between them.
+// The whole tree in two parts (UiFrame::TreeShown): part 0 what the screen shows,
+// then part 1 the rest. The page runs no frame between them.
 EMSCRIPTEN_KEEPALIVE const char* ew_tree_part(int part) {
     Session& s = TheSession();
     if (!s.game) return s.ui.Changes({}, {}).data();

@@ -30,7 +30,13 @@ export function api(module) {
     init: (seed, dev) => init(seed, dev, 0),
     build: call('ew_build'),
     begin: text('ew_begin'),
-    tree: () => frames.tree(module._ew_tree()),
+    // The whole tree at once (a redraw): its two parts, one read after the other.
+    tree: () => {
+      const shown = frames.treeParts(module._ew_tree_part(0));
+      const nodes = shown.next(Infinity);
+      const rest = frames.treeParts(module._ew_tree_part(1), true).next(Infinity);
+      return { nodes: nodes.concat(rest), camera: shown.camera };
+    },
     treeShown: () => frames.treeParts(module._ew_tree_part(0)),
     treeHidden: () => frames.treeParts(module._ew_tree_part(1), true),
     frames: (n) => frames.frames(module._ew_frames(n)),
