@@ -264,25 +264,30 @@ Gate& World::GateOf(Behaviour& b) {
     return *b.gate_;
 }
 
+namespace {
+
+// The watch of these fields made already, or a new one: two rules that read the same
+// fields share one, compared once a frame.
+template <class... Fields>
+FieldWatch& SharedWatch(std::vector<std::unique_ptr<FieldWatch>>& watches, const Fields&... fields) {
+    for (auto& watch : watches)
+        if (watch->Watches(fields...)) return *watch;
+    watches.push_back(std::make_unique<FieldWatch>(fields...));
+    return *watches.back();
+}
+
+}  // namespace
+
 FieldWatch& World::WatchFields(const void* at, std::size_t bytes) {
-    for (auto& watch : fieldWatches_)
-        if (watch->Watches(at, bytes)) return *watch;
-    fieldWatches_.push_back(std::make_unique<FieldWatch>(at, bytes));
-    return *fieldWatches_.back();
+    return SharedWatch(fieldWatches_, at, bytes);
 }
 
 FieldWatch& World::WatchFields(const std::vector<FieldWatch::Bytes>& ranges) {
-    for (auto& watch : fieldWatches_)
-        if (watch->Watches(ranges)) return *watch;
-    fieldWatches_.push_back(std::make_unique<FieldWatch>(ranges));
-    return *fieldWatches_.back();
+    return SharedWatch(fieldWatches_, ranges);
 }
 
 FieldWatch& World::WatchFields(const std::vector<const float*>& aboveZero) {
-    for (auto& watch : fieldWatches_)
-        if (watch->Watches(aboveZero)) return *watch;
-    fieldWatches_.push_back(std::make_unique<FieldWatch>(aboveZero));
-    return *fieldWatches_.back();
+    return SharedWatch(fieldWatches_, aboveZero);
 }
 
 }  // namespace host
