@@ -1,9 +1,9 @@
 # Copies the page's files and the compiled module into SITE, and fills in the
 # service worker's list of files and its cache version (a hash of everything it
 # caches), so that a new build replaces the old cache instead of serving stale files.
-# The page's download is what a phone pays for: our modules go bundled into main.js
-# and minified, the worker and the compiled module's script minified, the styles
-# minified.
+# The page's download is what a phone pays for: our modules go bundled from main.js
+# and minified, behind the compiled module's script, and the two go into the page
+# itself; the worker is minified, the styles too.
 file(MAKE_DIRECTORY ${SITE})
 
 # Writes TEXT to PATH unless PATH already holds it (keeps the file's time otherwise).
@@ -67,34 +67,58 @@ function(minified_styles path out)
   set(${out} "${text}" PARENT_SCOPE)
 endfunction()
 
-# The compiled module's script goes in front of main.js's bundle: one download
-# fewer, and its global `createEmberwaste` is then the bundle's own.
-minified(${MODULE_JS} FALSE module_script)
+# The page's markup with its script inside: the page's own script goes in whole,
+# so that the phone asks for it in no request of its own. On a slow line each
+# request after the document costs a round trip on the one connection, and this one
+# came after the module's, last of all, in front of the first paint.
+function(write_page path script)
+  file(READ ${path} text)
+  # Nothing of ours in the page's markup needs the blanks between its tags.
+  string(REGEX REPLACE ">[ \t\n]+<" "><" text "${text}")
+  set(tag "<script src=\"main.js\" type=\"module\"></script>")
+  string(FIND "${text}" "${tag}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "${path} has no ${tag} to put the script in")
+  endif()
+  # The markup would end the script early at either.
+  string(TOLOWER "${script}" lower)
+  string(FIND "${lower}" "</script" closing)
+  string(FIND "${lower}" "<!--" opening)
+  if(NOT closing EQUAL -1 OR NOT opening EQUAL -1)
+    message(FATAL_ERROR "the page's script holds </script or <!--: it cannot go inside the page")
+  endif()
+  string(REPLACE "${tag}" "<script type=\"module\">${script}</script>" text "${text}")
+  write_if_different(${SITE}/index.html "${text}")
+endfunction()
 
-set(hashes "")
+# The compiled module's script goes in front of main.js's bundle: its global
+# `createEmberwaste` is then the bundle's own.
+minified(${MODULE_JS} FALSE module_script)
+# From a build before the script went into the page.
+file(REMOVE ${SITE}/main.js)
+
+# How the site is put together is a part of its version too.
+file(SHA256 ${CMAKE_CURRENT_LIST_FILE} hashes)
 set(files "")
 foreach(path IN LISTS STATIC MODULE_JS MODULE_WASM)
   get_filename_component(name ${path} NAME)
   get_filename_component(kind ${path} EXT)
   file(SHA256 ${path} hash)
   string(APPEND hashes "${hash}")
-  if(kind STREQUAL ".js" AND NOT name STREQUAL "main.js" AND NOT name STREQUAL "sw.js")
+  if(name STREQUAL "main.js")
+    bundled(${path} text)
+    # The magic comment asks the engine to compile every function of the script
+    # at once: they all run at start.
+    set(page_script "//# allFunctionsCalledOnLoad\n${module_script}\n${text}")
+  elseif(kind STREQUAL ".js" AND NOT name STREQUAL "sw.js")
     # In main.js's bundle: not a file of the site of its own.
     file(REMOVE ${SITE}/${name})
   elseif(NOT name STREQUAL "sw.js")
-    if(name STREQUAL "main.js")
-      bundled(${path} text)
-      # The magic comment asks the engine to compile every function of the file
-      # at once, off the page's thread while it downloads: they all run at start.
-      write_if_different(${SITE}/${name} "//# allFunctionsCalledOnLoad\n${module_script}\n${text}")
-    elseif(kind STREQUAL ".css")
+    if(kind STREQUAL ".css")
       minified_styles(${path} text)
       write_if_different(${SITE}/${name} "${text}")
     elseif(kind STREQUAL ".html")
-      # Nothing of ours in the page's markup needs the blanks between its tags.
-      file(READ ${path} text)
-      string(REGEX REPLACE ">[ \t\n]+<" "><" text "${text}")
-      write_if_different(${SITE}/${name} "${text}")
+      set(page ${path})  # written once its script is bundled
     else()
       file(COPY_FILE ${path} ${SITE}/${name} ONLY_IF_DIFFERENT)
     endif()
@@ -104,6 +128,7 @@ foreach(path IN LISTS STATIC MODULE_JS MODULE_WASM)
     string(APPEND files "'${name}'")
   endif()
 endforeach()
+write_page(${page} "${page_script}")
 string(SHA256 version "${hashes}")
 string(SUBSTRING "${version}" 0 12 version)
 foreach(path IN LISTS STATIC)

@@ -12,7 +12,7 @@ const here = path.dirname(fileURLToPath(import.meta.url));
 export const repo = path.resolve(here, '..', '..');
 export const site = path.resolve(process.env.EMBERWASTE_SITE ?? path.join(repo, 'build', 'site'));
 export const outputDir = path.join(repo, 'test-output');
-// The page's modules as written: the site has them only bundled into main.js.
+// The page's modules as written: the site has them only bundled into its page.
 const webSource = path.join(repo, 'web');
 
 const TYPES = {

@@ -7,7 +7,12 @@ const suite = useGameSite();
 
 test('a new game shows the cold hut, the fire button and the opening line', async () => {
   const context = await phoneContext(suite.browser);
+  const asked = [];
+  context.on('request', (request) => asked.push(new URL(request.url()).pathname));
   const page = await openGame(context, suite.server.url);
+  // The page's script comes inside the page: no request of its own on a slow line.
+  assert.deepEqual(asked.filter((path) => path.endsWith('.js') && path !== '/sw.js'), []);
+  assert.ok(asked.includes('/emberwaste.wasm'), asked.join(' '));
   assert.equal(await node(page, 'houseButtonText').textContent(), '寒冷小黑屋');
   assert.ok(await node(page, 'houseButtonText').isVisible());
   assert.equal(await node(page, 'fireButtonText').textContent(), '点火');
