@@ -20,6 +20,7 @@ FieldWatch::FieldWatch(const void* at, std::size_t bytes)
 FieldWatch::FieldWatch(std::vector<Bytes> ranges) : kind_(Kind::Ranges), ranges_(std::move(ranges)) {
     for (const Bytes& r : ranges_) {
         const auto* at = static_cast<const unsigned char*>(r.at);
+        for (std::size_t i = 0; i < r.size; ++i) bytesAt_.push_back(at + i);
         seen_.insert(seen_.end(), at, at + r.size);
     }
 }
@@ -29,24 +30,18 @@ FieldWatch::FieldWatch(std::vector<const float*> numbers)
     word_ = AboveZero();
 }
 
+// Mostly flags, each of another object: byte by byte, with nothing else to look at.
 bool FieldWatch::ChangedAnywhere() const {
     const unsigned char* seen = seen_.data();
-    for (const Bytes& r : ranges_) {
-        // Mostly flags: a byte compared in place costs far less than a call.
-        const auto* at = static_cast<const unsigned char*>(r.at);
-        if (r.size == 1 ? *at != *seen : std::memcmp(at, seen, r.size) != 0) return true;
-        seen += r.size;
-    }
+    const std::size_t n = bytesAt_.size();
+    for (std::size_t i = 0; i < n; ++i)
+        if (*bytesAt_[i] != seen[i]) return true;
     return false;
 }
 
 void FieldWatch::Record() {
     if (kind_ == Kind::Ranges) {
-        unsigned char* seen = seen_.data();
-        for (const Bytes& r : ranges_) {
-            std::memcpy(seen, r.at, r.size);
-            seen += r.size;
-        }
+        for (std::size_t i = 0; i < bytesAt_.size(); ++i) seen_[i] = *bytesAt_[i];
     } else if (kind_ == Kind::AboveZero) {
         word_ = AboveZero();
     } else if (kind_ == Kind::Word) {
@@ -119,7 +114,8 @@ bool Gate::Owns(const std::vector<WrittenBytes>& written) const {
 
 void Gate::WakeUp() {
     asleep_ = false;
-    world_.OnGateWoken();
+    if (wakes_ < kRestless) ++wakes_;
+    if (!listed_) world_.OnGateWoken();
 }
 
 std::uint64_t Gate::Stamp() const {

@@ -103,9 +103,10 @@ private:
     const unsigned char* at_ = nullptr;
     std::size_t bytes_ = 0;
     std::uint64_t word_ = 0;
-    std::vector<unsigned char> seen_;    // when more than a word, or many ranges
-    std::vector<Bytes> ranges_;          // when many
-    std::vector<const float*> numbers_;  // when only whether they are above zero
+    std::vector<unsigned char> seen_;            // when more than a word, or many ranges
+    std::vector<Bytes> ranges_;                  // when many
+    std::vector<const unsigned char*> bytesAt_;  // every byte of them, in order
+    std::vector<const float*> numbers_;          // when only whether they are above zero
     std::uint64_t version_ = 0;
     std::uint64_t checkedAt_ = ~std::uint64_t{0};
 };
@@ -127,7 +128,8 @@ public:
     Gate& ReadsShown(const Object* object);
     Gate& ReadsBytes(const void* at, std::size_t bytes);
     // Fields of many objects, watched as one (cheaper than one watch each, and a
-    // change of one makes every reader due).
+    // change of one makes every reader due). Compared byte by byte: for flags and
+    // counts, not for long runs of fields (ReadsFields).
     Gate& ReadsEach(const std::vector<FieldWatch::Bytes>& ranges);
     // Only whether each of these numbers is above zero, as one watch: a rule that
     // shows a row while its count is above zero need not run as the count falls
@@ -207,8 +209,16 @@ public:
     }
     // On the first gate: every gate of the run has just been found not due.
     void RunSettled();
-    void FallAsleep() { asleep_ = true; }
+    // Falls asleep; true when the world should leave it out of the frames from
+    // now on. One that has been woken again and again stays in them asleep, a look
+    // a frame, rather than be taken out and put back each time.
+    bool FallAsleep() {
+        asleep_ = true;
+        return wakes_ < kRestless;
+    }
     void WakeUp();
+    // Whether the world's list of the gates that run holds it.
+    void SetListed(bool listed) { listed_ = listed; }
 
 private:
     struct Seen {
@@ -230,6 +240,9 @@ private:
     bool due_ = true;  // the first run is always due
     bool alwaysDue_ = false;
     bool asleep_ = false;
+    bool listed_ = false;
+    static constexpr std::uint32_t kRestless = 2;
+    std::uint32_t wakes_ = 0;
     std::uint64_t editsBefore_ = 0;
     std::size_t devLinesBefore_ = 0;
     // The run this gate belongs to, by its first gate (a gate no longer in a run

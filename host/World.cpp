@@ -122,10 +122,13 @@ void World::RunFixedUpdates() {
 
 void World::GatherRunning() {
     running_.clear();
+    for (Gate& gate : gates_) gate.SetListed(false);
     for (std::size_t i = 0; i < updaterRuns_.size(); ++i) {
         Gate* gate = changeDriven_ ? updaters_[i]->gate_ : nullptr;
-        if (updaterRuns_[i] && !(gate && gate->asleep()))
+        if (updaterRuns_[i] && !(gate && gate->asleep())) {
             running_.push_back({static_cast<std::uint32_t>(i), gate});
+            if (gate) gate->SetListed(true);
+        }
     }
     runningChanged_ = false;
     auto readsFields = [this](std::size_t k) { return running_[k].gate && running_[k].gate->readsFields(); };
@@ -167,10 +170,7 @@ void World::RunUpdates() {
         }
         const std::size_t i = r.slot;
         if (r.gate && !r.gate->Due()) {
-            if (r.gate->CanSleep()) {
-                r.gate->FallAsleep();
-                fellAsleep_ = true;
-            }
+            if (r.gate->CanSleep() && !r.gate->asleep() && r.gate->FallAsleep()) fellAsleep_ = true;
         } else {
             if (updaterRuns_[i]) Run(updaters_[i], &Behaviour::Update, true);
             if (runningChanged_) {

@@ -218,10 +218,7 @@ private:
             return;
         }
         if (!gate->Due()) {
-            if (sleeps && gate->CanSleep()) {
-                gate->FallAsleep();
-                fellAsleep_ = true;
-            }
+            if (sleeps && gate->CanSleep() && !gate->asleep() && gate->FallAsleep()) fellAsleep_ = true;
             return;
         }
         gate->BeforeRun();

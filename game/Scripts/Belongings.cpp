@@ -9,12 +9,54 @@
 namespace {
 
 // Water and cured meat are counted in whole units on the labels.
-void ShowCount(host::ui::Text* label, const items::Item& item, float count) {
-    label->SetNumber(item.usedInFractions ? host::FloorToFloat(count) : count);
+void ShowCount(host::ui::Text* label, bool inFractions, float count) {
+    label->SetNumber(inFractions ? host::FloorToFloat(count) : count);
 }
 
 // Cured meat moves by tens at most with the bulk buttons.
 constexpr float kBulkBacon = 10;
+
+// A label the rucksack writes from one of its counts, taken from the catalogue
+// once: the rucksack writes them in every frame of a march, and most of the
+// catalogue's items have no such label.
+struct CountLabel {
+    host::ui::Text* Belongings::*label;
+    float Belongings::*count;
+    bool inFractions;  // shown rounded down
+};
+
+template <std::size_t N>
+struct CountLabels {
+    CountLabel labels[N];
+    constexpr const CountLabel* begin() const { return labels; }
+    constexpr const CountLabel* end() const { return labels + N; }
+};
+
+// The labels `label` names of the catalogue's items that `has` picks, in its order.
+constexpr std::size_t Count(bool (*has)(const items::Item&)) {
+    std::size_t n = 0;
+    for (const items::Item& item : items::kItems) n += has(item) ? 1 : 0;
+    return n;
+}
+template <std::size_t N>
+constexpr CountLabels<N> Gather(bool (*has)(const items::Item&),
+                                items::Label<Belongings> items::Item::*label) {
+    CountLabels<N> out{};
+    std::size_t n = 0;
+    for (const items::Item& item : items::kItems)
+        if (has(item)) out.labels[n++] = {(item.*label).field, item.carried, item.usedInFractions};
+    return out;
+}
+
+constexpr bool HasPackText(const items::Item& item) {
+    return static_cast<bool>(item.packText);
+}
+constexpr bool HasOwnRucksackText(const items::Item& item) {
+    return item.rucksackText && item.rucksackTextByRucksack;
+}
+constexpr auto kPackLabels = Gather<Count(HasPackText)>(HasPackText, &items::Item::packText);
+constexpr auto kRucksackLabels =
+    Gather<Count(HasOwnRucksackText)>(HasOwnRucksackText, &items::Item::rucksackText);
 
 }  // namespace
 
@@ -183,16 +225,13 @@ void Belongings::Update() {
 // The armour rows of the packing list show what is packed too: they would
 // otherwise read 0 whatever is packed.
 void Belongings::WritePackingLabels() {
-    for (const items::Item& item : items::kItems)
-        if (item.packText) ShowCount(this->*item.packText.field, item, this->*item.carried);
+    for (const CountLabel& l : kPackLabels) ShowCount(this->*l.label, l.inFractions, this->*l.count);
     carryText->SetNumber(host::FloorToFloat(carry));
     carryMaxText->SetNumber(carryMax);
 }
 
 void Belongings::WriteRucksackLabels() {
-    for (const items::Item& item : items::kItems)
-        if (item.rucksackText && item.rucksackTextByRucksack)
-            ShowCount(this->*item.rucksackText.field, item, this->*item.carried);
+    for (const CountLabel& l : kRucksackLabels) ShowCount(this->*l.label, l.inFractions, this->*l.count);
     carryTextR->SetNumber(host::RoundOneDecimal(carry));
     carryMaxTextR->SetNumber(carryMax);
 }
