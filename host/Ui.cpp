@@ -8,19 +8,28 @@
 namespace host::ui {
 
 void Text::SetText(std::string_view t) {
-    if (t == text_) return;
-    text_ = t;
-    numberFormat_ = nullptr;
-    MarkChanged();
+    if (t == text()) return;
+    Shown& other = shown_[1 - now_];
+    other.text.assign(t);
+    other.format = nullptr;
+    ShowOther(true);
 }
 
 void Text::WriteNumber(float v, const NumberFormat& format) {
-    std::string t(format.prefix);
-    t += FloatText(v);
-    t += format.suffix;
-    SetText(t);
-    numberFormat_ = &format;
-    number_ = v;
+    Shown& other = shown_[1 - now_];
+    if (!(other.format == &format && v == other.number)) {
+        other.text.assign(format.prefix);
+        other.text += FloatText(v);
+        other.text += format.suffix;
+        other.format = &format;
+        other.number = v;
+    }
+    ShowOther(other.text != text());
+}
+
+void Text::ShowOther(bool differs) {
+    now_ = 1 - now_;
+    if (differs) MarkChanged();
 }
 
 void Text::ChangeColor(const Color& c) {

@@ -24,14 +24,17 @@ class Text : public Object {
 public:
     using Object::Object;
     const char* Kind() const override { return "text"; }
-    const std::string& text() const { return text_; }
+    const std::string& text() const { return shown_[now_].text; }
     void SetText(std::string_view t);
     // Shows a number. Writing the text is most of the cost of a village frame, and
     // most numbers stay the same from one frame to the next: the text is written
     // again only when the number or the format changed, or SetText wrote something
-    // else since.
+    // else since. A label that two rules write in one frame, each its own way,
+    // goes back and forth between two numbers: the text it showed before the
+    // current one is kept, and going back to it writes nothing anew.
     void SetNumber(float v, const NumberFormat& format = kPlainNumber) {
-        if (numberFormat_ != &format || !(v == number_)) WriteNumber(v, format);
+        const Shown& now = shown_[now_];
+        if (now.format != &format || !(v == now.number)) WriteNumber(v, format);
     }
     const Color& color() const { return color_; }
     void SetColor(const Color& c) {
@@ -39,14 +42,23 @@ public:
     }
 
 private:
+    // What a label shows, and the number it writes when SetNumber wrote it.
+    struct Shown {
+        std::string text;
+        // The format of the number the text shows; null when SetText wrote it.
+        const NumberFormat* format = nullptr;
+        float number = 0;
+    };
+
     void WriteNumber(float v, const NumberFormat& format);
+    // Shows the other of the two texts, as it now is.
+    void ShowOther(bool differs);
     void ChangeColor(const Color& c);
 
-    std::string text_;
+    // What the label shows now, and what it showed before that.
+    Shown shown_[2];
+    int now_ = 0;
     Color color_{0, 0, 0, 1};
-    // The number the text shows, when it was written by SetNumber; null otherwise.
-    const NumberFormat* numberFormat_ = nullptr;
-    float number_ = 0;
 };
 
 // A press does nothing unless the button is active in the hierarchy and interactable.
