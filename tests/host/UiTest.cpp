@@ -110,3 +110,36 @@ TEST(Text, SetNumberWritesOnlyWhatChanged) {
     label.SetNumber(1e7f);
     EXPECT_EQ(label.text(), "10000000");
 }
+
+TEST(Text, GoingBackToTheNumberBeforeShowsItsTextAgain) {
+    static constexpr host::ui::NumberFormat kRate{"(", "/5s)"};
+    host::World world;
+    Text& label = world.Create<Text>("baconBelongingsTextR");
+    label.SetNumber(8);
+    label.SetNumber(8.7f);
+    world.TakeChanges();
+
+    // Two rules writing the label each frame, one after the other.
+    for (int frame = 0; frame < 3; ++frame) {
+        label.SetNumber(8);
+        EXPECT_EQ(label.text(), "8");
+        EXPECT_EQ(world.TakeChanges(), (std::vector<host::Object*>{&label}));
+        label.SetNumber(8.7f);
+        EXPECT_EQ(label.text(), "8.7");
+        EXPECT_EQ(world.TakeChanges(), (std::vector<host::Object*>{&label}));
+    }
+
+    // The number before, but not as it was written before.
+    label.SetNumber(8, kRate);
+    EXPECT_EQ(label.text(), "(8/5s)");
+    label.SetText("无");
+    label.SetNumber(8, kRate);
+    EXPECT_EQ(label.text(), "(8/5s)");
+    label.SetNumber(8.7f);
+    EXPECT_EQ(label.text(), "8.7");
+    world.TakeChanges();
+    label.SetText("8.7");
+    EXPECT_TRUE(world.TakeChanges().empty()) << "the same text written again";
+    label.SetNumber(8, kRate);
+    EXPECT_EQ(label.text(), "(8/5s)");
+}
