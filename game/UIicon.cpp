@@ -10,7 +10,7 @@ constexpr float kFreshAlpha = 1;
 }  // namespace
 
 void UIicon::Start() {
-    mapSprite = dynamic_cast<host::ui::Sprite*>(&gameObject());
+    mapSprite = host::As<host::ui::Sprite>(&gameObject());
 }
 
 void UIicon::Update() {

@@ -4,6 +4,7 @@
 // hierarchy; a hidden object's behaviours do nothing.
 #include <functional>
 
+#include "host/Object.h"
 #include "host/Routine.h"
 
 namespace host {
@@ -40,6 +41,8 @@ public:
 
     // Seconds since the last frame.
     float deltaTime() const;
+    // The class it was made as (ClassMark in Object.h).
+    const void* madeAs() const { return class_; }
 
 private:
     friend class Object;
@@ -53,6 +56,7 @@ private:
     void TellWorldWhetherItUpdates();
 
     Object* object_ = nullptr;
+    const void* class_ = nullptr;
     bool started_ = false;
     bool updates_ = true;        // has an Update of its own and has not stopped
     bool fixedUpdates_ = true;   // has a FixedUpdate of its own
@@ -65,5 +69,10 @@ private:
     int updaterSlot_ = -1;
     Gate* gate_ = nullptr;  // see World::GateOf
 };
+
+template <class T>
+T* As(Behaviour* b) {
+    return b && b->madeAs() == ClassMark<T>() ? static_cast<T*>(b) : nullptr;
+}
 
 }  // namespace host

@@ -16,6 +16,17 @@ class Collider2D;
 class Object;
 class Gate;
 
+// One address for each class: how a behaviour tells the class it was made as,
+// without run-time type information (the page's module is built without it).
+template <class T>
+const void* ClassMark() {
+    static char mark;
+    return &mark;
+}
+// The behaviour as a T, or null when it was made as another class (Behaviour.h).
+template <class T>
+T* As(Behaviour* b);
+
 // What World::Create passes to every object's constructor, which takes its
 // strings over.
 struct ObjectInit {
@@ -72,14 +83,16 @@ public:
     template <class T, class... Args>
     T& AddBehaviour(Args&&... args) {
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+        owned->class_ = ClassMark<T>();
         T& ref = *owned;
         Attach(std::move(owned), DeclaresUpdate<T>(), DeclaresFixedUpdate<T>());
         return ref;
     }
+    // The first behaviour made as a T.
     template <class T>
     T* GetBehaviour() const {
         for (auto& b : behaviours_)
-            if (auto* t = dynamic_cast<T*>(b.get())) return t;
+            if (auto* t = As<T>(b.get())) return t;
         return nullptr;
     }
     const std::vector<std::unique_ptr<Behaviour>>& behaviours() const { return behaviours_; }
@@ -152,6 +165,20 @@ private:
 inline void SetActiveAll(const std::vector<Object*>& group, bool active) {
     for (Object* o : group)
         if (o) o->SetActive(active);
+}
+
+// The object as a T, or null when it is not one: a UI node is told by its kind (a
+// UI class's kKind, whose address its Kind gives), and every object is an Object.
+template <class T>
+T* As(Object* o) {
+    if constexpr (std::is_same_v<T, Object>)
+        return o;
+    else
+        return o && o->Kind() == T::kKind ? static_cast<T*>(o) : nullptr;
+}
+template <class T>
+const T* As(const Object* o) {
+    return As<T>(const_cast<Object*>(o));
 }
 
 }  // namespace host

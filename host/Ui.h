@@ -23,7 +23,8 @@ inline constexpr NumberFormat kPlainNumber{};
 class Text : public Object {
 public:
     using Object::Object;
-    const char* Kind() const override { return "text"; }
+    static constexpr char kKind[] = "text";
+    const char* Kind() const override { return kKind; }
     const std::string& text() const { return shown_[now_].text; }
     void SetText(std::string_view t);
     // Shows a number. Writing the text is most of the cost of a village frame, and
@@ -65,7 +66,8 @@ private:
 class Button : public Object {
 public:
     using Object::Object;
-    const char* Kind() const override { return "button"; }
+    static constexpr char kKind[] = "button";
+    const char* Kind() const override { return kKind; }
     bool interactable() const { return interactable_; }
     void SetInteractable(bool on);
     void AddListener(std::function<void()> onClick);
@@ -86,7 +88,8 @@ private:
 class Image : public Object {
 public:
     using Object::Object;
-    const char* Kind() const override { return "image"; }
+    static constexpr char kKind[] = "image";
+    const char* Kind() const override { return kKind; }
     const Color& color() const { return color_; }
     void SetColor(const Color& c);
     float fillAmount() const { return fill_; }
@@ -110,7 +113,8 @@ struct Bubble {
 class ScrollLog : public Object {
 public:
     using Object::Object;
-    const char* Kind() const override { return "log"; }
+    static constexpr char kKind[] = "log";
+    const char* Kind() const override { return kKind; }
 
     // The bubble template's look, from the scene.
     float fontSize = 28;
@@ -143,7 +147,8 @@ private:
 class Sprite : public Object {
 public:
     using Object::Object;
-    const char* Kind() const override { return "sprite"; }
+    static constexpr char kKind[] = "sprite";
+    const char* Kind() const override { return kKind; }
     const Color& color() const { return color_; }
     void SetColor(const Color& c);
 
@@ -155,7 +160,8 @@ private:
 class Animator : public Object {
 public:
     using Object::Object;
-    const char* Kind() const override { return "animator"; }
+    static constexpr char kKind[] = "animator";
+    const char* Kind() const override { return kKind; }
     void Play(const std::string& state);
     const std::string& state() const { return state_; }
     double stateStart() const { return start_; }

@@ -109,7 +109,7 @@ public:
     Object* Find(const std::string& id) const;
     template <class T>
     T* FindAs(const std::string& id) const {
-        return dynamic_cast<T*>(Find(id));
+        return As<T>(Find(id));
     }
     const std::vector<Object*>& objects() const { return order_; }
     // Every behaviour, in the order it was registered: the order of every frame.

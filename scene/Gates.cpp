@@ -71,7 +71,7 @@ void ReadsPlacement(host::Gate& gate, const host::Object* object, const bool* on
 template <class T>
 void ForEach(Attached attached, auto&& gateOne) {
     for (host::Behaviour* b : attached)
-        if (auto* t = dynamic_cast<T*>(b)) gateOne(*t);
+        if (auto* t = host::As<T>(b)) gateOne(*t);
 }
 
 }  // namespace

@@ -24,8 +24,7 @@ bool IsModal(const host::Object& o) {
 bool CanPressBesidePanels(const host::Object& under) {
     if (IsModal(under)) return false;
     if (!under.activeInHierarchy()) return false;
-    if (auto* button = dynamic_cast<const host::ui::Button*>(&under); button && button->interactable())
-        return true;
+    if (auto* button = host::As<host::ui::Button>(&under); button && button->interactable()) return true;
     for (const host::Object* child : under.children())
         if (CanPressBesidePanels(*child)) return true;
     return false;
@@ -35,8 +34,7 @@ bool CanPressBesidePanels(const host::Object& under) {
 
 bool CanPressSomething(const host::Object& under) {
     if (!under.activeInHierarchy()) return false;
-    if (auto* button = dynamic_cast<const host::ui::Button*>(&under); button && button->interactable())
-        return true;
+    if (auto* button = host::As<host::ui::Button>(&under); button && button->interactable()) return true;
     for (const host::Object* child : under.children())
         if (CanPressSomething(*child)) return true;
     return false;

@@ -108,7 +108,7 @@ public:
     template <class T = host::Object>
     T* Need(const NodeIndex& made, const std::string& id) {
         auto it = made.find(id);
-        T* node = it == made.end() ? nullptr : dynamic_cast<T*>(it->second);
+        T* node = it == made.end() ? nullptr : host::As<T>(it->second);
         return Need(node, id);
     }
     // Sets a field that refers to a node to the node of the field's name.

@@ -11,13 +11,13 @@ constexpr float kDoneBelow = 1e-4f;
 }  // namespace
 
 void ButtonCooldown::Start() {
-    button = dynamic_cast<host::ui::Button*>(&gameObject());
+    button = host::As<host::ui::Button>(&gameObject());
     // The overlay shows the time left, which is none until the first press.
     if (imageCD) imageCD->SetFillAmount(currentCD > 0 && maxCD > 0 ? currentCD / maxCD : 0);
 }
 
 void ButtonCooldown::StartCooldown() {
-    if (!button) button = dynamic_cast<host::ui::Button*>(&gameObject());
+    if (!button) button = host::As<host::ui::Button>(&gameObject());
     // Without a cooldown there is nothing to wait for, and nothing would ever enable
     // the button again.
     if (maxCD <= 0) return;

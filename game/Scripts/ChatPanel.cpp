@@ -9,7 +9,7 @@ void ChatPanel::Start() {
 
 void ChatPanel::Init() {
     // The log's own node is the scroll view, its content and the source of its bubbles.
-    auto* log = dynamic_cast<host::ui::ScrollLog*>(&gameObject());
+    auto* log = host::As<host::ui::ScrollLog>(&gameObject());
     if (!scrollRect) scrollRect = log;
     if (!scrollbar) scrollbar = log;
     if (!content) content = log;

@@ -7,7 +7,7 @@
 namespace fighter {
 
 inline host::ui::Animator* FindAnimator(host::Object& root) {
-    if (auto* own = dynamic_cast<host::ui::Animator*>(&root)) return own;
+    if (auto* own = host::As<host::ui::Animator>(&root)) return own;
     for (host::Object* child : root.children())
         if (host::ui::Animator* found = FindAnimator(*child)) return found;
     return nullptr;

@@ -77,7 +77,7 @@ std::string ShortageMessage(const char* opening, const std::vector<village::Cost
 }  // namespace
 
 void SlectButtonClick::Start() {
-    button = dynamic_cast<host::ui::Button*>(&gameObject());
+    button = host::As<host::ui::Button>(&gameObject());
 }
 
 void SlectButtonClick::Update() {

@@ -4,7 +4,7 @@
 #include "host/World.h"
 
 void Text::Start() {
-    button = dynamic_cast<host::ui::Button*>(&gameObject());
+    button = host::As<host::ui::Button>(&gameObject());
     if (button) button->AddListener([this] { Asdquatr(); });
 }
 

@@ -113,7 +113,7 @@ void GiveSlot(place& p, const LootSlot& slot, bool slot3Extras, Belongings* ruck
 }
 
 host::ui::Sprite* FirstSprite(host::Object& o) {
-    if (auto* sprite = dynamic_cast<host::ui::Sprite*>(&o)) return sprite;
+    if (auto* sprite = host::As<host::ui::Sprite>(&o)) return sprite;
     for (host::Object* child : o.children())
         if (host::ui::Sprite* sprite = FirstSprite(*child)) return sprite;
     return nullptr;

@@ -232,7 +232,7 @@ private:
     host::ui::Button& Button(const std::string& id, host::Object* parent, const std::string& caption,
                              const std::string& labelId, host::ui::Text** label) {
         auto& button = nodes_.Button(id, parent, caption, "button", labelId);
-        *label = dynamic_cast<host::ui::Text*>(h_.made.at(labelId));
+        *label = host::As<host::ui::Text>(h_.made.at(labelId));
         return button;
     }
 

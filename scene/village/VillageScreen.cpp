@@ -265,7 +265,7 @@ private:
     // A node made a moment ago, by id: a button's caption.
     host::ui::Text* Caption(const std::string& id) const {
         auto it = h_.made.find(id);
-        return it == h_.made.end() ? nullptr : dynamic_cast<host::ui::Text*>(it->second);
+        return it == h_.made.end() ? nullptr : host::As<host::ui::Text>(it->second);
     }
 
     host::ui::Button& Choice(const char* id, const char* labelId, host::ui::Text** label) {

@@ -172,7 +172,7 @@ void AttachStockBar(Wiring& w) {
 
 void AttachCooldowns(Wiring& w) {
     for (const auto& [id, seconds] : w.settings.cooldowns) {
-        auto* button = dynamic_cast<host::ui::Button*>(w.screens.Find(id));
+        auto* button = host::As<host::ui::Button>(w.screens.Find(id));
         if (!button) return w.Fail(std::string(kSettingsFile) + ": cooldowns." + id + ": no such button");
         auto& overlay = w.world.Create<host::ui::Image>("cooldown", button, id + "/cooldown");
         overlay.style = "cooldown";

@@ -125,6 +125,27 @@ TEST(World, GeneratedIdsFollowTheParentAndNeverRepeat) {
     EXPECT_EQ(world.Find("nothing"), nullptr);
 }
 
+TEST(Object, AsTellsClassesApartWithoutRunTimeTypes) {
+    struct Other : host::Behaviour {};
+    host::World world;
+    host::Object& holder = world.Create<host::Object>("holder");
+    Other& other = holder.AddBehaviour<Other>();
+    Probe& probe = holder.AddBehaviour<Probe>();
+    EXPECT_EQ(holder.GetBehaviour<Probe>(), &probe);
+    EXPECT_EQ(holder.GetBehaviour<Other>(), &other);
+    EXPECT_EQ(world.Create<host::Object>("empty").GetBehaviour<Probe>(), nullptr);
+    EXPECT_EQ(host::As<Other>(static_cast<host::Behaviour*>(&probe)), nullptr);
+
+    host::Object* label = &world.Create<host::ui::Text>("label");
+    const host::Object* button = &world.Create<host::ui::Button>("button");
+    EXPECT_EQ(host::As<host::ui::Text>(label), label);
+    EXPECT_EQ(host::As<host::ui::Button>(label), nullptr);
+    EXPECT_EQ(host::As<host::ui::Button>(button), button);
+    EXPECT_EQ(host::As<host::ui::Text>(&holder), nullptr);
+    EXPECT_EQ(host::As<host::Object>(&holder), &holder);
+    EXPECT_EQ(host::As<host::ui::Text>(static_cast<host::Object*>(nullptr)), nullptr);
+}
+
 TEST(Object, ActiveInHierarchyFollowsEveryAncestor) {
     host::World world;
     host::Object& map = world.Create<host::Object>("map");

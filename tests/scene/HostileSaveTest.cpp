@@ -188,7 +188,7 @@ std::vector<std::string> Pressable(GameUnderTest& g) {
     };
     std::vector<std::string> ids;
     for (const host::Object* o : g.world().objects()) {
-        auto* button = dynamic_cast<const host::ui::Button*>(o);
+        auto* button = host::As<host::ui::Button>(o);
         if (button && button->activeInHierarchy() && button->interactable() &&
             (panels.empty() || onAPanel(o)))
             ids.push_back(o->id());

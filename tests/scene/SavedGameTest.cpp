@@ -25,7 +25,7 @@ json Screen(GameUnderTest& g) {
     json shown, enabled;
     for (host::Object* o : g.world().objects()) {
         shown[o->id()] = o->activeSelf();
-        auto* button = dynamic_cast<host::ui::Button*>(o);
+        auto* button = host::As<host::ui::Button>(o);
         if (button && !g.node(o->id() + "/cooldown")) enabled[o->id()] = button->interactable();
     }
     return {{"shown", shown}, {"enabled", enabled}};

@@ -122,7 +122,7 @@ TEST(VillageScene, OpensOnTheColdDarkRoom) {
 
     std::set<std::string> shownButtons;
     for (host::Object* o : g.world().objects())
-        if (dynamic_cast<host::ui::Button*>(o) && o->activeInHierarchy()) shownButtons.insert(o->id());
+        if (host::As<host::ui::Button>(o) && o->activeInHierarchy()) shownButtons.insert(o->id());
     EXPECT_EQ(shownButtons, (std::set<std::string>{"ClickRoomButton", "ClickFireButton"}));
     EXPECT_FALSE(g.Shown("ClickCollectWoodButton"));
     EXPECT_FALSE(g.Shown("woodObject"));

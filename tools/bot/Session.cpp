@@ -12,7 +12,7 @@ namespace {
 // The first label under an object, depth first: a button's caption.
 const host::ui::Text* FirstLabel(const host::Object& o) {
     for (const host::Object* child : o.children()) {
-        if (auto* text = dynamic_cast<const host::ui::Text*>(child)) return text;
+        if (auto* text = host::As<host::ui::Text>(child)) return text;
         if (auto* deeper = FirstLabel(*child)) return deeper;
     }
     return nullptr;
@@ -102,7 +102,7 @@ bool Session::Exists(const std::string& id) const {
 std::string Session::Text(const std::string& id) const {
     const host::Object* o = Find(id);
     if (!o) return {};
-    const auto* label = dynamic_cast<const host::ui::Text*>(o);
+    const auto* label = host::As<host::ui::Text>(o);
     if (!label) label = FirstLabel(*o);
     return label ? label->text() : std::string();
 }

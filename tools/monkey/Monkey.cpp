@@ -90,7 +90,7 @@ void Monkey::Collect() {
     panels_.clear();
     host::World& world = game_->world();
     for (host::Object* o : world.objects()) {
-        if (auto* button = dynamic_cast<host::ui::Button*>(o)) buttons_.push_back(button);
+        if (auto* button = host::As<host::ui::Button>(o)) buttons_.push_back(button);
         if (HasStyle(*o, "modal")) panels_.push_back(o);
     }
     root_ = world.Find("game");

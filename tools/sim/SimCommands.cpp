@@ -66,7 +66,7 @@ bool ParseCount(const std::string& word, long long* value) {
 // The first label under an object, depth first: a button's caption.
 const host::ui::Text* FirstLabel(const host::Object& o) {
     for (const host::Object* child : o.children()) {
-        if (auto* text = dynamic_cast<const host::ui::Text*>(child)) return text;
+        if (auto* text = host::As<host::ui::Text>(child)) return text;
         if (auto* deeper = FirstLabel(*child)) return deeper;
     }
     return nullptr;
@@ -74,7 +74,7 @@ const host::ui::Text* FirstLabel(const host::Object& o) {
 
 const host::ui::ScrollLog* FindLog(const host::World& world) {
     for (const host::Object* o : world.objects())
-        if (auto* log = dynamic_cast<const host::ui::ScrollLog*>(o)) return log;
+        if (auto* log = host::As<host::ui::ScrollLog>(o)) return log;
     return nullptr;
 }
 
@@ -251,8 +251,8 @@ SimCommands::Reply SimCommands::Set(const std::vector<std::string>& args, const 
 SimCommands::Reply SimCommands::Text(const std::vector<std::string>& args, const std::string&) {
     const host::Object* o = game().world().Find(args[0]);
     if (!o) return {{}, "unknown id: " + args[0]};
-    const auto* label = dynamic_cast<const host::ui::Text*>(o);
-    if (!label && dynamic_cast<const host::ui::Button*>(o)) label = FirstLabel(*o);
+    const auto* label = host::As<host::ui::Text>(o);
+    if (!label && host::As<host::ui::Button>(o)) label = FirstLabel(*o);
     if (!label) return {{}, "no text: " + args[0]};
     return {{label->text()}, {}};
 }
