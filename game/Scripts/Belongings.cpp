@@ -1,6 +1,7 @@
 #include "game/Scripts/Belongings.h"
 
 #include <algorithm>
+#include <array>
 
 #include "game/Scripts/Items.h"
 #include "game/Scripts/goods.h"
@@ -57,6 +58,21 @@ constexpr bool HasOwnRucksackText(const items::Item& item) {
 constexpr auto kPackLabels = Gather<Count(HasPackText)>(HasPackText, &items::Item::packText);
 constexpr auto kRucksackLabels =
     Gather<Count(HasOwnRucksackText)>(HasOwnRucksackText, &items::Item::rucksackText);
+
+// The catalogue's armour in its order, worst to best, taken from it once too: the
+// rucksack names the best in every frame of a march.
+constexpr bool IsArmour(const items::Item& item) {
+    return item.kind == items::Kind::Armour;
+}
+template <std::size_t N>
+constexpr std::array<const items::Item*, N> GatherItems(bool (*has)(const items::Item&)) {
+    std::array<const items::Item*, N> out{};
+    std::size_t n = 0;
+    for (const items::Item& item : items::kItems)
+        if (has(item)) out[n++] = &item;
+    return out;
+}
+constexpr auto kArmour = GatherItems<Count(IsArmour)>(IsArmour);
 
 }  // namespace
 
@@ -265,7 +281,7 @@ void Belongings::KeepWater() {
 // catalogue lists armour from worst to best.
 void Belongings::NameCurrentArmor() {
     const char* best = "无";
-    for (const items::Item& item : items::kItems)
-        if (item.kind == items::Kind::Armour && goods->*item.store > 0) best = item.names[0];
+    for (const items::Item* armour : kArmour)
+        if (goods->*armour->store > 0) best = armour->names[0];
     CurrentArmorText->SetText(best);
 }
