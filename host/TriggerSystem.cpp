@@ -16,6 +16,8 @@ namespace {
 constexpr double kCellLimit = 1 << 24;
 // A collider over more cells than this is tested against everything instead.
 constexpr long long kMaxCellsPerCollider = 256;
+// The smallest table of buckets, 2^kMinBucketBits of them.
+constexpr int kMinBucketBits = 6;
 
 int CellCoord(double v, double side) {
     return static_cast<int>(std::clamp(std::floor(v / side), -kCellLimit, kCellLimit));
@@ -45,16 +47,12 @@ void Notify(Collider2D& self, Collider2D& other) {
 
 }  // namespace
 
-std::uint64_t TriggerSystem::CellKey(int x, int y) {
-    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32) | static_cast<std::uint32_t>(y);
-}
-
 void TriggerSystem::Add(Collider2D* c) {
     c->index_ = static_cast<int>(colliders_.size());
     colliders_.push_back(c);
     states_.emplace_back();
     MarkStale(c->index_);
-    if (autoCellSize_) rebuild_ = true;
+    if (autoCellSize_ || colliders_.size() > buckets_.size()) rebuild_ = true;
 }
 
 void TriggerSystem::MarkMoved(Object* o) {
@@ -94,6 +92,22 @@ void TriggerSystem::ChooseCellSize() {
     if (n > 0) cellSize_ = static_cast<float>(2 * sum / n);
 }
 
+void TriggerSystem::ResetBuckets() {
+    int bits = kMinBucketBits;
+    while ((std::size_t{1} << bits) < colliders_.size()) ++bits;
+    widthBits_ = (bits + 1) / 2;
+    wrapX_ = (1u << widthBits_) - 1;
+    wrapY_ = (1u << (bits - widthBits_)) - 1;
+    buckets_.assign(std::size_t{1} << bits, {});
+    large_.clear();
+    for (State& st : states_) st.inGrid = false;
+}
+
+std::vector<int>& TriggerSystem::Bucket(int x, int y) {
+    unsigned column = static_cast<unsigned>(x) & wrapX_, row = static_cast<unsigned>(y) & wrapY_;
+    return buckets_[(row << widthBits_) | column];
+}
+
 TriggerSystem::Snapshot TriggerSystem::Take(const Collider2D& c) const {
     Snapshot s;
     s.active = c.enabled() && c.gameObject().activeInHierarchy();
@@ -128,7 +142,7 @@ void TriggerSystem::Insert(int index) {
         return;
     }
     for (int x = st.cells.minX; x <= st.cells.maxX; ++x)
-        for (int y = st.cells.minY; y <= st.cells.maxY; ++y) cells_[CellKey(x, y)].push_back(index);
+        for (int y = st.cells.minY; y <= st.cells.maxY; ++y) Bucket(x, y).push_back(index);
 }
 
 void TriggerSystem::Remove(int index) {
@@ -140,12 +154,7 @@ void TriggerSystem::Remove(int index) {
         return;
     }
     for (int x = st.cells.minX; x <= st.cells.maxX; ++x)
-        for (int y = st.cells.minY; y <= st.cells.maxY; ++y) {
-            auto it = cells_.find(CellKey(x, y));
-            if (it == cells_.end()) continue;
-            Erase(it->second, index);
-            if (it->second.empty()) cells_.erase(it);
-        }
+        for (int y = st.cells.minY; y <= st.cells.maxY; ++y) Erase(Bucket(x, y), index);
 }
 
 void TriggerSystem::FindPartners(int index, std::vector<int>* out) {
@@ -170,11 +179,8 @@ void TriggerSystem::FindPartners(int index, std::vector<int>* out) {
         return;
     }
     for (int x = self.cells.minX; x <= self.cells.maxX; ++x)
-        for (int y = self.cells.minY; y <= self.cells.maxY; ++y) {
-            auto it = cells_.find(CellKey(x, y));
-            if (it == cells_.end()) continue;
-            for (int other : it->second) consider(other);
-        }
+        for (int y = self.cells.minY; y <= self.cells.maxY; ++y)
+            for (int other : Bucket(x, y)) consider(other);
     for (int other : large_) consider(other);
 }
 
@@ -216,7 +222,10 @@ const std::vector<std::pair<int, int>>& TriggerSystem::Update() {
     entered_.clear();
     // Nothing moved or changed: no pair can have started overlapping (most frames).
     if (moved_.empty() && stale_.empty() && !rebuild_) return entered_;
-    if (rebuild_ && autoCellSize_) ChooseCellSize();
+    if (rebuild_) {
+        if (autoCellSize_) ChooseCellSize();
+        ResetBuckets();
+    }
 
     // Colliders under objects that moved or were shown or hidden.
     // Swapped rather than moved, so that both lists keep their room from frame to frame.

@@ -2,7 +2,11 @@
 // Finds the collider pairs that started overlapping since the last check and
 // reports them to the behaviours of both objects.
 //
-// Colliders live in a uniform grid of square cells. Only colliders that changed
+// Colliders live in a uniform grid of square cells. The cells are kept in a flat
+// table that wraps around, cell (x, y) in bucket (x mod width, y mod height), with
+// about as many buckets as colliders: a densely covered map has a bucket of its own
+// for each cell, and cells further out share buckets, which costs a few more exact
+// tests and changes nothing else. Only colliders that changed
 // since the previous check (moved, resized, enabled or disabled, shown or hidden)
 // are re-bucketed and tested against their neighbours: a pair of unchanged
 // colliders cannot have started or stopped overlapping. Objects report moves and
@@ -12,7 +16,6 @@
 // things sees the check as a whole and its changes count at the next one.
 #include <cstdint>
 #include <functional>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -76,6 +79,9 @@ private:
     void Remove(int index);
     void FindPartners(int index, std::vector<int>* out);
     void ChooseCellSize();
+    // Empties the grid and gives it buckets for the colliders there are now.
+    void ResetBuckets();
+    std::vector<int>& Bucket(int x, int y);
     void MarkStale(int index);
     void Refresh(int index);
     // Tells both objects of each pair that started overlapping, of those `report`
@@ -85,11 +91,11 @@ private:
     // order, valid until the next update.
     const std::vector<std::pair<int, int>>& Update();
 
-    static std::uint64_t CellKey(int x, int y);
-
     std::vector<Collider2D*> colliders_;
     std::vector<State> states_;
-    std::unordered_map<std::uint64_t, std::vector<int>> cells_;
+    std::vector<std::vector<int>> buckets_;
+    int widthBits_ = 0;  // the table is 2^widthBits_ buckets wide
+    unsigned wrapX_ = 0, wrapY_ = 0;
     std::vector<int> large_;
     float cellSize_ = 1;
     bool autoCellSize_ = true;
