@@ -50,7 +50,7 @@ void Notify(Collider2D& self, Collider2D& other) {
 void TriggerSystem::Add(Collider2D* c) {
     c->index_ = static_cast<int>(colliders_.size());
     colliders_.push_back(c);
-    states_.emplace_back();
+    states_.emplace_back().object = &c->gameObject();
     MarkStale(c->index_);
     if (autoCellSize_ || colliders_.size() > buckets_.size()) rebuild_ = true;
 }
@@ -112,15 +112,14 @@ TriggerSystem::Snapshot TriggerSystem::Take(const Collider2D& c) const {
     Snapshot s;
     s.active = c.enabled() && c.gameObject().activeInHierarchy();
     if (!s.active) return s;
-    s.centre = c.WorldCentre();
-    s.size = c.size();
-    s.radius = c.radius();
+    s.placed = c.PlacedAt(c.WorldCentre());
     // Something that is nowhere cannot touch anything.
-    if (!std::isfinite(s.centre.x) || !std::isfinite(s.centre.y)) s.active = false;
+    if (!std::isfinite(s.placed.centre.x) || !std::isfinite(s.placed.centre.y)) s.active = false;
     return s;
 }
 
-TriggerSystem::CellRange TriggerSystem::CellsOf(const Snapshot& s) const {
+TriggerSystem::CellRange TriggerSystem::CellsOf(const Snapshot& snapshot) const {
+    const Collider2D::Placed& s = snapshot.placed;
     double hx = 0, hy = 0;
     if (s.radius > 0) hx = hy = s.radius;
     hx = std::max(hx, std::fabs(s.size.x) / 2.0);
@@ -161,17 +160,15 @@ void TriggerSystem::FindPartners(int index, std::vector<int>* out) {
     out->clear();
     const State& self = states_[index];
     if (!self.last.active) return;
-    const Collider2D& me = *colliders_[index];
     ++stamp_;
     auto consider = [&](int other) {
         State& st = states_[other];
-        if (other == index || st.stamp == stamp_) return;
+        if (st.stamp == stamp_) return;
         st.stamp = stamp_;
-        const Collider2D& them = *colliders_[other];
-        if (&them.gameObject() == &me.gameObject() || !st.last.active) return;
+        if (st.object == self.object || !st.last.active) return;
         // Every collider's last look is up to date here: it is taken again whenever
         // anything about it changes.
-        if (me.OverlapsAt(self.last.centre, them, st.last.centre)) out->push_back(other);
+        if (Collider2D::Overlap(self.last.placed, st.last.placed)) out->push_back(other);
     };
     if (self.large) {
         for (int other = 0; other < static_cast<int>(colliders_.size()); ++other)
@@ -189,9 +186,10 @@ void TriggerSystem::Refresh(int index) {
     State& st = states_[index];
     st.stale = false;
     Snapshot now = Take(*colliders_[index]);
-    bool changed = now.active != st.last.active ||
-                   (now.active && (!Same(now.centre, st.last.centre) || !Same(now.size, st.last.size) ||
-                                   now.radius != st.last.radius));
+    const Collider2D::Placed &a = now.placed, &b = st.last.placed;
+    bool changed =
+        now.active != st.last.active ||
+        (now.active && (!Same(a.centre, b.centre) || !Same(a.size, b.size) || a.radius != b.radius));
     if (!changed && !rebuild_) return;
     dirty_.push_back(index);
     st.last = now;

@@ -19,11 +19,11 @@
 #include <utility>
 #include <vector>
 
+#include "host/Collider2D.h"
 #include "host/Math.h"
 
 namespace host {
 
-class Collider2D;
 class Object;
 
 class TriggerSystem {
@@ -58,11 +58,11 @@ private:
     // What a collider was at the last check; a difference makes it dirty.
     struct Snapshot {
         bool active = false;
-        Vec2 centre{}, size{};
-        float radius = 0;
+        Collider2D::Placed placed;
     };
     struct State {
         Snapshot last;
+        const Object* object = nullptr;  // the collider's, for ever
         // It, its object or an ancestor changed since the last check: it is listed
         // in stale_ once.
         bool stale = false;
