@@ -19,22 +19,33 @@ constexpr long long kMaxCellsPerCollider = 256;
 // The smallest table of buckets, 2^kMinBucketBits of them.
 constexpr int kMinBucketBits = 6;
 
+// floor(v / side), clamped; rounded down by hand, which is cheaper than std::floor
+// where the processor has no instruction for it.
 int CellCoord(double v, double side) {
-    return static_cast<int>(std::clamp(std::floor(v / side), -kCellLimit, kCellLimit));
+    double q = std::clamp(v / side, -kCellLimit, kCellLimit);
+    int cell = static_cast<int>(q);  // toward zero
+    return cell > q ? cell - 1 : cell;
 }
 
 bool Same(Vec2 a, Vec2 b) {
     return a.x == b.x && a.y == b.y;
 }
 
-bool Contains(const std::vector<int>& v, int x) {
-    return std::find(v.begin(), v.end(), x) != v.end();
+// Partner lists and buckets are short: a plain loop beats std::find's unrolled one here.
+int* Find(std::vector<int>& v, int x) {
+    for (int& item : v)
+        if (item == x) return &item;
+    return nullptr;
+}
+
+bool Contains(std::vector<int>& v, int x) {
+    return Find(v, x) != nullptr;
 }
 
 void Erase(std::vector<int>& v, int x) {
-    auto it = std::find(v.begin(), v.end(), x);
-    if (it == v.end()) return;
-    *it = v.back();
+    int* item = Find(v, x);
+    if (!item) return;
+    *item = v.back();
     v.pop_back();
 }
 
