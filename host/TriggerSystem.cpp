@@ -112,6 +112,7 @@ void TriggerSystem::ResetBuckets() {
     buckets_.assign(std::size_t{1} << bits, {});
     large_.clear();
     for (State& st : states_) st.inGrid = false;
+    ++gridVersion_;
 }
 
 std::vector<int>& TriggerSystem::Bucket(int x, int y) {
@@ -142,6 +143,7 @@ TriggerSystem::CellRange TriggerSystem::CellsOf(const Snapshot& snapshot) const 
 
 void TriggerSystem::Insert(int index) {
     State& st = states_[index];
+    ++gridVersion_;
     st.cells = CellsOf(st.last);
     long long w = static_cast<long long>(st.cells.maxX) - st.cells.minX + 1;
     long long h = static_cast<long long>(st.cells.maxY) - st.cells.minY + 1;
@@ -159,6 +161,7 @@ void TriggerSystem::Remove(int index) {
     State& st = states_[index];
     if (!st.inGrid) return;
     st.inGrid = false;
+    ++gridVersion_;
     if (st.large) {
         Erase(large_, index);
         return;
@@ -167,19 +170,18 @@ void TriggerSystem::Remove(int index) {
         for (int y = st.cells.minY; y <= st.cells.maxY; ++y) Erase(Bucket(x, y), index);
 }
 
-void TriggerSystem::FindPartners(int index, std::vector<int>* out) {
-    out->clear();
-    const State& self = states_[index];
-    if (!self.last.active) return;
+// Lists, each once, the colliders of other objects in the cells of this one and the
+// large ones; everyone in the grid for a large one.
+void TriggerSystem::GatherNeighbours(int index) {
+    State& self = states_[index];
+    self.neighbours.clear();
+    self.neighboursOf = gridVersion_;
     ++stamp_;
     auto consider = [&](int other) {
         State& st = states_[other];
         if (st.stamp == stamp_) return;
         st.stamp = stamp_;
-        if (st.object == self.object || !st.last.active) return;
-        // Every collider's last look is up to date here: it is taken again whenever
-        // anything about it changes.
-        if (Collider2D::Overlap(self.last.placed, st.last.placed)) out->push_back(other);
+        if (st.object != self.object) self.neighbours.push_back(other);
     };
     if (self.large) {
         for (int other = 0; other < static_cast<int>(colliders_.size()); ++other)
@@ -190,6 +192,18 @@ void TriggerSystem::FindPartners(int index, std::vector<int>* out) {
         for (int y = self.cells.minY; y <= self.cells.maxY; ++y)
             for (int other : Bucket(x, y)) consider(other);
     for (int other : large_) consider(other);
+}
+
+void TriggerSystem::FindPartners(int index, std::vector<int>* out) {
+    out->clear();
+    State& self = states_[index];
+    if (!self.last.active) return;
+    // A collider that moves within its cells keeps its neighbours.
+    if (self.neighboursOf != gridVersion_) GatherNeighbours(index);
+    // Whatever is in the grid is active, and its last look is up to date here: it is
+    // taken again whenever anything about it changes.
+    for (int other : self.neighbours)
+        if (Collider2D::Overlap(self.last.placed, states_[other].last.placed)) out->push_back(other);
 }
 
 // Re-buckets one collider that may have changed; lists it as dirty when it did.

@@ -70,6 +70,9 @@ private:
         bool inGrid = false;
         bool large = false;  // spans too many cells: kept in a list of its own
         std::vector<int> partners;
+        // Whom it may touch while the grid stays as it was at that version.
+        std::vector<int> neighbours;
+        std::uint64_t neighboursOf = 0;
         std::uint32_t stamp = 0;
     };
 
@@ -77,6 +80,7 @@ private:
     CellRange CellsOf(const Snapshot& s) const;
     void Insert(int index);
     void Remove(int index);
+    void GatherNeighbours(int index);
     void FindPartners(int index, std::vector<int>* out);
     void ChooseCellSize();
     // Empties the grid and gives it buckets for the colliders there are now.
@@ -101,6 +105,7 @@ private:
     bool autoCellSize_ = true;
     bool rebuild_ = false;  // re-bucket and re-test everything at the next check
     std::uint32_t stamp_ = 0;
+    std::uint64_t gridVersion_ = 1;  // counts the changes to the grid's contents
     std::size_t touching_ = 0;
     std::vector<int> stale_, dirty_, found_;
     std::vector<Object*> moved_, pending_;
