@@ -172,16 +172,15 @@ void TriggerSystem::Remove(int index) {
 
 // Lists, each once, the colliders of other objects in the cells of this one and the
 // large ones; everyone in the grid for a large one.
-void TriggerSystem::GatherNeighbours(int index) {
-    State& self = states_[index];
-    self.neighbours.clear();
-    self.neighboursOf = gridVersion_;
+void TriggerSystem::GatherNeighbours(int index, std::vector<int>* out) {
+    const State& self = states_[index];
+    out->clear();
     ++stamp_;
     auto consider = [&](int other) {
         State& st = states_[other];
         if (st.stamp == stamp_) return;
         st.stamp = stamp_;
-        if (st.object != self.object) self.neighbours.push_back(other);
+        if (st.object != self.object) out->push_back(other);
     };
     if (self.large) {
         for (int other = 0; other < static_cast<int>(colliders_.size()); ++other)
@@ -198,11 +197,22 @@ void TriggerSystem::FindPartners(int index, std::vector<int>* out) {
     out->clear();
     State& self = states_[index];
     if (!self.last.active) return;
-    // A collider that moves within its cells keeps its neighbours.
-    if (self.neighboursOf != gridVersion_) GatherNeighbours(index);
+    // A collider that moves within its cells keeps its neighbours while the grid stays
+    // as it is. The first time, they are gathered into a list of the moment: most
+    // colliders never move, and thousands of them keep no lists.
+    std::vector<int>* neighbours = &self.neighbours;
+    if (self.neighboursOf != gridVersion_) {
+        if (self.gathered) {
+            self.neighboursOf = gridVersion_;
+        } else {
+            self.gathered = true;
+            neighbours = &neighbours_;
+        }
+        GatherNeighbours(index, neighbours);
+    }
     // Whatever is in the grid is active, and its last look is up to date here: it is
     // taken again whenever anything about it changes.
-    for (int other : self.neighbours)
+    for (int other : *neighbours)
         if (Collider2D::Overlap(self.last.placed, states_[other].last.placed)) out->push_back(other);
 }
 

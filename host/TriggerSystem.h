@@ -73,6 +73,7 @@ private:
         // Whom it may touch while the grid stays as it was at that version.
         std::vector<int> neighbours;
         std::uint64_t neighboursOf = 0;
+        bool gathered = false;  // once: it may well move again
         std::uint32_t stamp = 0;
     };
 
@@ -80,7 +81,7 @@ private:
     CellRange CellsOf(const Snapshot& s) const;
     void Insert(int index);
     void Remove(int index);
-    void GatherNeighbours(int index);
+    void GatherNeighbours(int index, std::vector<int>* out);
     void FindPartners(int index, std::vector<int>* out);
     void ChooseCellSize();
     // Empties the grid and gives it buckets for the colliders there are now.
@@ -107,7 +108,7 @@ private:
     std::uint32_t stamp_ = 0;
     std::uint64_t gridVersion_ = 1;  // counts the changes to the grid's contents
     std::size_t touching_ = 0;
-    std::vector<int> stale_, dirty_, found_;
+    std::vector<int> stale_, dirty_, found_, neighbours_;
     std::vector<Object*> moved_, pending_;
     std::vector<std::pair<int, int>> entered_;
 };
