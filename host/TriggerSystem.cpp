@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "host/Behaviour.h"
 #include "host/Collider2D.h"
@@ -130,21 +131,45 @@ TriggerSystem::Snapshot TriggerSystem::Take(const Collider2D& c) const {
     return s;
 }
 
-TriggerSystem::CellRange TriggerSystem::CellsOf(const Snapshot& snapshot) const {
+TriggerSystem::HalfExtents TriggerSystem::HalfOf(const Snapshot& snapshot) {
     const Collider2D::Placed& s = snapshot.placed;
     double hx = 0, hy = 0;
     if (s.radius > 0) hx = hy = s.radius;
-    hx = std::max(hx, std::fabs(s.size.x) / 2.0);
-    hy = std::max(hy, std::fabs(s.size.y) / 2.0);
+    return {std::max(hx, std::fabs(s.size.x) / 2.0), std::max(hy, std::fabs(s.size.y) / 2.0)};
+}
+
+TriggerSystem::CellRange TriggerSystem::CellsOf(const Snapshot& s) const {
+    HalfExtents h = HalfOf(s);
+    double x = s.placed.centre.x, y = s.placed.centre.y, side = cellSize_;
+    return {CellCoord(x - h.x, side), CellCoord(y - h.y, side), CellCoord(x + h.x, side),
+            CellCoord(y + h.y, side)};
+}
+
+// While the centre stays within the leeway, each edge stays at least a hair of a cell
+// inside the cell it is in now: far more than all the rounding in these sums and in
+// CellCoord's division, so that the same cells would come out. A collider walking
+// about inside its cells is seen to stay there without working its cells out again.
+TriggerSystem::Leeway TriggerSystem::LeewayOf(const Snapshot& s, const CellRange& c) const {
+    constexpr double kHair = 1.0 / 1024;
+    // The edge cells are shared by everything beyond them.
+    if (std::min(c.minX, c.minY) <= -kCellLimit + 1 || std::max(c.maxX, c.maxY) >= kCellLimit - 1) return {};
+    HalfExtents h = HalfOf(s);
     double side = cellSize_;
-    return {CellCoord(s.centre.x - hx, side), CellCoord(s.centre.y - hy, side),
-            CellCoord(s.centre.x + hx, side), CellCoord(s.centre.y + hy, side)};
+    auto range = [&](int first, int last, double half) {
+        return std::pair{std::max((first + kHair) * side + half, (last + kHair) * side - half),
+                         std::min((first + 1 - kHair) * side + half, (last + 1 - kHair) * side - half)};
+    };
+    Leeway l;
+    std::tie(l.minX, l.maxX) = range(c.minX, c.maxX, h.x);
+    std::tie(l.minY, l.maxY) = range(c.minY, c.maxY, h.y);
+    return l;
 }
 
 void TriggerSystem::Insert(int index) {
     State& st = states_[index];
     ++gridVersion_;
     st.cells = CellsOf(st.last);
+    st.leeway = LeewayOf(st.last, st.cells);
     long long w = static_cast<long long>(st.cells.maxX) - st.cells.minX + 1;
     long long h = static_cast<long long>(st.cells.maxY) - st.cells.minY + 1;
     st.large = w * h > kMaxCellsPerCollider;
@@ -227,8 +252,18 @@ void TriggerSystem::Refresh(int index) {
         (now.active && (!Same(a.centre, b.centre) || !Same(a.size, b.size) || a.radius != b.radius));
     if (!changed && !rebuild_) return;
     dirty_.push_back(index);
+    bool resized = !Same(a.size, b.size) || a.radius != b.radius;
     st.last = now;
-    if (st.inGrid && now.active && !rebuild_ && CellsOf(now) == st.cells) return;
+    if (st.inGrid && now.active && !rebuild_) {
+        const Leeway& l = st.leeway;
+        double x = a.centre.x, y = a.centre.y;
+        if (!resized && x >= l.minX && x <= l.maxX && y >= l.minY && y <= l.maxY) return;
+        CellRange cells = CellsOf(now);
+        if (cells == st.cells) {
+            st.leeway = LeewayOf(now, cells);
+            return;
+        }
+    }
     Remove(index);
     if (now.active) Insert(index);
 }

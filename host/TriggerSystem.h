@@ -60,6 +60,14 @@ private:
         bool active = false;
         Collider2D::Placed placed;
     };
+    // Where a collider's centre may go, its size kept, and its cells stay the same;
+    // none by default.
+    struct Leeway {
+        double minX = 1, maxX = 0, minY = 1, maxY = 0;
+    };
+    struct HalfExtents {
+        double x = 0, y = 0;
+    };
     struct State {
         Snapshot last;
         const Object* object = nullptr;  // the collider's, for ever
@@ -67,6 +75,7 @@ private:
         // in stale_ once.
         bool stale = false;
         CellRange cells;
+        Leeway leeway;
         bool inGrid = false;
         bool large = false;  // spans too many cells: kept in a list of its own
         std::vector<int> partners;
@@ -78,7 +87,9 @@ private:
     };
 
     Snapshot Take(const Collider2D& c) const;
+    static HalfExtents HalfOf(const Snapshot& s);
     CellRange CellsOf(const Snapshot& s) const;
+    Leeway LeewayOf(const Snapshot& s, const CellRange& cells) const;
     void Insert(int index);
     void Remove(int index);
     void GatherNeighbours(int index, std::vector<int>* out);

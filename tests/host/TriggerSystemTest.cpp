@@ -304,6 +304,37 @@ TEST(TriggerSystem, WalkerKeepingToItsCellsSeesWhatChangesAroundIt) {
     EXPECT_GT(truth.entries, 50u) << "the tiles should come and go";
 }
 
+TEST(TriggerSystem, CreepingOverACellEdgeMeetsWhatIsBeyondIt) {
+    // Cells one unit wide. The tile lies in the next cell, its near edge on the
+    // cells' edge; the walker creeps towards it by the smallest steps and touches it
+    // at the very step that takes its edge into that cell.
+    struct Way {
+        const char* what;
+        Vec2 step;
+    };
+    const Way ways[] = {{"along x", {1, 0}}, {"along y", {0, 1}}};
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.what);
+        Scene s;
+        s.world.triggers().SetCellSize(1);
+        auto at = [&](float along) { return Vec3{way.step.x * along, way.step.y * along, 0}; };
+        s.Add("tile", at(1.25f), Collider2D::Box({0.5f, 0.5f}));
+        Collider2D& walker = s.Add("walker", at(0.49f), Collider2D::Box({1, 1}));
+        s.world.Frame();
+        ASSERT_EQ(s.Take(), 0u);
+
+        const float step = 1.0f / (1 << 22);
+        int touchedAt = -1;
+        for (int k = 40000; k >= 0 && touchedAt < 0; --k) {
+            walker.gameObject().SetPosition(at(0.5f - step * static_cast<float>(k)));
+            s.world.Frame();
+            if (s.Take() > 0) touchedAt = k;
+        }
+        EXPECT_EQ(touchedAt, 0) << "touching from the step whose edge reaches the tile";
+        EXPECT_EQ(s.world.triggers().touchingCount(), 1u);
+    }
+}
+
 TEST(TriggerSystem, ChangingTheCellSizeKeepsContacts) {
     Scene s;
     s.Add("a", {0, 0, 0}, Collider2D::Box({1, 1}));
