@@ -6,12 +6,14 @@
 // table that wraps around, cell (x, y) in bucket (x mod width, y mod height), with
 // about as many buckets as colliders: a densely covered map has a bucket of its own
 // for each cell, and cells further out share buckets, which costs a few more exact
-// tests and changes nothing else. Only colliders that changed
-// since the previous check (moved, resized, enabled or disabled, shown or hidden)
-// are re-bucketed and tested against their neighbours: a pair of unchanged
-// colliders cannot have started or stopped overlapping. Objects report moves and
-// visibility changes and colliders report their own changes, so a check costs
-// what changed, not what exists: a still collider costs nothing. Contacts are collected
+// tests and changes nothing else. Only colliders that changed since the previous
+// check (moved, resized, enabled or disabled, shown or hidden) are re-bucketed and
+// tested against their neighbours: a pair of unchanged colliders cannot have started
+// or stopped overlapping. Objects report moves and visibility changes and colliders
+// report their own changes, so a check costs what changed, not what exists: a still
+// collider costs nothing. A collider walking about within its cells (the walker's
+// sight over the fog) keeps its cells and the list of its neighbours from check to
+// check, until it leaves them or the grid's contents change. Contacts are collected
 // during the check and handed out after it, so a handler that moves or hides
 // things sees the check as a whole and its changes count at the next one.
 #include <cstdint>
