@@ -3,6 +3,8 @@
 // behaviours of both objects) when two enabled colliders on active objects start
 // overlapping. A disabled or hidden collider stops overlapping; when it comes back
 // it can enter again.
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "host/Math.h"
@@ -36,8 +38,17 @@ public:
     // Centre in the world (the object's world position plus the offset).
     Vec2 WorldCentre() const;
     bool Overlaps(const Collider2D& other) const;
-    // The same test with both centres given: the trigger check knows them already.
-    bool OverlapsAt(Vec2 centre, const Collider2D& other, Vec2 otherCentre) const;
+
+    // A shape where it stands: all that the overlap test reads. The trigger check
+    // keeps one for each collider and tests those.
+    struct Placed {
+        Shape shape = Shape::Box;
+        Vec2 centre{}, size{};
+        float radius = 0;
+    };
+    Placed PlacedAt(Vec2 centre) const { return {shape_, centre, size_, radius_}; }
+    // Edges touching count as overlapping.
+    static bool Overlap(const Placed& a, const Placed& b);
 
 private:
     friend class Object;
@@ -53,5 +64,24 @@ private:
     int index_ = -1;  // slot in the world's trigger system
     friend class TriggerSystem;
 };
+
+inline bool Collider2D::Overlap(const Placed& a, const Placed& b) {
+    auto boxCircle = [](const Placed& box, const Placed& circle) {
+        Vec2 half{box.size.x / 2, box.size.y / 2};
+        float dx =
+            circle.centre.x - std::clamp(circle.centre.x, box.centre.x - half.x, box.centre.x + half.x);
+        float dy =
+            circle.centre.y - std::clamp(circle.centre.y, box.centre.y - half.y, box.centre.y + half.y);
+        return dx * dx + dy * dy <= circle.radius * circle.radius;
+    };
+    if (a.shape == Shape::Circle && b.shape == Shape::Circle) {
+        float dx = a.centre.x - b.centre.x, dy = a.centre.y - b.centre.y, r = a.radius + b.radius;
+        return dx * dx + dy * dy <= r * r;
+    }
+    if (a.shape == Shape::Box && b.shape == Shape::Box)
+        return std::fabs(a.centre.x - b.centre.x) * 2 <= a.size.x + b.size.x &&
+               std::fabs(a.centre.y - b.centre.y) * 2 <= a.size.y + b.size.y;
+    return a.shape == Shape::Box ? boxCircle(a, b) : boxCircle(b, a);
+}
 
 }  // namespace host

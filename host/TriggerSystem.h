@@ -2,25 +2,30 @@
 // Finds the collider pairs that started overlapping since the last check and
 // reports them to the behaviours of both objects.
 //
-// Colliders live in a uniform grid of square cells. Only colliders that changed
-// since the previous check (moved, resized, enabled or disabled, shown or hidden)
-// are re-bucketed and tested against their neighbours: a pair of unchanged
-// colliders cannot have started or stopped overlapping. Objects report moves and
-// visibility changes and colliders report their own changes, so a check costs
-// what changed, not what exists: a still collider costs nothing. Contacts are collected
+// Colliders live in a uniform grid of square cells. The cells are kept in a flat
+// table that wraps around, cell (x, y) in bucket (x mod width, y mod height), with
+// about as many buckets as colliders: a densely covered map has a bucket of its own
+// for each cell, and cells further out share buckets, which costs a few more exact
+// tests and changes nothing else. Only colliders that changed since the previous
+// check (moved, resized, enabled or disabled, shown or hidden) are re-bucketed and
+// tested against their neighbours: a pair of unchanged colliders cannot have started
+// or stopped overlapping. Objects report moves and visibility changes and colliders
+// report their own changes, so a check costs what changed, not what exists: a still
+// collider costs nothing. A collider walking about within its cells (the walker's
+// sight over the fog) keeps its cells and the list of its neighbours from check to
+// check, until it leaves them or the grid's contents change. Contacts are collected
 // during the check and handed out after it, so a handler that moves or hides
 // things sees the check as a whole and its changes count at the next one.
 #include <cstdint>
 #include <functional>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "host/Collider2D.h"
 #include "host/Math.h"
 
 namespace host {
 
-class Collider2D;
 class Object;
 
 class TriggerSystem {
@@ -55,27 +60,46 @@ private:
     // What a collider was at the last check; a difference makes it dirty.
     struct Snapshot {
         bool active = false;
-        Vec2 centre{}, size{};
-        float radius = 0;
+        Collider2D::Placed placed;
+    };
+    // Where a collider's centre may go, its size kept, and its cells stay the same;
+    // none by default.
+    struct Leeway {
+        double minX = 1, maxX = 0, minY = 1, maxY = 0;
+    };
+    struct HalfExtents {
+        double x = 0, y = 0;
     };
     struct State {
         Snapshot last;
+        const Object* object = nullptr;  // the collider's, for ever
         // It, its object or an ancestor changed since the last check: it is listed
         // in stale_ once.
         bool stale = false;
         CellRange cells;
+        Leeway leeway;
         bool inGrid = false;
         bool large = false;  // spans too many cells: kept in a list of its own
         std::vector<int> partners;
+        // Whom it may touch while the grid stays as it was at that version.
+        std::vector<int> neighbours;
+        std::uint64_t neighboursOf = 0;
+        bool gathered = false;  // once: it may well move again
         std::uint32_t stamp = 0;
     };
 
     Snapshot Take(const Collider2D& c) const;
+    static HalfExtents HalfOf(const Snapshot& s);
     CellRange CellsOf(const Snapshot& s) const;
+    Leeway LeewayOf(const Snapshot& s, const CellRange& cells) const;
     void Insert(int index);
     void Remove(int index);
+    void GatherNeighbours(int index, std::vector<int>* out);
     void FindPartners(int index, std::vector<int>* out);
     void ChooseCellSize();
+    // Empties the grid and gives it buckets for the colliders there are now.
+    void ResetBuckets();
+    std::vector<int>& Bucket(int x, int y);
     void MarkStale(int index);
     void Refresh(int index);
     // Tells both objects of each pair that started overlapping, of those `report`
@@ -85,18 +109,19 @@ private:
     // order, valid until the next update.
     const std::vector<std::pair<int, int>>& Update();
 
-    static std::uint64_t CellKey(int x, int y);
-
     std::vector<Collider2D*> colliders_;
     std::vector<State> states_;
-    std::unordered_map<std::uint64_t, std::vector<int>> cells_;
+    std::vector<std::vector<int>> buckets_;
+    int widthBits_ = 0;  // the table is 2^widthBits_ buckets wide
+    unsigned wrapX_ = 0, wrapY_ = 0;
     std::vector<int> large_;
     float cellSize_ = 1;
     bool autoCellSize_ = true;
     bool rebuild_ = false;  // re-bucket and re-test everything at the next check
     std::uint32_t stamp_ = 0;
+    std::uint64_t gridVersion_ = 1;  // counts the changes to the grid's contents
     std::size_t touching_ = 0;
-    std::vector<int> stale_, dirty_, found_;
+    std::vector<int> stale_, dirty_, found_, neighbours_;
     std::vector<Object*> moved_, pending_;
     std::vector<std::pair<int, int>> entered_;
 };

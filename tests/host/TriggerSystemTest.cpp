@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "host/Behaviour.h"
@@ -42,6 +43,49 @@ struct Scene {
         std::size_t n = log.size();
         log.clear();
         return n;
+    }
+};
+
+// The truth the grid must agree with: a test of every pair of colliders.
+struct EveryPair {
+    using Pair = std::pair<const Collider2D*, const Collider2D*>;
+    std::vector<Collider2D*> all;
+    std::set<Pair> before;    // overlapping at the previous frame
+    std::size_t entries = 0;  // reported so far, both sides counted
+
+    std::set<Pair> Overlapping() const {
+        std::set<Pair> now;
+        for (std::size_t i = 0; i < all.size(); ++i)
+            for (std::size_t j = i + 1; j < all.size(); ++j) {
+                const Collider2D *a = all[i], *b = all[j];
+                bool on = a->enabled() && b->enabled() && a->gameObject().activeInHierarchy() &&
+                          b->gameObject().activeInHierarchy();
+                if (on && a->Overlaps(*b)) now.insert(a < b ? Pair(a, b) : Pair(b, a));
+            }
+        return now;
+    }
+
+    // The frame just run reported, both ways, exactly the pairs that started
+    // overlapping, and counts as touching those that overlap; takes its log.
+    testing::AssertionResult Agrees(Scene& s) {
+        auto now = Overlapping();
+        std::multiset<Pair> expected, got;
+        for (auto& pair : now)
+            if (!before.count(pair)) {
+                expected.insert({pair.first, pair.second});
+                expected.insert({pair.second, pair.first});
+            }
+        for (const Entry& e : s.log) got.insert({e.self, e.other});
+        s.log.clear();
+        entries += expected.size();
+        std::size_t touching = s.world.triggers().touchingCount();
+        before = std::move(now);
+        if (got != expected)
+            return testing::AssertionFailure()
+                   << got.size() << " entries, " << expected.size() << " expected";
+        if (touching != before.size())
+            return testing::AssertionFailure() << touching << " touching, " << before.size() << " expected";
+        return testing::AssertionSuccess();
     }
 };
 
@@ -177,7 +221,8 @@ TEST(TriggerSystem, GridAgreesWithEveryPairTestedOnARandomWalk) {
     // resized, and the whole grid moved:
     // the grid must report exactly the entries a test of every pair finds.
     Scene s;
-    std::vector<Collider2D*> all;
+    EveryPair truth;
+    std::vector<Collider2D*>& all = truth.all;
     host::Object& fog = s.world.Create<host::Object>("fog");
     for (int x = 0; x < 14; ++x)
         for (int y = 0; y < 14; ++y)
@@ -188,23 +233,7 @@ TEST(TriggerSystem, GridAgreesWithEveryPairTestedOnARandomWalk) {
     Collider2D& big = s.Add("big", {60, 60, 0}, Collider2D::Box({45, 45}));
     all.push_back(&big);
 
-    using Pair = std::pair<const Collider2D*, const Collider2D*>;
-    auto key = [](const Collider2D* a, const Collider2D* b) { return a < b ? Pair(a, b) : Pair(b, a); };
-    auto overlapping = [&] {
-        std::set<std::pair<const Collider2D*, const Collider2D*>> now;
-        for (std::size_t i = 0; i < all.size(); ++i)
-            for (std::size_t j = i + 1; j < all.size(); ++j) {
-                const Collider2D *a = all[i], *b = all[j];
-                bool on = a->enabled() && b->enabled() && a->gameObject().activeInHierarchy() &&
-                          b->gameObject().activeInHierarchy();
-                if (on && a->Overlaps(*b)) now.insert(key(a, b));
-            }
-        return now;
-    };
-
     host::Random rng(7);
-    std::set<std::pair<const Collider2D*, const Collider2D*>> before;
-    std::size_t totalEntries = 0;
     for (int frame = 0; frame < 400; ++frame) {
         Vec3 p = walker.gameObject().position();
         walker.gameObject().SetPosition({std::clamp(p.x + rng.Range(-0.5f, 0.6f), -2.0f, 16.0f),
@@ -226,21 +255,84 @@ TEST(TriggerSystem, GridAgreesWithEveryPairTestedOnARandomWalk) {
         if (frame == 220) fog.SetActive(true);
 
         s.world.Frame();
-        auto now = overlapping();
-        std::multiset<std::pair<const Collider2D*, const Collider2D*>> expected, got;
-        for (auto& pair : now)
-            if (!before.count(pair)) {
-                expected.insert({pair.first, pair.second});
-                expected.insert({pair.second, pair.first});
-            }
-        for (const Entry& e : s.log) got.insert({e.self, e.other});
-        s.log.clear();
-        ASSERT_EQ(got, expected) << "frame " << frame;
-        ASSERT_EQ(s.world.triggers().touchingCount(), now.size()) << "frame " << frame;
-        totalEntries += expected.size();
-        before = std::move(now);
+        ASSERT_TRUE(truth.Agrees(s)) << "frame " << frame;
     }
-    EXPECT_GT(totalEntries, 200u) << "the walk should meet plenty of tiles";
+    EXPECT_GT(truth.entries, 200u) << "the walk should meet plenty of tiles";
+}
+
+TEST(TriggerSystem, WalkerKeepingToItsCellsSeesWhatChangesAroundIt) {
+    // The walker only shuffles about the origin, so that it stays in the same cells,
+    // while the small tiles around it are hidden and shown, switched off and on,
+    // moved near and far, and grown and shrunk.
+    Scene s;
+    EveryPair truth;
+    s.world.triggers().SetCellSize(4);
+    Collider2D& walker = s.Add("walker", {0, 0, 0}, Collider2D::Circle(0.3f));
+    truth.all.push_back(&walker);
+    for (int i = 0; i < 8; ++i) {
+        float angle = static_cast<float>(i) * 0.785f;
+        truth.all.push_back(&s.Add("t" + std::to_string(i),
+                                   {0.5f * std::cos(angle), 0.5f * std::sin(angle), 0},
+                                   Collider2D::Box({0.2f, 0.2f})));
+    }
+
+    host::Random rng(11);
+    for (int frame = 0; frame < 300; ++frame) {
+        walker.gameObject().SetPosition({rng.Range(-0.1f, 0.1f), rng.Range(-0.1f, 0.1f), 0});
+        Collider2D& tile = *truth.all[rng.Range(1, 9)];
+        host::Object& o = tile.gameObject();
+        switch (rng.Range(0, 5)) {
+            case 0:
+                o.SetActive(!o.activeSelf());
+                break;
+            case 1:
+                tile.SetEnabled(!tile.enabled());
+                break;
+            case 2:
+                o.SetPosition({rng.Range(-0.6f, 0.6f), rng.Range(-0.6f, 0.6f), 0});
+                break;
+            case 3:
+                o.SetPosition({rng.Range(5.0f, 20.0f), rng.Range(-20.0f, 20.0f), 0});
+                break;
+            default:
+                tile.SetSize({rng.Range(0.05f, 0.6f), rng.Range(0.05f, 0.6f)});
+                break;
+        }
+        s.world.Frame();
+        ASSERT_TRUE(truth.Agrees(s)) << "frame " << frame;
+    }
+    EXPECT_GT(truth.entries, 50u) << "the tiles should come and go";
+}
+
+TEST(TriggerSystem, CreepingOverACellEdgeMeetsWhatIsBeyondIt) {
+    // Cells one unit wide. The tile lies in the next cell, its near edge on the
+    // cells' edge; the walker creeps towards it by the smallest steps and touches it
+    // at the very step that takes its edge into that cell.
+    struct Way {
+        const char* what;
+        Vec2 step;
+    };
+    const Way ways[] = {{"along x", {1, 0}}, {"along y", {0, 1}}};
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.what);
+        Scene s;
+        s.world.triggers().SetCellSize(1);
+        auto at = [&](float along) { return Vec3{way.step.x * along, way.step.y * along, 0}; };
+        s.Add("tile", at(1.25f), Collider2D::Box({0.5f, 0.5f}));
+        Collider2D& walker = s.Add("walker", at(0.49f), Collider2D::Box({1, 1}));
+        s.world.Frame();
+        ASSERT_EQ(s.Take(), 0u);
+
+        const float step = 1.0f / (1 << 22);
+        int touchedAt = -1;
+        for (int k = 40000; k >= 0 && touchedAt < 0; --k) {
+            walker.gameObject().SetPosition(at(0.5f - step * static_cast<float>(k)));
+            s.world.Frame();
+            if (s.Take() > 0) touchedAt = k;
+        }
+        EXPECT_EQ(touchedAt, 0) << "touching from the step whose edge reaches the tile";
+        EXPECT_EQ(s.world.triggers().touchingCount(), 1u);
+    }
 }
 
 TEST(TriggerSystem, ChangingTheCellSizeKeepsContacts) {
