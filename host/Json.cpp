@@ -302,11 +302,25 @@ private:
 
 // Writing -------------------------------------------------------------------------
 
+// A byte that stands for itself in a JSON text: printable ASCII but the quote and
+// the backslash.
+bool Plain(char c) {
+    return c >= 0x20 && c < 0x7F && c != '"' && c != '\\';
+}
+
 void WriteString(std::string_view s, std::string* out) {
     static constexpr char kHex[] = "0123456789abcdef";
     out->push_back('"');
     std::size_t at = 0;
     while (at < s.size()) {
+        // Keys and most values are plain ASCII: a run of it goes in at once.
+        std::size_t plainEnd = at;
+        while (plainEnd < s.size() && Plain(s[plainEnd])) ++plainEnd;
+        if (plainEnd > at) {
+            out->append(s.substr(at, plainEnd - at));
+            at = plainEnd;
+            continue;
+        }
         std::size_t fine = 0;
         const std::size_t length = SequenceLength(s, at, &fine);
         if (length == 0) {
