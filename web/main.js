@@ -4,6 +4,7 @@ import { Renderer } from './renderer.js';
 import { CLAIM_WAIT_MS, TabLock } from './tablock.js';
 import { api } from './moduleapi.js';
 import { bindSettings } from './prefs.js';
+import { showFault, showPanel } from './panels.js';
 
 const FRAME_MS = 1000 / 60;
 // At most this many refreshes' worth of frames are run at once, so that a slow
@@ -27,12 +28,6 @@ const TEXT = {
   newGameUnsaved: '浏览器存储不可用：新游戏开始后，旧进度不会留下。',
   saved: '已保存',
   importTooLarge: '文本超过 1 MB，不是本游戏的存档，没有导入。',
-  faultTitle: '游戏出错，已经停下',
-  faultBody: '游戏内部出了错，为了不写坏存档，这一页已经停下。可以先导出最后一次存好的进度，再重新载入。',
-  faultWhat: '错误：',
-  faultExport: '导出存档',
-  faultReload: '重新载入',
-  faultNoSave: '浏览器里没有存好的进度。',
   elsewhereTitle: '游戏已在别的标签页打开',
   elsewhereBody: '同一个浏览器里只能在一处玩，否则进度会互相覆盖。',
   continueHere: '在这里继续',
@@ -429,72 +424,6 @@ class Page {
       { label: TEXT.continueHere, act: () => takeOverAfterReload() },
     ]);
     lock.release();
-  }
-}
-
-// --- Panels over the page: the fault, another tab's game -----------------------
-
-// A panel of its own over the page, with a title, a few words and buttons; made
-// here rather than in the page's markup because most pages never show one.
-function showPanel(id, title, body, buttons) {
-  document.getElementById(id)?.remove();
-  const panel = document.createElement('div');
-  panel.id = id;
-  panel.className = 'closed';
-  panel.setAttribute('role', 'alertdialog');
-  const heading = document.createElement('h2');
-  heading.textContent = title;
-  const words = document.createElement('p');
-  words.textContent = body;
-  panel.append(heading, words);
-  for (const { label, act } of buttons) {
-    const button = document.createElement('button');
-    button.type = 'button';
-    button.textContent = label;
-    button.addEventListener('click', () => act(panel));
-    panel.append(button);
-  }
-  document.body.append(panel);
-  return panel;
-}
-
-// The module stopped: the panel says so and offers the last save the storage holds
-// (the game in the module may be half-changed, so it is not asked for one).
-function showFault(error) {
-  document.getElementById('menu')?.close();
-  document.getElementById('app').inert = true;
-  const panel = showPanel('fault', TEXT.faultTitle, TEXT.faultBody, [
-    { label: TEXT.faultExport, act: (p) => exportLastSave(p) },
-    { label: TEXT.faultReload, act: () => location.reload() },
-  ]);
-  const what = document.createElement('p');
-  what.className = 'fault-what';
-  what.textContent = TEXT.faultWhat + (error?.message || String(error));
-  panel.querySelector('p').after(what);
-}
-
-async function exportLastSave(panel) {
-  let saved = null;
-  try {
-    saved = localStorage.getItem('emberwaste.save');
-  } catch {
-    // storage refused: nothing was kept
-  }
-  let box = panel.querySelector('textarea');
-  if (!box) {
-    box = document.createElement('textarea');
-    box.rows = 4;
-    box.readOnly = true;
-    box.setAttribute('aria-label', TEXT.faultExport);
-    panel.append(box);
-  }
-  box.value = saved ?? TEXT.faultNoSave;
-  if (saved === null) return;
-  box.select();
-  try {
-    await navigator.clipboard.writeText(saved);
-  } catch {
-    // the text stays selected in the box to copy by hand
   }
 }
 
