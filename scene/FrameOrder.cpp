@@ -37,6 +37,8 @@ constexpr FrameSlot kFrameOrder[] = {
     // The packing rows follow the stock rows the village lists have just shown.
     {"ShownLike", &AttachPackingRows, &GatePackingRows},
     // The rucksack's recomputation follows the unlock rules and row controllers.
+    // The labels of what stays put on a march, the rucksack's own rule: just before it.
+    {"RucksackLabels", &AttachRucksackLabels, &GateRucksackLabels},
     {"Belongings", &AttachRucksack, &GateRucksack},
     // The walker moves and eats after the rucksack has recomputed its load.
     {"Player", &AttachWalker},

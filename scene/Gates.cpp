@@ -8,6 +8,7 @@
 #include "game/Scripts/GoodsUnlockSetActive.h"
 #include "game/Scripts/Items.h"
 #include "game/Scripts/Overview.h"
+#include "game/Scripts/RucksackLabels.h"
 #include "game/Scripts/SlectButtonClick.h"
 #include "game/Scripts/Unlock.h"
 #include "game/Scripts/goods.h"
@@ -161,13 +162,33 @@ void GatePackingRows(Wiring& w, Attached attached) {
     });
 }
 
+// The labels' nodes, those of the counts used up on a march or the others: each
+// half is written by one rule, and the first half changes at every step.
+void ReadsCountLabels(host::Gate& gate, const Belongings& rucksack, bool usedUp) {
+    for (const items::Item& item : items::kItems) {
+        if (item.usedInFractions != usedUp) continue;
+        if (item.packText) gate.Reads(rucksack.*item.packText.field);
+        if (item.rucksackText) gate.Reads(rucksack.*item.rucksackText.field);
+    }
+}
+
+void GateRucksackLabels(Wiring& w, Attached attached) {
+    ForEach<RucksackLabels>(attached, [&w](RucksackLabels& labels) {
+        const Belongings& rucksack = *labels.belongings;
+        // Every count but water's and cured meat's, the capacity among them, and
+        // the store's armour.
+        host::Gate& gate = ReadsStore(w.world.GateOf(labels), *rucksack.goods);
+        gate.ReadsFields(rucksack.woodBelongings, rucksack.huangYeDaShi);
+        ReadsCountLabels(gate, rucksack, false);
+        gate.Reads(rucksack.carryMaxText).Reads(rucksack.carryMaxTextR).Reads(rucksack.CurrentArmorText);
+    });
+}
+
 void GateRucksack(Wiring& w, Attached attached) {
     ForEach<Belongings>(attached, [&w](Belongings& rucksack) {
         host::Gate& gate = ReadsRucksack(ReadsStore(w.world.GateOf(rucksack), *rucksack.goods), rucksack);
-        ReadsItemNodes(gate, rucksack, &items::Item::packText);
-        ReadsItemNodes(gate, rucksack, &items::Item::rucksackText);
-        gate.Reads(rucksack.carryText).Reads(rucksack.carryMaxText).Reads(rucksack.carryTextR);
-        gate.Reads(rucksack.carryMaxTextR).Reads(rucksack.CurrentArmorText);
+        ReadsCountLabels(gate, rucksack, true);
+        gate.Reads(rucksack.carryText).Reads(rucksack.carryTextR);
         // The load is the rucksack's own: worked out by its run, and by its packing,
         // which changes the counts it reads too.
         gate.KeepsField(rucksack.carry);

@@ -31,6 +31,7 @@ void GateOverview(Wiring& w, Attached attached);
 void GateVillageLists(Wiring& w, Attached attached);
 void GateRucksackPanel(Wiring& w, Attached attached);
 void GatePackingRows(Wiring& w, Attached attached);
+void GateRucksackLabels(Wiring& w, Attached attached);
 void GateRucksack(Wiring& w, Attached attached);
 void GatePlaces(Wiring& w, Attached attached);
 void GateIcons(Wiring& w, Attached attached);

@@ -26,6 +26,7 @@ class GameOverEvent;
 class GoodsUnlockSetActive;
 class Player;
 class Player01;
+class RucksackLabels;
 class SlectButtonClick;
 class SlectEventButtonClick;
 class Unlock;
@@ -69,6 +70,7 @@ struct Behaviours {
     Unlock* unlock = nullptr;
     BelongingsUnlockSetActive* lists = nullptr;
     GoodsUnlockSetActive* rucksackRows = nullptr;
+    RucksackLabels* rucksackLabels = nullptr;
     Belongings* belongings = nullptr;
     Player* walker = nullptr;
     std::vector<place*> places;  // as the map's handles list them, home first

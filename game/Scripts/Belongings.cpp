@@ -3,76 +3,20 @@
 #include <algorithm>
 #include <array>
 
+#include "game/Scripts/CountLabels.h"
 #include "game/Scripts/Items.h"
 #include "game/Scripts/goods.h"
 #include "host/FloatText.h"
 
 namespace {
 
-// Water and cured meat are counted in whole units on the labels.
-void ShowCount(host::ui::Text* label, bool inFractions, float count) {
-    label->SetNumber(inFractions ? host::FloorToFloat(count) : count);
-}
-
 // Cured meat moves by tens at most with the bulk buttons.
 constexpr float kBulkBacon = 10;
 
-// A label the rucksack writes from one of its counts, taken from the catalogue
-// once: the rucksack writes them in every frame of a march, and most of the
-// catalogue's items have no such label.
-struct CountLabel {
-    host::ui::Text* Belongings::*label;
-    float Belongings::*count;
-    bool inFractions;  // shown rounded down
-};
-
-template <std::size_t N>
-struct CountLabels {
-    CountLabel labels[N];
-    constexpr const CountLabel* begin() const { return labels; }
-    constexpr const CountLabel* end() const { return labels + N; }
-};
-
-// The labels `label` names of the catalogue's items that `has` picks, in its order.
-constexpr std::size_t Count(bool (*has)(const items::Item&)) {
-    std::size_t n = 0;
-    for (const items::Item& item : items::kItems) n += has(item) ? 1 : 0;
-    return n;
-}
-template <std::size_t N>
-constexpr CountLabels<N> Gather(bool (*has)(const items::Item&),
-                                items::Label<Belongings> items::Item::*label) {
-    CountLabels<N> out{};
-    std::size_t n = 0;
-    for (const items::Item& item : items::kItems)
-        if (has(item)) out.labels[n++] = {(item.*label).field, item.carried, item.usedInFractions};
-    return out;
-}
-
-constexpr bool HasPackText(const items::Item& item) {
-    return static_cast<bool>(item.packText);
-}
-constexpr bool HasOwnRucksackText(const items::Item& item) {
-    return item.rucksackText && item.rucksackTextByRucksack;
-}
-constexpr auto kPackLabels = Gather<Count(HasPackText)>(HasPackText, &items::Item::packText);
-constexpr auto kRucksackLabels =
-    Gather<Count(HasOwnRucksackText)>(HasOwnRucksackText, &items::Item::rucksackText);
-
-// The catalogue's armour in its order, worst to best, taken from it once too: the
-// rucksack names the best in every frame of a march.
-constexpr bool IsArmour(const items::Item& item) {
-    return item.kind == items::Kind::Armour;
-}
-template <std::size_t N>
-constexpr std::array<const items::Item*, N> GatherItems(bool (*has)(const items::Item&)) {
-    std::array<const items::Item*, N> out{};
-    std::size_t n = 0;
-    for (const items::Item& item : items::kItems)
-        if (has(item)) out[n++] = &item;
-    return out;
-}
-constexpr auto kArmour = GatherItems<Count(IsArmour)>(IsArmour);
+using namespace count_labels;
+constexpr auto kPackedUsedUp = Gather<Count(PackedUsedUp)>(PackedUsedUp, &items::Item::packText);
+constexpr auto kInRucksackUsedUp =
+    Gather<Count(InRucksackUsedUp)>(InRucksackUsedUp, &items::Item::rucksackText);
 
 }  // namespace
 
@@ -230,26 +174,18 @@ float Belongings::ComputeCarry() const {
 }
 
 void Belongings::Update() {
-    WritePackingLabels();
-    WriteRucksackLabels();
+    WriteUsedUpLabels();
     RaiseCapacity();
     carry = ComputeCarry();
     KeepWater();
-    NameCurrentArmor();
 }
 
-// The armour rows of the packing list show what is packed too: they would
-// otherwise read 0 whatever is packed.
-void Belongings::WritePackingLabels() {
-    for (const CountLabel& l : kPackLabels) ShowCount(this->*l.label, l.inFractions, this->*l.count);
+// Written before the load is worked out anew: the labels show the last frame's.
+void Belongings::WriteUsedUpLabels() {
+    for (const CountLabel& l : kPackedUsedUp) Show(*this, l);
+    for (const CountLabel& l : kInRucksackUsedUp) Show(*this, l);
     carryText->SetNumber(host::FloorToFloat(carry));
-    carryMaxText->SetNumber(carryMax);
-}
-
-void Belongings::WriteRucksackLabels() {
-    for (const CountLabel& l : kRucksackLabels) ShowCount(this->*l.label, l.inFractions, this->*l.count);
     carryTextR->SetNumber(host::RoundOneDecimal(carry));
-    carryMaxTextR->SetNumber(carryMax);
 }
 
 // One step per frame at most, so a player with every pack climbs 10, 20, 40, 70.
@@ -275,13 +211,4 @@ void Belongings::KeepWater() {
         watherEvent = true;
         watherBelongings = watherMaxBelongings;
     }
-}
-
-// Armour packed into the rucksack has left the store and no longer counts. The
-// catalogue lists armour from worst to best.
-void Belongings::NameCurrentArmor() {
-    const char* best = "无";
-    for (const items::Item* armour : kArmour)
-        if (goods->*armour->store > 0) best = armour->names[0];
-    CurrentArmorText->SetText(best);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The rucksack: what the player carries on an expedition, its load and capacity,
-// the packing list and the rucksack panel's labels, and the best armour owned.
+// and the labels of the packing list and the rucksack panel (written by
+// RucksackLabels, but for water, cured meat and the load).
 #include "host/Behaviour.h"
 #include "host/Ui.h"
 
@@ -157,7 +158,8 @@ public:
     void AddBaconBelongingsNumberPlus();
     void ReduceBaconBelongingsNumberPlus();
 
-    // Labels, capacity, load, water and armour, every frame.
+    // The labels of water, cured meat and the load, then capacity, load and water,
+    // every frame (the other labels: RucksackLabels).
     void Update() override;
     // The load formula.
     float ComputeCarry() const;
@@ -165,9 +167,7 @@ public:
 private:
     void Pack(const items::Item& item);
     void Unpack(const items::Item& item);
-    void WritePackingLabels();
-    void WriteRucksackLabels();
+    void WriteUsedUpLabels();
     void RaiseCapacity();
     void KeepWater();
-    void NameCurrentArmor();
 };

@@ -10,6 +10,7 @@
 #include "game/Scripts/GoodsUnlockSetActive.h"
 #include "game/Scripts/Items.h"
 #include "game/Scripts/Overview.h"
+#include "game/Scripts/RucksackLabels.h"
 #include "game/Scripts/SlectButtonClick.h"
 #include "game/Scripts/SlectEventButtonClick.h"
 #include "game/Scripts/Text.h"
@@ -227,12 +228,18 @@ void AttachPackingRows(Wiring& w) {
         packing.pairs.emplace_back(row, w.Need(w.screens.village.made, leader));
 }
 
+// The rucksack's labels are handed the rucksack once it is attached.
+void AttachRucksackLabels(Wiring& w) {
+    w.b.rucksackLabels = &w.screens.root->AddBehaviour<RucksackLabels>();
+}
+
 // The rucksack updates after the row controllers, so it is attached after them
 // and handed to everyone who refers to it.
 void AttachRucksack(Wiring& w) {
     const NodeIndex& village = w.screens.village.made;
     const NodeIndex& map = w.screens.map.made;
     Belongings& rucksack = w.screens.root->AddBehaviour<Belongings>();
+    w.b.rucksackLabels->belongings = &rucksack;
     w.b.belongings = &rucksack;
     rucksack.goods = w.b.store;
     for (SlectButtonClick* handler : w.b.handlers) handler->belongings = &rucksack;

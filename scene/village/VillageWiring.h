@@ -17,6 +17,7 @@ void AttachUnlock(Wiring& w);
 void AttachOverview(Wiring& w);
 void AttachVillageLists(Wiring& w);
 void AttachPackingRows(Wiring& w);
+void AttachRucksackLabels(Wiring& w);
 void AttachRucksack(Wiring& w);
 void AttachClock(Wiring& w);
 void AttachEventChoices(Wiring& w);

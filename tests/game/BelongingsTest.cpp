@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/Scripts/Belongings.h"
+#include "game/Scripts/RucksackLabels.h"
 #include "game/Scripts/goods.h"
 #include "tests/game/Labelled.h"
 
@@ -13,12 +14,17 @@ struct Pack {
     TestWorld labels;
     ::goods store;
     Belongings rucksack;
+    RucksackLabels shown;  // just before the rucksack, as in the game
     Pack() {
         rucksack.goods = &store;
+        shown.belongings = &rucksack;
         GiveLabels(labels, rucksack);
     }
     void Frames(int n) {
-        for (int i = 0; i < n; ++i) rucksack.Update();
+        for (int i = 0; i < n; ++i) {
+            shown.Update();
+            rucksack.Update();
+        }
     }
 };
 

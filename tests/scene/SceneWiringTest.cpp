@@ -80,6 +80,7 @@ TEST(FrameOrder, BehavioursAreRegisteredSlotBySlotInTheListedOrder) {
         "BelongingsUnlockSetActive",
         "GoodsUnlockSetActive",
         "ShownLike",
+        "RucksackLabels",
         "Belongings",
         "Player",
         "RemoveFog",
