@@ -7,9 +7,15 @@
 
 namespace host::ui {
 
+Text::Shown& Text::Rewrite() {
+    Shown& other = shown_[1 - now_];
+    other.stamp = ++written_;
+    return other;
+}
+
 void Text::SetText(std::string_view t) {
     if (t == text()) return;
-    Shown& other = shown_[1 - now_];
+    Shown& other = Rewrite();
     other.text.assign(t);
     other.format = nullptr;
     ShowOther(true);
@@ -18,6 +24,7 @@ void Text::SetText(std::string_view t) {
 void Text::WriteNumber(float v, const NumberFormat& format) {
     Shown& other = shown_[1 - now_];
     if (!(other.format == &format && v == other.number)) {
+        Rewrite();
         other.text.assign(format.prefix);
         other.text += FloatText(v);
         other.text += format.suffix;
@@ -30,6 +37,12 @@ void Text::WriteNumber(float v, const NumberFormat& format) {
 void Text::ShowOther(bool differs) {
     now_ = 1 - now_;
     if (differs) MarkChanged();
+}
+
+void TextCopy::CopyNow() {
+    to_->SetText(from_->text());
+    fromSeen_ = from_->textStamp();
+    toSeen_ = to_->textStamp();
 }
 
 void Text::ChangeColor(const Color& c) {

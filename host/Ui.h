@@ -1,6 +1,7 @@
 #pragma once
 // User-interface nodes. Each is a scene object with a stable id; every setter that
 // changes a value marks the node changed, and the renderer gets only changed nodes.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -37,6 +38,9 @@ public:
         const Shown& now = shown_[now_];
         if (now.format != &format || !(v == now.number)) WriteNumber(v, format);
     }
+    // Differs from what it was whenever the text may have changed since: the same
+    // stamp, the same text.
+    std::uint64_t textStamp() const { return shown_[now_].stamp; }
     const Color& color() const { return color_; }
     void SetColor(const Color& c) {
         if (!(c == color_)) ChangeColor(c);
@@ -49,7 +53,10 @@ private:
         // The format of the number the text shows; null when SetText wrote it.
         const NumberFormat* format = nullptr;
         float number = 0;
+        std::uint64_t stamp = 0;  // the count of texts written into this label, at this one's
     };
+    // Writes a text into the slot not shown.
+    Shown& Rewrite();
 
     void WriteNumber(float v, const NumberFormat& format);
     // Shows the other of the two texts, as it now is.
@@ -59,7 +66,28 @@ private:
     // What the label shows now, and what it showed before that.
     Shown shown_[2];
     int now_ = 0;
+    std::uint64_t written_ = 0;
     Color color_{0, 0, 0, 1};
+};
+
+// A label that shows what another shows. While neither was written since the
+// last copy, copying again costs a look at their stamps rather than a compare.
+class TextCopy {
+public:
+    TextCopy(const Text* from, Text* to) : from_(from), to_(to) {}
+    const Text* from() const { return from_; }
+    Text* to() const { return to_; }
+    void Copy() {
+        if (from_->textStamp() != fromSeen_ || to_->textStamp() != toSeen_) CopyNow();
+    }
+
+private:
+    void CopyNow();
+
+    const Text* from_;
+    Text* to_;
+    std::uint64_t fromSeen_ = ~std::uint64_t{0};
+    std::uint64_t toSeen_ = ~std::uint64_t{0};
 };
 
 // A press does nothing unless the button is active in the hierarchy and interactable.

@@ -267,7 +267,7 @@ void GateClock(Wiring& w, Attached attached) {
 void GateStockBar(Wiring& w, Attached attached) {
     ForEach<StockBar>(attached, [&w](StockBar& bar) {
         host::Gate& gate = w.world.GateOf(bar);
-        for (const auto& [count, copy] : bar.copies) gate.Reads(count).Reads(copy);
+        for (const host::ui::TextCopy& copy : bar.copies) gate.Reads(copy.from()).Reads(copy.to());
         for (const auto& [cell, button] : bar.payers) gate.Reads(cell).Reads(button);
     });
 }
@@ -276,7 +276,7 @@ void GateStockBar(Wiring& w, Attached attached) {
 void GateHudMirror(Wiring& w, Attached attached) {
     ForEach<HudMirror>(attached, [&w](HudMirror& mirror) {
         host::Gate& gate = w.world.GateOf(mirror);
-        for (const auto& [label, copy] : mirror.copies) gate.Reads(label).Reads(copy);
+        for (const host::ui::TextCopy& copy : mirror.copies) gate.Reads(copy.from()).Reads(copy.to());
     });
 }
 

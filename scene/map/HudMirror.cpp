@@ -2,9 +2,10 @@
 
 namespace scene {
 
-// A text that has not changed is not written again, so a still frame costs a compare.
+// The walker and the rucksack write the labels in every frame of a march, mostly
+// the text they had: a copy looks only at whether either was written since.
 void HudMirror::Update() {
-    for (const auto& [label, copy] : copies) copy->SetText(label->text());
+    for (host::ui::TextCopy& copy : copies) copy.Copy();
 }
 
 }  // namespace scene

@@ -1,7 +1,6 @@
 #pragma once
 // The HUD's copies of labels that other panels keep: the rucksack panel's water,
 // cured meat and load, on the map at all times while that panel is mostly closed.
-#include <utility>
 #include <vector>
 
 #include "host/Behaviour.h"
@@ -11,7 +10,7 @@ namespace scene {
 
 class HudMirror : public host::Behaviour {
 public:
-    std::vector<std::pair<const host::ui::Text*, host::ui::Text*>> copies;  // the label, its copy
+    std::vector<host::ui::TextCopy> copies;
 
     void Update() override;
 };

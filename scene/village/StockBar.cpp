@@ -2,9 +2,8 @@
 
 namespace scene {
 
-// A text that has not changed is not written again, so a still frame costs a compare.
 void StockBar::Update() {
-    for (const auto& [count, copy] : copies) copy->SetText(count->text());
+    for (host::ui::TextCopy& copy : copies) copy.Copy();
     for (std::size_t i = 0; i < payers.size();) {
         host::Object* cell = payers[i].first;
         bool wanted = false;

@@ -13,7 +13,7 @@ namespace scene {
 
 class StockBar : public host::Behaviour {
 public:
-    std::vector<std::pair<const host::ui::Text*, host::ui::Text*>> copies;  // the count, its copy
+    std::vector<host::ui::TextCopy> copies;  // the counts
     // Each good's cell with every button that pays with it, a cell's pairs one
     // after another.
     std::vector<std::pair<host::Object*, const host::Object*>> payers;

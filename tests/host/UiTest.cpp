@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <vector>
 
 #include "host/Ui.h"
 #include "host/World.h"
@@ -142,4 +144,33 @@ TEST(Text, GoingBackToTheNumberBeforeShowsItsTextAgain) {
     EXPECT_TRUE(world.TakeChanges().empty()) << "the same text written again";
     label.SetNumber(8, kRate);
     EXPECT_EQ(label.text(), "(8/5s)");
+}
+
+// The copy is written only when a stamp moved; whatever the label went through in
+// between, the copy must end up showing what it shows.
+TEST(TextCopy, ShowsWhatTheLabelShowsAfterEveryKindOfWrite) {
+    host::World world;
+    Text& label = world.Create<Text>("baconBelongingsTextR");
+    Text& hud = world.Create<Text>("hud/bacon");
+    host::ui::TextCopy copy(&label, &hud);
+    const std::vector<std::function<void()>> writes = {
+        [&] { label.SetNumber(8); },
+        [&] { label.SetNumber(8.7f); },
+        [&] { label.SetNumber(8); },     // back to the text before, in the other slot
+        [&] { label.SetNumber(8.7f); },  // and back again
+        [&] { label.SetText("无"); },
+        [&] { label.SetNumber(8.7f); },  // the number before, written anew
+        [&] { hud.SetText("x"); },       // someone else writes the copy
+        [&] {
+            label.SetNumber(9);
+            label.SetNumber(8.7f);  // two writes between two copies, ending where it was
+        },
+        [&] {},
+    };
+    for (std::size_t i = 0; i < writes.size(); ++i) {
+        SCOPED_TRACE(i);
+        writes[i]();
+        copy.Copy();
+        EXPECT_EQ(hud.text(), label.text());
+    }
 }
