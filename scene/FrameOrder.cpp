@@ -61,7 +61,7 @@ constexpr FrameSlot kFrameOrder[] = {
     // A fighter: its HP labels after the player's strikes of the frame.
     {"enemy", &AttachEnemy},
     // The ending sites, after the fights.
-    {"GameOverEvent", &AttachSites},
+    {"GameOverEvent", &AttachSites, &GateSites},
     // No frame work: the death panel's button.
     {"LeaveButton", &AttachLeaveButton},
     // No frame work: chained places tidy the battle-loot panel's continue buttons.

@@ -5,6 +5,7 @@
 #include "game/Scripts/ButtonCooldown.h"
 #include "game/Scripts/CountdownTimerCheck.h"
 #include "game/Scripts/EncountersEnemyManager.h"
+#include "game/Scripts/GameOverEvent.h"
 #include "game/Scripts/GoodsUnlockSetActive.h"
 #include "game/Scripts/Items.h"
 #include "game/Scripts/Overview.h"
@@ -277,6 +278,16 @@ void GateHudMirror(Wiring& w, Attached attached) {
     ForEach<HudMirror>(attached, [&w](HudMirror& mirror) {
         host::Gate& gate = w.world.GateOf(mirror);
         for (const host::ui::TextCopy& copy : mirror.copies) gate.Reads(copy.from()).Reads(copy.to());
+    });
+}
+
+// An ending site reads which ending it is, whether it is open, the data cores
+// carried and its enter button's caption, which it writes.
+void GateSites(Wiring& w, Attached attached) {
+    ForEach<GameOverEvent>(attached, [&w](GameOverEvent& site) {
+        host::Gate& gate = w.world.GateOf(site);
+        gate.ReadsFields(site.feiChuan, site.bingDuZhaDan).ReadsField(site.isOpenThis);
+        gate.ReadsField(site.belongings->dataCoreBelongings).Reads(site.button01TextLabel);
     });
 }
 

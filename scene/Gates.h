@@ -39,6 +39,7 @@ void GateLootCompanions(Wiring& w, Attached attached);
 void GateClock(Wiring& w, Attached attached);
 void GateStockBar(Wiring& w, Attached attached);
 void GateHudMirror(Wiring& w, Attached attached);
+void GateSites(Wiring& w, Attached attached);
 void GateLogHistory(Wiring& w, Attached attached);
 
 }  // namespace scene
