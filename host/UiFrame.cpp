@@ -17,9 +17,13 @@ static_assert(sizeof(Vec2) == 2 * sizeof(float) && sizeof(Vec3) == 3 * sizeof(fl
 
 // Each kind is one class of host::ui (Text for "text", ...): the code tells the
 // fields that follow. A kind missing from the table would reach the page as a plain
-// object: a new kind of node needs its code here and in web/uiframe.js.
+// object: a new kind of node needs its code here and in web/uiframe.js. The
+// classes' own kinds are known by their address, as the world's UI nodes are.
 std::uint32_t KindOf(const Object& o) {
-    const std::string_view kind = o.Kind();
+    const char* const at = o.Kind();
+    if (at == ui::Text::kKind) return kText;
+    if (at == ui::Sprite::kKind) return kSprite;
+    const std::string_view kind = at;
     for (std::uint32_t code = 0; code < std::size(UiFrame::kKinds); ++code)
         if (UiFrame::kKinds[code] == kind) return code;
     return kObject;

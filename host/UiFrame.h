@@ -77,7 +77,7 @@ private:
     // with zeros to whole words.
     void Bytes(const void* data, std::size_t size) {
         bytes_.append(static_cast<const char*>(data), size);
-        bytes_.append(-size & 3, '\0');
+        if (size & 3) bytes_.append(-size & 3, '\0');
     }
     void Word(std::uint32_t w) { Bytes(&w, sizeof w); }
     void String(std::string_view s) {

@@ -85,9 +85,14 @@ void World::OnPlacementChanged(Object* o) {
 
 std::vector<Object*> World::TakeChanges() {
     std::vector<Object*> out;
-    out.swap(changes_);
-    for (Object* o : out) o->changed_ = false;
+    TakeChanges(&out);
     return out;
+}
+
+void World::TakeChanges(std::vector<Object*>* taken) {
+    taken->clear();
+    taken->swap(changes_);
+    for (Object* o : *taken) o->changed_ = false;
 }
 
 void World::RunStarts() {

@@ -131,6 +131,9 @@ public:
 
     // Changed UI nodes since the last call, in the order they first changed.
     std::vector<Object*> TakeChanges();
+    // The same into `taken`, whose room the next frame's changes take over: a
+    // frame's list costs no allocation.
+    void TakeChanges(std::vector<Object*>* taken);
 
     Scheduler& scheduler() { return scheduler_; }
     Input& input() { return input_; }

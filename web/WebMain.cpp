@@ -28,6 +28,7 @@ struct Session {
     std::unique_ptr<scene::Game> game;
     web::BrowserSaveBackend* backend = nullptr;  // owned by the game's save store
     host::UiFrame ui;
+    std::vector<host::Object*> changed;  // the last frames' changed nodes, its room kept
     std::string result;
     bool storageOk = true;
     bool trapNextFrame = false;  // developer mode: see ew_dev_trap
@@ -131,11 +132,12 @@ EMSCRIPTEN_KEEPALIVE const char* ew_frames(int n) {
     const unsigned writesBefore = writes();
     for (int i = 0; i < n && !world.quitRequested(); ++i) s.game->Frame();
     s.storageOk = StorageOk(s);
+    world.TakeChanges(&s.changed);
     return s.ui
-        .Changes(world.TakeChanges(), {.camera = &world.camera(),
-                                       .storage = s.storageOk,
-                                       .quit = world.quitRequested(),
-                                       .saved = writes() != writesBefore})
+        .Changes(s.changed, {.camera = &world.camera(),
+                             .storage = s.storageOk,
+                             .quit = world.quitRequested(),
+                             .saved = writes() != writesBefore})
         .data();
 }
 
