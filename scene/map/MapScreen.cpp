@@ -174,7 +174,9 @@ private:
         h_.body = &h_.player->AddCollider(host::Collider2D::Box({kWalkerSize, kWalkerSize}));
         h_.sight = &nodes_.Group("player/sight", h_.player, "sight");
         h_.sightCircle = &h_.sight->AddCollider(host::Collider2D::Circle(1));
-        h_.targetMark = &Sprite("player/target", h_.player, "mark");
+        // Beside the walker rather than under it, so that it stays still while the
+        // walker walks; its id is still the walker's, as saved games know it.
+        h_.targetMark = &Sprite("player/target", h_.map, "mark");
         h_.targetMark->SetColor({1, 1, 1, kTargetMarkAlpha});
         Saved(*h_.targetMark).SetActive(false);
     }

@@ -14,7 +14,8 @@ void TargetMark::Update() {
     const float dx = walker->target.x - at.x, dy = walker->target.y - at.y;
     const bool away = dx * dx + dy * dy > kThereSquared;
     mark->SetActive(away);
-    if (away) mark->SetPosition({dx, dy, 0});
+    // Where the walker goes stays put while it walks: the mark does not move with it.
+    if (away) mark->SetWorldPosition({walker->target.x, walker->target.y, at.z});
 }
 
 }  // namespace scene

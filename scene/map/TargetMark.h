@@ -10,7 +10,7 @@ namespace scene {
 class TargetMark : public host::Behaviour {
 public:
     ::Player* walker = nullptr;
-    host::ui::Sprite* mark = nullptr;  // a child of the walker's object
+    host::ui::Sprite* mark = nullptr;  // on the map beside the walker, not under it
 
     void Update() override;
 };
