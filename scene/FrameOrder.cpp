@@ -67,7 +67,7 @@ constexpr FrameSlot kFrameOrder[] = {
     // No frame work: chained places tidy the battle-loot panel's continue buttons.
     {"ContinueButtons", &AttachContinueButtons},
     // The battle panel's buttons follow what the fight and its loot left in the rucksack.
-    {"BattleButtons", &AttachBattleButtons},
+    {"BattleButtons", &AttachBattleButtons, &GateBattleButtons},
     // The HUD copies the rucksack panel's labels once the walker and the rucksack wrote them.
     {"HudMirror", &AttachHudMirror, &GateHudMirror},
     // The village's stock bar copies the counts once the store and the rucksack wrote them.

@@ -19,6 +19,7 @@
 #include "host/Gate.h"
 #include "host/World.h"
 #include "scene/Wiring.h"
+#include "scene/battle/BattleButtons.h"
 #include "scene/map/HudMirror.h"
 #include "scene/village/LogHistory.h"
 #include "scene/village/PriceTags.h"
@@ -288,6 +289,27 @@ void GateSites(Wiring& w, Attached attached) {
         host::Gate& gate = w.world.GateOf(site);
         gate.ReadsFields(site.feiChuan, site.bingDuZhaDan).ReadsField(site.isOpenThis);
         gate.ReadsField(site.belongings->dataCoreBelongings).Reads(site.button01TextLabel);
+    });
+}
+
+// The battle panel's buttons read the rucksack's counts of weapons and supplies
+// and write the buttons' shown states and the counts. Those that read only what
+// stays put on a march (all but the cured meat's count) read those counts as one.
+void GateBattleButtons(Wiring& w, Attached attached) {
+    ForEach<BattleButtons>(attached, [&w](BattleButtons& buttons) {
+        const Belongings& r = *buttons.belongings;
+        auto keptOnTheWay = [&r](BattleButtons::Carried c) {
+            const float* count = &(r.*c);
+            return count >= &r.woodBelongings && count <= &r.huangYeDaShi;
+        };
+        for (const auto& weapon : buttons.weapons)
+            if (weapon.second && !keptOnTheWay(weapon.second)) return;
+        for (const auto& count : buttons.counts)
+            if (!keptOnTheWay(count.second)) return;
+        host::Gate& gate = w.world.GateOf(buttons);
+        gate.ReadsFields(r.woodBelongings, r.huangYeDaShi);
+        for (const auto& weapon : buttons.weapons) gate.Reads(weapon.first);
+        for (const auto& count : buttons.counts) gate.Reads(count.first);
     });
 }
 

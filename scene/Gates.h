@@ -40,6 +40,7 @@ void GateClock(Wiring& w, Attached attached);
 void GateStockBar(Wiring& w, Attached attached);
 void GateHudMirror(Wiring& w, Attached attached);
 void GateSites(Wiring& w, Attached attached);
+void GateBattleButtons(Wiring& w, Attached attached);
 void GateLogHistory(Wiring& w, Attached attached);
 
 }  // namespace scene

@@ -96,14 +96,21 @@ void AttachEnemy(Wiring& w) {
 }
 
 // On the map, not the battle panel: the buttons are right before a fight opens.
+// Twice: the cured meat's count, eaten at every step of a march, apart from the
+// rest, which stays put while the walker walks.
 void AttachBattleButtons(Wiring& w) {
     const BattleHandles& battle = w.screens.battle;
-    auto& buttons = w.screens.map.map->AddBehaviour<BattleButtons>();
-    buttons.belongings = w.b.belongings;
+    auto& kept = w.screens.map.map->AddBehaviour<BattleButtons>();
+    auto& usedUp = w.screens.map.map->AddBehaviour<BattleButtons>();
+    kept.belongings = usedUp.belongings = w.b.belongings;
     auto carriedOf = [](const BattleAction& a) { return a.stem ? items::ByStem(a.stem)->carried : nullptr; };
+    auto usedOnTheWay = [](const BattleAction& a) {
+        return a.stem && items::ByStem(a.stem)->usedInFractions;
+    };
     for (const auto& [button, action] : battle.actions)
-        if (!action->supply) buttons.weapons.emplace_back(button, carriedOf(*action));
-    for (const auto& [label, action] : battle.counts) buttons.counts.emplace_back(label, carriedOf(*action));
+        if (!action->supply) kept.weapons.emplace_back(button, carriedOf(*action));
+    for (const auto& [label, action] : battle.counts)
+        (usedOnTheWay(*action) ? usedUp : kept).counts.emplace_back(label, carriedOf(*action));
 }
 
 // A continue button on the battle-loot panel puts the panel away before its place
