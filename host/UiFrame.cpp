@@ -32,7 +32,7 @@ std::uint32_t KindOf(const Object& o) {
 }  // namespace
 
 void UiFrame::Header(std::size_t count, const UiFrameStatus& status) {
-    bytes_.clear();
+    written_ = 0;
     Word(static_cast<std::uint32_t>(count));
     const Camera* c = status.camera;
     Word((c ? kHasCamera : 0) | (status.storage ? kStorage : 0) | (status.quit ? kQuit : 0) |
@@ -112,7 +112,7 @@ const std::string& UiFrame::Tree(const World& world, const UiFrameStatus& status
     treeSize_ = world.objects().size();
     Header(treeSize_, status);
     for (const Object* o : world.objects()) Node(*o, true);
-    return bytes_;
+    return Written();
 }
 
 const std::string& UiFrame::TreeShown(const World& world, const UiFrameStatus& status) {
@@ -124,20 +124,20 @@ const std::string& UiFrame::TreeShown(const World& world, const UiFrameStatus& s
         (!o->parent() || o->parent()->activeInHierarchy() ? shown : hidden_).push_back(o);
     Header(shown.size(), status);
     for (const Object* o : shown) Node(*o, true);
-    return bytes_;
+    return Written();
 }
 
 const std::string& UiFrame::TreeHidden(const UiFrameStatus& status) {
     Header(hidden_.size(), status);
     for (const Object* o : hidden_) Node(*o, true);
     hidden_.clear();
-    return bytes_;
+    return Written();
 }
 
 const std::string& UiFrame::Changes(const std::vector<Object*>& changed, const UiFrameStatus& status) {
     Header(changed.size(), status);
     for (const Object* o : changed) Node(*o, false);
-    return bytes_;
+    return Written();
 }
 
 }  // namespace host

@@ -21,7 +21,9 @@
 // A node's number is its place in the world's order (parents come before their
 // children). A tree introduces every node; a node made after it is introduced in
 // every frame that sends it.
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -73,13 +75,28 @@ private:
     void Header(std::size_t count, const UiFrameStatus& status);
     void Node(const Object& o, bool inTree);
     void Log(const ui::ScrollLog& log, std::uint32_t number);
+    // Room for `size` more bytes, and where they go. The buffer keeps what it had
+    // grown to: a frame's few nodes are written without growing it.
+    char* Grow(std::size_t size) {
+        if (written_ + size > bytes_.size()) bytes_.resize(std::max(2 * bytes_.size(), written_ + size));
+        char* at = bytes_.data() + written_;
+        written_ += size;
+        return at;
+    }
+    // The bytes written, as the buffer.
+    const std::string& Written() {
+        bytes_.resize(written_);
+        return bytes_;
+    }
     // Appends `size` bytes as they lie in memory (floats, a colour, a double), padded
     // with zeros to whole words.
     void Bytes(const void* data, std::size_t size) {
-        bytes_.append(static_cast<const char*>(data), size);
-        if (size & 3) bytes_.append(-size & 3, '\0');
+        const std::size_t padded = (size + 3) & ~std::size_t{3};
+        char* at = Grow(padded);
+        std::memcpy(at, data, size);
+        std::memset(at + size, 0, padded - size);
     }
-    void Word(std::uint32_t w) { Bytes(&w, sizeof w); }
+    void Word(std::uint32_t w) { std::memcpy(Grow(sizeof w), &w, sizeof w); }
     void String(std::string_view s) {
         Word(static_cast<std::uint32_t>(s.size()));
         Bytes(s.data(), s.size());
@@ -87,6 +104,7 @@ private:
 
     // The frame's bytes: a string, whose code the module has anyway.
     std::string bytes_;
+    std::size_t written_ = 0;  // of bytes_: the frame's bytes so far
     // How many nodes the last tree had: the page knows their numbers. A node's
     // number is its index in the world.
     std::size_t treeSize_ = 0;
