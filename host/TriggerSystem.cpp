@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <tuple>
 
 #include "host/Behaviour.h"
@@ -114,6 +115,7 @@ void TriggerSystem::ResetBuckets() {
     large_.clear();
     for (State& st : states_) st.inGrid = false;
     ++gridVersion_;
+    ++stillVersion_;
 }
 
 std::vector<int>& TriggerSystem::Bucket(int x, int y) {
@@ -168,6 +170,7 @@ TriggerSystem::Leeway TriggerSystem::LeewayOf(const Snapshot& s, const CellRange
 void TriggerSystem::Insert(int index) {
     State& st = states_[index];
     ++gridVersion_;
+    st.calmOf = 0;  // among other neighbours now
     st.cells = CellsOf(st.last);
     st.leeway = LeewayOf(st.last, st.cells);
     long long w = static_cast<long long>(st.cells.maxX) - st.cells.minX + 1;
@@ -184,6 +187,7 @@ void TriggerSystem::Insert(int index) {
 
 void TriggerSystem::Remove(int index) {
     State& st = states_[index];
+    st.calmOf = 0;
     if (!st.inGrid) return;
     st.inGrid = false;
     ++gridVersion_;
@@ -197,7 +201,7 @@ void TriggerSystem::Remove(int index) {
 
 // Lists, each once, the colliders of other objects in the cells of this one and the
 // large ones; everyone in the grid for a large one.
-void TriggerSystem::GatherNeighbours(int index, std::vector<int>* out) {
+void TriggerSystem::GatherAll(int index, std::vector<int>* out) {
     const State& self = states_[index];
     out->clear();
     ++stamp_;
@@ -218,27 +222,126 @@ void TriggerSystem::GatherNeighbours(int index, std::vector<int>* out) {
     for (int other : large_) consider(other);
 }
 
+// The still colliders go first, those that move after them.
+void TriggerSystem::GatherNeighbours(int index, std::vector<int>* out) {
+    GatherAll(index, out);
+    auto firstMoving =
+        std::partition(out->begin(), out->end(), [&](int other) { return !states_[other].moves; });
+    states_[index].stillEnd = static_cast<int>(firstMoving - out->begin());
+}
+
+// f(p), p the centre of `a` less that of `b`: at most 0 where they overlap, and it
+// changes by no more than p moves (a distance, less the distance at which they touch),
+// so that it keeps its sign while p moves less than |f|. NaN for a box turned inside
+// out, which is not worth the thought.
+double TriggerSystem::Separation(const Collider2D::Placed& a, const Collider2D::Placed& b) {
+    using Shape = Collider2D::Shape;
+    const double px = static_cast<double>(a.centre.x) - b.centre.x,
+                 py = static_cast<double>(a.centre.y) - b.centre.y;
+    if (a.shape == Shape::Box && b.shape == Shape::Box)
+        return std::max(std::fabs(px) - (static_cast<double>(a.size.x) + b.size.x) / 2,
+                        std::fabs(py) - (static_cast<double>(a.size.y) + b.size.y) / 2);
+    if (a.shape == Shape::Circle && b.shape == Shape::Circle)
+        return std::sqrt(px * px + py * py) - std::fabs(static_cast<double>(a.radius) + b.radius);
+    const Collider2D::Placed& box = a.shape == Shape::Box ? a : b;
+    const Collider2D::Placed& circle = a.shape == Shape::Box ? b : a;
+    if (!(box.size.x >= 0 && box.size.y >= 0)) return std::numeric_limits<double>::quiet_NaN();
+    const double dx = std::max(std::fabs(px) - box.size.x / 2.0, 0.0),
+                 dy = std::max(std::fabs(py) - box.size.y / 2.0, 0.0);
+    return std::sqrt(dx * dx + dy * dy) - std::fabs(static_cast<double>(circle.radius));
+}
+
+// The overlap test's floats round by an amount that grows with the numbers in it:
+// 2^-16 of their sum is far more than that, and far less than a step of a walker.
+double TriggerSystem::Reach(const Collider2D::Placed& s) {
+    return std::fabs(s.centre.x) + std::fabs(s.centre.y) + std::fabs(s.size.x) + std::fabs(s.size.y) +
+           std::fabs(s.radius);
+}
+
+bool TriggerSystem::IsCalm(const State& st) const {
+    if (st.calmOf != stillVersion_) return false;
+    const double dx = static_cast<double>(st.last.placed.centre.x) - st.calmAt.x,
+                 dy = static_cast<double>(st.last.placed.centre.y) - st.calmAt.y;
+    return dx * dx + dy * dy < st.calm * st.calm;
+}
+
+// Its partners are those it had: the still ones it had when it was calm, then the
+// moving ones it touches now, in the order they are found in.
+bool TriggerSystem::PartnersStand(int index) {
+    const std::vector<int>& near = NeighboursOf(index);
+    const State& self = states_[index];
+    const std::vector<int>&partners = self.partners, &still = self.stillPartners;
+    std::size_t k = 0;
+    if (partners.size() < still.size()) return false;
+    for (; k < still.size(); ++k)
+        if (partners[k] != still[k]) return false;
+    for (std::size_t n = self.stillEnd; n < near.size(); ++n) {
+        int other = near[n];
+        if (!Collider2D::Overlap(self.last.placed, states_[other].last.placed)) continue;
+        if (k == partners.size() || partners[k] != other) return false;
+        ++k;
+    }
+    return k == partners.size();
+}
+
+// A collider that moves within its cells keeps its neighbours while the grid stays as
+// it is. The first time, they are gathered into a list of the moment: most colliders
+// never move, and thousands of them keep no lists.
+const std::vector<int>& TriggerSystem::NeighboursOf(int index) {
+    State& self = states_[index];
+    if (self.neighboursOf == gridVersion_) return self.neighbours;
+    std::vector<int>* neighbours = &self.neighbours;
+    if (self.gathered) {
+        self.neighboursOf = gridVersion_;
+    } else {
+        self.gathered = true;
+        neighbours = &neighbours_;
+    }
+    GatherNeighbours(index, neighbours);
+    return *neighbours;
+}
+
 void TriggerSystem::FindPartners(int index, std::vector<int>* out) {
     out->clear();
     State& self = states_[index];
     if (!self.last.active) return;
-    // A collider that moves within its cells keeps its neighbours while the grid stays
-    // as it is. The first time, they are gathered into a list of the moment: most
-    // colliders never move, and thousands of them keep no lists.
-    std::vector<int>* neighbours = &self.neighbours;
-    if (self.neighboursOf != gridVersion_) {
-        if (self.gathered) {
-            self.neighboursOf = gridVersion_;
-        } else {
-            self.gathered = true;
-            neighbours = &neighbours_;
-        }
-        GatherNeighbours(index, neighbours);
-    }
+    const std::vector<int>& near = NeighboursOf(index);
     // Whatever is in the grid is active, and its last look is up to date here: it is
     // taken again whenever anything about it changes.
-    for (int other : *neighbours)
-        if (Collider2D::Overlap(self.last.placed, states_[other].last.placed)) out->push_back(other);
+    const int still = self.stillEnd;
+    if (IsCalm(self)) {
+        out->assign(self.stillPartners.begin(), self.stillPartners.end());
+    } else {
+        // One that moves about among still ones finds out how far it may go before
+        // any of them could start or stop touching it.
+        const bool keepCalm = self.moves && &near == &self.neighbours;
+        const Collider2D::Placed& placed = self.last.placed;
+        const double reach = 1 + Reach(placed);
+        double calm = keepCalm ? std::numeric_limits<double>::infinity() : 0;
+        for (int k = 0; k < still; ++k) {
+            int other = near[k];
+            const Collider2D::Placed& theirs = states_[other].last.placed;
+            bool overlapping;
+            if (calm > 0) {
+                // Farther than a hair from touching or parting, f tells what the test would.
+                double f = Separation(placed, theirs), hair = (reach + Reach(theirs)) / (1 << 16);
+                double margin = std::fabs(f) - hair;
+                calm = margin > 0 ? std::min(calm, margin) : 0;  // also where f is not a number
+                overlapping = calm > 0 ? f <= 0 : Collider2D::Overlap(placed, theirs);
+            } else {
+                overlapping = Collider2D::Overlap(placed, theirs);
+            }
+            if (overlapping) out->push_back(other);
+        }
+        if (keepCalm) {
+            self.calmAt = self.last.placed.centre;
+            self.calm = calm;
+            self.calmOf = calm > 0 ? stillVersion_ : 0;
+            self.stillPartners.assign(out->begin(), out->end());
+        }
+    }
+    for (std::size_t k = still; k < near.size(); ++k)
+        if (Collider2D::Overlap(self.last.placed, states_[near[k]].last.placed)) out->push_back(near[k]);
 }
 
 // Re-buckets one collider that may have changed; lists it as dirty when it did.
@@ -253,6 +356,16 @@ void TriggerSystem::Refresh(int index) {
     if (!changed && !rebuild_) return;
     dirty_.push_back(index);
     bool resized = !Same(a.size, b.size) || a.radius != b.radius;
+    if (resized) st.calmOf = 0;
+    // A still collider that changes changes the still neighbours of those around it,
+    // and one that moves for the first time is still no more.
+    if (!st.moves && changed) {
+        ++stillVersion_;
+        if (st.inGrid && now.active && !Same(a.centre, b.centre)) {
+            st.moves = true;
+            ++gridVersion_;  // its neighbours' lists are sorted again
+        }
+    }
     st.last = now;
     if (st.inGrid && now.active && !rebuild_) {
         const Leeway& l = st.leeway;
@@ -325,8 +438,11 @@ const std::vector<std::pair<int, int>>& TriggerSystem::Update() {
     std::vector<std::pair<int, int>>& entered = entered_;
     entered.clear();
     for (int i : dirty_) {
+        if (IsCalm(states_[i]) && PartnersStand(i)) continue;
         FindPartners(i, &found_);
         std::vector<int>& partners = states_[i].partners;
+        // The same partners in the same order: nothing started or ended (most frames).
+        if (partners == found_) continue;
         for (std::size_t k = 0; k < partners.size();) {
             int p = partners[k];
             if (Contains(found_, p)) {
@@ -345,6 +461,9 @@ const std::vector<std::pair<int, int>>& TriggerSystem::Update() {
             ++touching_;
             entered.emplace_back(std::min(i, p), std::max(i, p));
         }
+        // Kept in the order they are found in, so that while they stay the same the
+        // comparison above settles it.
+        partners.assign(found_.begin(), found_.end());
     }
 
     // Handed out in a fixed order, so that a seed replays the same.

@@ -81,10 +81,22 @@ private:
         bool inGrid = false;
         bool large = false;  // spans too many cells: kept in a list of its own
         std::vector<int> partners;
-        // Whom it may touch while the grid stays as it was at that version.
+        // Whom it may touch while the grid stays as it was at that version: the
+        // still ones first, those that move from stillEnd on.
         std::vector<int> neighbours;
         std::uint64_t neighboursOf = 0;
+        int stillEnd = 0;
         bool gathered = false;  // once: it may well move again
+        // Has moved while in the grid: tested against whatever is near it at each
+        // change, never taken as still by its neighbours.
+        bool moves = false;
+        // While its centre stays less than calm from calmAt, its cells stay and the
+        // still colliders are as they were at calmOf, its partners among the still
+        // neighbours stay stillPartners.
+        Vec2 calmAt;
+        double calm = 0;
+        std::uint64_t calmOf = 0;
+        std::vector<int> stillPartners;
         std::uint32_t stamp = 0;
     };
 
@@ -94,7 +106,14 @@ private:
     Leeway LeewayOf(const Snapshot& s, const CellRange& cells) const;
     void Insert(int index);
     void Remove(int index);
+    void GatherAll(int index, std::vector<int>* out);
     void GatherNeighbours(int index, std::vector<int>* out);
+    static double Separation(const Collider2D::Placed& a, const Collider2D::Placed& b);
+    static double Reach(const Collider2D::Placed& s);
+    // Its centre is where its partners among the still ones are known.
+    bool IsCalm(const State& st) const;
+    bool PartnersStand(int index);
+    const std::vector<int>& NeighboursOf(int index);
     void FindPartners(int index, std::vector<int>* out);
     void ChooseCellSize();
     // Empties the grid and gives it buckets for the colliders there are now.
@@ -119,7 +138,8 @@ private:
     bool autoCellSize_ = true;
     bool rebuild_ = false;  // re-bucket and re-test everything at the next check
     std::uint32_t stamp_ = 0;
-    std::uint64_t gridVersion_ = 1;  // counts the changes to the grid's contents
+    std::uint64_t gridVersion_ = 1;   // counts the changes to the grid's contents
+    std::uint64_t stillVersion_ = 1;  // counts the changes to the still colliders
     std::size_t touching_ = 0;
     std::vector<int> stale_, dirty_, found_, neighbours_;
     std::vector<Object*> moved_, pending_;
