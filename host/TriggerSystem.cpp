@@ -65,11 +65,53 @@ void TriggerSystem::Add(Collider2D* c) {
     colliders_.push_back(c);
     states_.emplace_back().object = &c->gameObject();
     MarkStale(c->index_);
+    AddUnder(*c);
     if (autoCellSize_ || colliders_.size() > buckets_.size()) rebuild_ = true;
 }
 
+// Objects keep their places in the tree, and a collider is never taken away: the
+// list stays right, a collider added to it or below it added to it.
+const std::vector<int>& TriggerSystem::CollidersUnder(const Object* o) {
+    std::size_t at = o->index();
+    if (at < underSlot_.size() && underSlot_[at] >= 0) return under_[underSlot_[at]];
+    return GatherUnder(o);
+}
+
+const std::vector<int>& TriggerSystem::GatherUnder(const Object* o) {
+    std::size_t at = o->index();
+    if (at >= underSlot_.size()) underSlot_.resize(std::max(at + 1, 2 * underSlot_.size()), -1);
+    std::vector<int> list;
+    std::vector<const Object*> pending{o};
+    while (!pending.empty()) {
+        const Object* next = pending.back();
+        pending.pop_back();
+        for (const auto& collider : next->colliders()) list.push_back(collider->index_);
+        pending.insert(pending.end(), next->children().begin(), next->children().end());
+    }
+    // Most objects have none under them, and share the one empty list.
+    if (under_.empty()) under_.emplace_back();
+    if (list.empty()) {
+        underSlot_[at] = 0;
+    } else {
+        underSlot_[at] = static_cast<int>(under_.size());
+        under_.push_back(std::move(list));
+    }
+    return under_[underSlot_[at]];
+}
+
+void TriggerSystem::AddUnder(const Collider2D& c) {
+    for (const Object* o = &c.gameObject(); o; o = o->parent()) {
+        if (o->index() >= underSlot_.size()) continue;
+        int& slot = underSlot_[o->index()];
+        if (slot > 0)
+            under_[slot].push_back(c.index_);
+        else
+            slot = -1;  // had none: gathered when it moves
+    }
+}
+
 void TriggerSystem::MarkMoved(Object* o) {
-    moved_.push_back(o);
+    for (int i : CollidersUnder(o)) MarkStale(i);
 }
 
 void TriggerSystem::MarkChanged(Collider2D* c) {
@@ -121,16 +163,6 @@ void TriggerSystem::ResetBuckets() {
 std::vector<int>& TriggerSystem::Bucket(int x, int y) {
     unsigned column = static_cast<unsigned>(x) & wrapX_, row = static_cast<unsigned>(y) & wrapY_;
     return buckets_[(row << widthBits_) | column];
-}
-
-TriggerSystem::Snapshot TriggerSystem::Take(const Collider2D& c) const {
-    Snapshot s;
-    s.active = c.enabled() && c.gameObject().activeInHierarchy();
-    if (!s.active) return s;
-    s.placed = c.PlacedAt(c.WorldCentre());
-    // Something that is nowhere cannot touch anything.
-    if (!std::isfinite(s.placed.centre.x) || !std::isfinite(s.placed.centre.y)) s.active = false;
-    return s;
 }
 
 TriggerSystem::HalfExtents TriggerSystem::HalfOf(const Snapshot& snapshot) {
@@ -348,37 +380,44 @@ void TriggerSystem::FindPartners(int index, std::vector<int>* out) {
 void TriggerSystem::Refresh(int index) {
     State& st = states_[index];
     st.stale = false;
-    Snapshot now = Take(*colliders_[index]);
-    const Collider2D::Placed &a = now.placed, &b = st.last.placed;
-    bool changed =
-        now.active != st.last.active ||
-        (now.active && (!Same(a.centre, b.centre) || !Same(a.size, b.size) || a.radius != b.radius));
+    const Collider2D& c = *colliders_[index];
+    Snapshot& last = st.last;
+    bool active = c.enabled() && st.object->activeInHierarchy();
+    Vec2 centre{};
+    if (active) {
+        centre = c.WorldCentre();
+        // Something that is nowhere cannot touch anything.
+        active = std::isfinite(centre.x) && std::isfinite(centre.y);
+    }
+    const bool moved = !Same(centre, last.placed.centre);
+    const bool resized = !Same(c.size(), last.placed.size) || c.radius() != last.placed.radius;
+    const bool changed = active != last.active || (active && (moved || resized));
     if (!changed && !rebuild_) return;
     dirty_.push_back(index);
-    bool resized = !Same(a.size, b.size) || a.radius != b.radius;
     if (resized) st.calmOf = 0;
     // A still collider that changes changes the still neighbours of those around it,
     // and one that moves for the first time is still no more.
     if (!st.moves && changed) {
         ++stillVersion_;
-        if (st.inGrid && now.active && !Same(a.centre, b.centre)) {
+        if (st.inGrid && active && moved) {
             st.moves = true;
             ++gridVersion_;  // its neighbours' lists are sorted again
         }
     }
-    st.last = now;
-    if (st.inGrid && now.active && !rebuild_) {
+    last.active = active;
+    last.placed = c.PlacedAt(centre);
+    if (st.inGrid && active && !rebuild_) {
         const Leeway& l = st.leeway;
-        double x = a.centre.x, y = a.centre.y;
+        double x = centre.x, y = centre.y;
         if (!resized && x >= l.minX && x <= l.maxX && y >= l.minY && y <= l.maxY) return;
-        CellRange cells = CellsOf(now);
+        CellRange cells = CellsOf(last);
         if (cells == st.cells) {
-            st.leeway = LeewayOf(now, cells);
+            st.leeway = LeewayOf(last, cells);
             return;
         }
     }
     Remove(index);
-    if (now.active) Insert(index);
+    if (active) Insert(index);
 }
 
 void TriggerSystem::Check() {
@@ -402,21 +441,10 @@ void TriggerSystem::Tell(const PairFilter* report) {
 const std::vector<std::pair<int, int>>& TriggerSystem::Update() {
     entered_.clear();
     // Nothing moved or changed: no pair can have started overlapping (most frames).
-    if (moved_.empty() && stale_.empty() && !rebuild_) return entered_;
+    if (stale_.empty() && !rebuild_) return entered_;
     if (rebuild_) {
         if (autoCellSize_) ChooseCellSize();
         ResetBuckets();
-    }
-
-    // Colliders under objects that moved or were shown or hidden.
-    // Swapped rather than moved, so that both lists keep their room from frame to frame.
-    std::vector<Object*>& pending = pending_;
-    pending.swap(moved_);
-    while (!pending.empty()) {
-        Object* o = pending.back();
-        pending.pop_back();
-        for (const auto& collider : o->colliders()) MarkStale(collider->index_);
-        pending.insert(pending.end(), o->children().begin(), o->children().end());
     }
 
     // Re-bucket what changed; after a change of cell size, everything.
@@ -426,11 +454,8 @@ const std::vector<std::pair<int, int>>& TriggerSystem::Update() {
         stale_.clear();
         for (int i = 0; i < static_cast<int>(colliders_.size()); ++i) Refresh(i);
     } else {
-        std::vector<int> stale;
-        stale.swap(stale_);
-        for (int i : stale) Refresh(i);
-        stale.clear();
-        stale_.swap(stale);  // keeps the capacity
+        for (int i : stale_) Refresh(i);  // which marks nothing stale
+        stale_.clear();
     }
     rebuild_ = false;
 

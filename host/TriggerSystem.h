@@ -31,7 +31,8 @@ class Object;
 class TriggerSystem {
 public:
     void Add(Collider2D* c);
-    // The object moved or was shown or hidden; looks again at the colliders under it.
+    // The object moved or was shown or hidden; looks again at the colliders on it and
+    // under it.
     void MarkMoved(Object* o);
     // The collider was enabled, disabled or resized; looks at it again.
     void MarkChanged(Collider2D* c);
@@ -100,7 +101,6 @@ private:
         std::uint32_t stamp = 0;
     };
 
-    Snapshot Take(const Collider2D& c) const;
     static HalfExtents HalfOf(const Snapshot& s);
     CellRange CellsOf(const Snapshot& s) const;
     Leeway LeewayOf(const Snapshot& s, const CellRange& cells) const;
@@ -120,6 +120,11 @@ private:
     void ResetBuckets();
     std::vector<int>& Bucket(int x, int y);
     void MarkStale(int index);
+    // The colliders on the object and all below it.
+    const std::vector<int>& CollidersUnder(const Object* o);
+    const std::vector<int>& GatherUnder(const Object* o);
+    // Lists the collider under its object and the object's ancestors.
+    void AddUnder(const Collider2D& c);
     void Refresh(int index);
     // Tells both objects of each pair that started overlapping, of those `report`
     // accepts; without a filter, of every one.
@@ -142,7 +147,10 @@ private:
     std::uint64_t stillVersion_ = 1;  // counts the changes to the still colliders
     std::size_t touching_ = 0;
     std::vector<int> stale_, dirty_, found_, neighbours_;
-    std::vector<Object*> moved_, pending_;
+    // What CollidersUnder found for each object, by its index: a slot of under_, 0 for
+    // none, below 0 not looked for yet.
+    std::vector<std::vector<int>> under_;
+    std::vector<int> underSlot_;
     std::vector<std::pair<int, int>> entered_;
 };
 
