@@ -302,18 +302,24 @@ bool TriggerSystem::IsCalm(const State& st) const {
 bool TriggerSystem::PartnersStand(int index) {
     const std::vector<int>& near = NeighboursOf(index);
     const State& self = states_[index];
-    const std::vector<int>&partners = self.partners, &still = self.stillPartners;
-    std::size_t k = 0;
-    if (partners.size() < still.size()) return false;
-    for (; k < still.size(); ++k)
-        if (partners[k] != still[k]) return false;
+    const int* partners = self.partners.data();
+    const std::size_t count = self.partners.size(), still = self.stillPartners.size();
+    if (count < still || !std::equal(self.stillPartners.begin(), self.stillPartners.end(), partners))
+        return false;
+    std::size_t k = still;
     for (std::size_t n = self.stillEnd; n < near.size(); ++n) {
         int other = near[n];
-        if (!Collider2D::Overlap(self.last.placed, states_[other].last.placed)) continue;
-        if (k == partners.size() || partners[k] != other) return false;
+        const State& theirs = states_[other];
+        // Settled earlier in this check: its partners, and so this one's, tell already.
+        if (theirs.settled == checks_) {
+            if (k < count && partners[k] == other) ++k;
+            continue;
+        }
+        if (!Collider2D::Overlap(self.last.placed, theirs.last.placed)) continue;
+        if (k == count || partners[k] != other) return false;
         ++k;
     }
-    return k == partners.size();
+    return k == count;
 }
 
 // A collider that moves within its cells keeps its neighbours while the grid stays as
@@ -462,7 +468,9 @@ const std::vector<std::pair<int, int>>& TriggerSystem::Update() {
     // Only pairs with a changed member can have started or stopped overlapping.
     std::vector<std::pair<int, int>>& entered = entered_;
     entered.clear();
+    ++checks_;
     for (int i : dirty_) {
+        states_[i].settled = checks_;
         if (IsCalm(states_[i]) && PartnersStand(i)) continue;
         FindPartners(i, &found_);
         std::vector<int>& partners = states_[i].partners;

@@ -99,6 +99,8 @@ private:
         std::uint64_t calmOf = 0;
         std::vector<int> stillPartners;
         std::uint32_t stamp = 0;
+        // The last check whose pass over the changed colliders has come to it.
+        std::uint64_t settled = 0;
     };
 
     static HalfExtents HalfOf(const Snapshot& s);
@@ -143,6 +145,7 @@ private:
     bool autoCellSize_ = true;
     bool rebuild_ = false;  // re-bucket and re-test everything at the next check
     std::uint32_t stamp_ = 0;
+    std::uint64_t checks_ = 0;        // that had something to look at
     std::uint64_t gridVersion_ = 1;   // counts the changes to the grid's contents
     std::uint64_t stillVersion_ = 1;  // counts the changes to the still colliders
     std::size_t touching_ = 0;
