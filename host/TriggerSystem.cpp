@@ -304,9 +304,11 @@ bool TriggerSystem::PartnersStand(int index) {
     const State& self = states_[index];
     const int* partners = self.partners.data();
     const std::size_t count = self.partners.size(), still = self.stillPartners.size();
-    if (count < still || !std::equal(self.stillPartners.begin(), self.stillPartners.end(), partners))
-        return false;
-    std::size_t k = still;
+    if (count < still) return false;
+    // A few: a plain loop beats a call to memcmp.
+    std::size_t k = 0;
+    for (; k < still; ++k)
+        if (partners[k] != self.stillPartners[k]) return false;
     for (std::size_t n = self.stillEnd; n < near.size(); ++n) {
         int other = near[n];
         const State& theirs = states_[other];
@@ -386,6 +388,29 @@ void TriggerSystem::FindPartners(int index, std::vector<int>* out) {
 void TriggerSystem::Refresh(int index) {
     State& st = states_[index];
     st.stale = false;
+    if (!MovedWithinCells(index)) Rebucket(index);
+}
+
+// The common case of a walker walking: it moves about its cells, its size kept, and
+// nothing else changes.
+bool TriggerSystem::MovedWithinCells(int index) {
+    State& st = states_[index];
+    const Collider2D& c = *colliders_[index];
+    Collider2D::Placed& last = st.last.placed;
+    if (!st.moves || !st.inGrid || rebuild_ || !c.enabled() || !st.object->activeInHierarchy()) return false;
+    if (!Same(c.size(), last.size) || c.radius() != last.radius) return false;
+    const Vec2 centre = c.WorldCentre();
+    const Leeway& l = st.leeway;
+    // Also false for what is not a number or infinite.
+    if (!(centre.x >= l.minX && centre.x <= l.maxX && centre.y >= l.minY && centre.y <= l.maxY)) return false;
+    if (Same(centre, last.centre)) return true;
+    last.centre = centre;
+    dirty_.push_back(index);
+    return true;
+}
+
+void TriggerSystem::Rebucket(int index) {
+    State& st = states_[index];
     const Collider2D& c = *colliders_[index];
     Snapshot& last = st.last;
     bool active = c.enabled() && st.object->activeInHierarchy();

@@ -13,9 +13,13 @@
 // report their own changes, so a check costs what changed, not what exists: a still
 // collider costs nothing. A collider walking about within its cells (the walker's
 // sight over the fog) keeps its cells and the list of its neighbours from check to
-// check, until it leaves them or the grid's contents change. Contacts are collected
-// during the check and handed out after it, so a handler that moves or hides
-// things sees the check as a whole and its changes count at the next one.
+// check, until it leaves them or the grid's contents change. Once it has moved, it
+// also keeps how far its centre may go before any of its still neighbours could
+// start or stop touching it: within that, only the neighbours that move are tested.
+// Each object keeps the list of the colliders on it and below it, so that a move
+// marks them without walking the tree. Contacts are collected during the check and
+// handed out after it, so a handler that moves or hides things sees the check as a
+// whole and its changes count at the next one.
 #include <cstdint>
 #include <functional>
 #include <utility>
@@ -114,8 +118,10 @@ private:
     static double Reach(const Collider2D::Placed& s);
     // Its centre is where its partners among the still ones are known.
     bool IsCalm(const State& st) const;
+    // For a calm collider: whether its partners are still those it has.
     bool PartnersStand(int index);
     const std::vector<int>& NeighboursOf(int index);
+    // Lists the partners it has now: the still ones, then those that move.
     void FindPartners(int index, std::vector<int>* out);
     void ChooseCellSize();
     // Empties the grid and gives it buckets for the colliders there are now.
@@ -128,6 +134,8 @@ private:
     // Lists the collider under its object and the object's ancestors.
     void AddUnder(const Collider2D& c);
     void Refresh(int index);
+    bool MovedWithinCells(int index);
+    void Rebucket(int index);
     // Tells both objects of each pair that started overlapping, of those `report`
     // accepts; without a filter, of every one.
     void Tell(const PairFilter* report);
