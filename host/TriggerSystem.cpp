@@ -111,6 +111,13 @@ void TriggerSystem::AddUnder(const Collider2D& c) {
 }
 
 void TriggerSystem::MarkMoved(Object* o) {
+    // Most objects that move have no collider under them (the walker's target mark).
+    std::size_t at = o->index();
+    if (at < underSlot_.size() && underSlot_[at] == 0) return;
+    MarkUnder(o);
+}
+
+void TriggerSystem::MarkUnder(const Object* o) {
     for (int i : CollidersUnder(o)) MarkStale(i);
 }
 

@@ -131,6 +131,7 @@ private:
     // The colliders on the object and all below it.
     const std::vector<int>& CollidersUnder(const Object* o);
     const std::vector<int>& GatherUnder(const Object* o);
+    void MarkUnder(const Object* o);
     // Lists the collider under its object and the object's ancestors.
     void AddUnder(const Collider2D& c);
     void Refresh(int index);
