@@ -80,21 +80,21 @@ const std::vector<int>& TriggerSystem::CollidersUnder(const Object* o) {
 const std::vector<int>& TriggerSystem::GatherUnder(const Object* o) {
     std::size_t at = o->index();
     if (at >= underSlot_.size()) underSlot_.resize(std::max(at + 1, 2 * underSlot_.size()), -1);
-    std::vector<int> list;
-    std::vector<const Object*> pending{o};
-    while (!pending.empty()) {
-        const Object* next = pending.back();
-        pending.pop_back();
-        for (const auto& collider : next->colliders()) list.push_back(collider->index_);
-        pending.insert(pending.end(), next->children().begin(), next->children().end());
-    }
     // Most objects have none under them, and share the one empty list.
     if (under_.empty()) under_.emplace_back();
-    if (list.empty()) {
-        underSlot_[at] = 0;
-    } else {
-        underSlot_[at] = static_cast<int>(under_.size());
-        under_.push_back(std::move(list));
+    underSlot_[at] = 0;
+    underPending_.assign(1, o);
+    while (!underPending_.empty()) {
+        const Object* next = underPending_.back();
+        underPending_.pop_back();
+        for (const auto& collider : next->colliders()) {
+            if (underSlot_[at] == 0) {
+                underSlot_[at] = static_cast<int>(under_.size());
+                under_.emplace_back();
+            }
+            under_[underSlot_[at]].push_back(collider->index_);
+        }
+        underPending_.insert(underPending_.end(), next->children().begin(), next->children().end());
     }
     return under_[underSlot_[at]];
 }
@@ -261,14 +261,6 @@ void TriggerSystem::GatherAll(int index, std::vector<int>* out) {
     for (int other : large_) consider(other);
 }
 
-// The still colliders go first, those that move after them.
-void TriggerSystem::GatherNeighbours(int index, std::vector<int>* out) {
-    GatherAll(index, out);
-    auto firstMoving =
-        std::partition(out->begin(), out->end(), [&](int other) { return !states_[other].moves; });
-    states_[index].stillEnd = static_cast<int>(firstMoving - out->begin());
-}
-
 // f(p), p the centre of `a` less that of `b`: at most 0 where they overlap, and it
 // changes by no more than p moves (a distance, less the distance at which they touch),
 // so that it keeps its sign while p moves less than |f|. NaN for a box turned inside
@@ -331,21 +323,31 @@ bool TriggerSystem::PartnersStand(int index) {
     return k == count;
 }
 
-// A collider that moves within its cells keeps its neighbours while the grid stays as
-// it is. The first time, they are gathered into a list of the moment: most colliders
-// never move, and thousands of them keep no lists.
 const std::vector<int>& TriggerSystem::NeighboursOf(int index) {
     State& self = states_[index];
-    if (self.neighboursOf == gridVersion_) return self.neighbours;
-    std::vector<int>* neighbours = &self.neighbours;
-    if (self.gathered) {
-        self.neighboursOf = gridVersion_;
-    } else {
+    return self.neighboursOf == gridVersion_ ? self.neighbours : GatherNeighbours(index);
+}
+
+// A collider that moves within its cells keeps its neighbours while the grid stays as
+// it is, the still ones first and those that move after them. The first time, they
+// are gathered into a list of the moment: most colliders never move, and thousands of
+// them keep no lists.
+const std::vector<int>& TriggerSystem::GatherNeighbours(int index) {
+    State& self = states_[index];
+    if (!self.gathered) {
+        // Tested as they come: no calm is kept from a list of the moment.
         self.gathered = true;
-        neighbours = &neighbours_;
+        GatherAll(index, &neighbours_);
+        self.stillEnd = static_cast<int>(neighbours_.size());
+        return neighbours_;
     }
-    GatherNeighbours(index, neighbours);
-    return *neighbours;
+    self.neighboursOf = gridVersion_;
+    std::vector<int>& list = self.neighbours;
+    GatherAll(index, &list);
+    auto firstMoving =
+        std::partition(list.begin(), list.end(), [&](int other) { return !states_[other].moves; });
+    self.stillEnd = static_cast<int>(firstMoving - list.begin());
+    return list;
 }
 
 void TriggerSystem::FindPartners(int index, std::vector<int>* out) {
@@ -355,40 +357,45 @@ void TriggerSystem::FindPartners(int index, std::vector<int>* out) {
     const std::vector<int>& near = NeighboursOf(index);
     // Whatever is in the grid is active, and its last look is up to date here: it is
     // taken again whenever anything about it changes.
-    const int still = self.stillEnd;
+    const std::size_t still = self.stillEnd;
     if (IsCalm(self)) {
         out->assign(self.stillPartners.begin(), self.stillPartners.end());
+    } else if (self.moves && &near == &self.neighbours) {
+        FindStillPartnersKeepingCalm(index, out);
     } else {
-        // One that moves about among still ones finds out how far it may go before
-        // any of them could start or stop touching it.
-        const bool keepCalm = self.moves && &near == &self.neighbours;
-        const Collider2D::Placed& placed = self.last.placed;
-        const double reach = 1 + Reach(placed);
-        double calm = keepCalm ? std::numeric_limits<double>::infinity() : 0;
-        for (int k = 0; k < still; ++k) {
-            int other = near[k];
-            const Collider2D::Placed& theirs = states_[other].last.placed;
-            bool overlapping;
-            if (calm > 0) {
-                // Farther than a hair from touching or parting, f tells what the test would.
-                double f = Separation(placed, theirs), hair = (reach + Reach(theirs)) / (1 << 16);
-                double margin = std::fabs(f) - hair;
-                calm = margin > 0 ? std::min(calm, margin) : 0;  // also where f is not a number
-                overlapping = calm > 0 ? f <= 0 : Collider2D::Overlap(placed, theirs);
-            } else {
-                overlapping = Collider2D::Overlap(placed, theirs);
-            }
-            if (overlapping) out->push_back(other);
-        }
-        if (keepCalm) {
-            self.calmAt = self.last.placed.centre;
-            self.calm = calm;
-            self.calmOf = calm > 0 ? stillVersion_ : 0;
-            self.stillPartners.assign(out->begin(), out->end());
-        }
+        for (std::size_t k = 0; k < still; ++k)
+            if (Collider2D::Overlap(self.last.placed, states_[near[k]].last.placed)) out->push_back(near[k]);
     }
     for (std::size_t k = still; k < near.size(); ++k)
         if (Collider2D::Overlap(self.last.placed, states_[near[k]].last.placed)) out->push_back(near[k]);
+}
+
+// One that moves about among still ones finds out how far it may go before any of them
+// could start or stop touching it.
+void TriggerSystem::FindStillPartnersKeepingCalm(int index, std::vector<int>* out) {
+    State& self = states_[index];
+    const Collider2D::Placed& placed = self.last.placed;
+    const double reach = 1 + Reach(placed);
+    double calm = std::numeric_limits<double>::infinity();
+    for (int k = 0; k < self.stillEnd; ++k) {
+        int other = self.neighbours[k];
+        const Collider2D::Placed& theirs = states_[other].last.placed;
+        bool overlapping;
+        if (calm > 0) {
+            // Farther than a hair from touching or parting, f tells what the test would.
+            double f = Separation(placed, theirs), hair = (reach + Reach(theirs)) / (1 << 16);
+            double margin = std::fabs(f) - hair;
+            calm = margin > 0 ? std::min(calm, margin) : 0;  // also where f is not a number
+            overlapping = calm > 0 ? f <= 0 : Collider2D::Overlap(placed, theirs);
+        } else {
+            overlapping = Collider2D::Overlap(placed, theirs);
+        }
+        if (overlapping) out->push_back(other);
+    }
+    self.calmAt = placed.centre;
+    self.calm = calm;
+    self.calmOf = calm > 0 ? stillVersion_ : 0;
+    self.stillPartners.assign(out->begin(), out->end());
 }
 
 // Re-buckets one collider that may have changed; lists it as dirty when it did.

@@ -113,7 +113,6 @@ private:
     void Insert(int index);
     void Remove(int index);
     void GatherAll(int index, std::vector<int>* out);
-    void GatherNeighbours(int index, std::vector<int>* out);
     static double Separation(const Collider2D::Placed& a, const Collider2D::Placed& b);
     static double Reach(const Collider2D::Placed& s);
     // Its centre is where its partners among the still ones are known.
@@ -121,8 +120,10 @@ private:
     // For a calm collider: whether its partners are still those it has.
     bool PartnersStand(int index);
     const std::vector<int>& NeighboursOf(int index);
+    const std::vector<int>& GatherNeighbours(int index);
     // Lists the partners it has now: the still ones, then those that move.
     void FindPartners(int index, std::vector<int>* out);
+    void FindStillPartnersKeepingCalm(int index, std::vector<int>* out);
     void ChooseCellSize();
     // Empties the grid and gives it buckets for the colliders there are now.
     void ResetBuckets();
@@ -163,6 +164,7 @@ private:
     // none, below 0 not looked for yet.
     std::vector<std::vector<int>> under_;
     std::vector<int> underSlot_;
+    std::vector<const Object*> underPending_;
     std::vector<std::pair<int, int>> entered_;
 };
 
