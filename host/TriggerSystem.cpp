@@ -359,8 +359,9 @@ void TriggerSystem::FindPartners(int index, std::vector<int>* out) {
     // taken again whenever anything about it changes.
     const std::size_t still = self.stillEnd;
     if (IsCalm(self)) {
+        self.calmUsed = true;
         out->assign(self.stillPartners.begin(), self.stillPartners.end());
-    } else if (self.moves && &near == &self.neighbours) {
+    } else if (self.moves && &near == &self.neighbours && CalmWorthKeeping(self)) {
         FindStillPartnersKeepingCalm(index, out);
     } else {
         for (std::size_t k = 0; k < still; ++k)
@@ -368,6 +369,26 @@ void TriggerSystem::FindPartners(int index, std::vector<int>* out) {
     }
     for (std::size_t k = still; k < near.size(); ++k)
         if (Collider2D::Overlap(self.last.placed, states_[near[k]].last.placed)) out->push_back(near[k]);
+}
+
+// A calm costs more than the tests it spares once: one that was left or lost before it
+// was of any use (a walker striding among many still ones, or clearing the fog it
+// walks into) makes the next worth less, worked out again only every 2^calmWasted
+// times.
+bool TriggerSystem::CalmWorthKeeping(State& st) {
+    if (st.calmKept) {
+        if (st.calmUsed)
+            st.calmWasted = 0;
+        else
+            Wasted(st);
+        st.calmKept = false;
+    }
+    return (++st.sinceCalm & ((1u << st.calmWasted) - 1)) == 0;
+}
+
+void TriggerSystem::Wasted(State& st) {
+    constexpr std::uint8_t kMostWasted = 4;
+    if (st.calmWasted < kMostWasted) ++st.calmWasted;
 }
 
 // One that moves about among still ones finds out how far it may go before any of them
@@ -394,7 +415,10 @@ void TriggerSystem::FindStillPartnersKeepingCalm(int index, std::vector<int>* ou
     }
     self.calmAt = placed.centre;
     self.calm = calm;
+    self.calmUsed = false;
     self.calmOf = calm > 0 ? stillVersion_ : 0;
+    self.calmKept = calm > 0;
+    if (!self.calmKept) Wasted(self);
     self.stillPartners.assign(out->begin(), out->end());
 }
 
@@ -510,7 +534,10 @@ const std::vector<std::pair<int, int>>& TriggerSystem::Update() {
     ++checks_;
     for (int i : dirty_) {
         states_[i].settled = checks_;
-        if (IsCalm(states_[i]) && PartnersStand(i)) continue;
+        if (IsCalm(states_[i]) && PartnersStand(i)) {
+            states_[i].calmUsed = true;
+            continue;
+        }
         FindPartners(i, &found_);
         std::vector<int>& partners = states_[i].partners;
         // The same partners in the same order: nothing started or ended (most frames).
