@@ -33,6 +33,9 @@ bool Same(Vec2 a, Vec2 b) {
     return a.x == b.x && a.y == b.y;
 }
 
+// A calm pays for itself once it has spared the tests this many times.
+constexpr std::uint8_t kUsesThatPay = 2;
+
 // Partner lists and buckets are short: a plain loop beats std::find's unrolled one here.
 int* Find(std::vector<int>& v, int x) {
     for (int& item : v)
@@ -359,7 +362,7 @@ void TriggerSystem::FindPartners(int index, std::vector<int>* out) {
     // taken again whenever anything about it changes.
     const std::size_t still = self.stillEnd;
     if (IsCalm(self)) {
-        self.calmUsed = true;
+        Used(self);
         out->assign(self.stillPartners.begin(), self.stillPartners.end());
     } else if (self.moves && &near == &self.neighbours && CalmWorthKeeping(self)) {
         FindStillPartnersKeepingCalm(index, out);
@@ -372,18 +375,22 @@ void TriggerSystem::FindPartners(int index, std::vector<int>* out) {
 }
 
 // A calm costs more than the tests it spares once: one that was left or lost before it
-// was of any use (a walker striding among many still ones, or clearing the fog it
+// spared them twice (a walker striding among many still ones, or clearing the fog it
 // walks into) makes the next worth less, worked out again only every 2^calmWasted
 // times.
 bool TriggerSystem::CalmWorthKeeping(State& st) {
     if (st.calmKept) {
-        if (st.calmUsed)
+        if (st.calmUses >= kUsesThatPay)
             st.calmWasted = 0;
         else
             Wasted(st);
         st.calmKept = false;
     }
     return (++st.sinceCalm & ((1u << st.calmWasted) - 1)) == 0;
+}
+
+void TriggerSystem::Used(State& st) {
+    if (st.calmUses < kUsesThatPay) ++st.calmUses;
 }
 
 void TriggerSystem::Wasted(State& st) {
@@ -415,7 +422,7 @@ void TriggerSystem::FindStillPartnersKeepingCalm(int index, std::vector<int>* ou
     }
     self.calmAt = placed.centre;
     self.calm = calm;
-    self.calmUsed = false;
+    self.calmUses = 0;
     self.calmOf = calm > 0 ? stillVersion_ : 0;
     self.calmKept = calm > 0;
     if (!self.calmKept) Wasted(self);
@@ -535,7 +542,7 @@ const std::vector<std::pair<int, int>>& TriggerSystem::Update() {
     for (int i : dirty_) {
         states_[i].settled = checks_;
         if (IsCalm(states_[i]) && PartnersStand(i)) {
-            states_[i].calmUsed = true;
+            Used(states_[i]);
             continue;
         }
         FindPartners(i, &found_);

@@ -85,10 +85,11 @@ private:
         Leeway leeway;
         bool inGrid = false;
         bool large = false;  // spans too many cells: kept in a list of its own
-        // Whether it has kept a calm since it last went without one and whether that
-        // spared any tests; how many in a row did not; the times it went without one.
-        bool calmKept = false, calmUsed = false;
-        std::uint8_t calmWasted = 0, sinceCalm = 0;
+        // Whether it has kept a calm since it last went without one, and how often that
+        // spared the tests (up to enough); how many calms in a row did not pay; the
+        // times it went without one.
+        bool calmKept = false;
+        std::uint8_t calmUses = 0, calmWasted = 0, sinceCalm = 0;
         std::vector<int> partners;
         // Whom it may touch while the grid stays as it was at that version: the
         // still ones first, those that move from stillEnd on.
@@ -128,6 +129,7 @@ private:
     // Lists the partners it has now: the still ones, then those that move.
     void FindPartners(int index, std::vector<int>* out);
     bool CalmWorthKeeping(State& st);
+    static void Used(State& st);
     static void Wasted(State& st);
     void FindStillPartnersKeepingCalm(int index, std::vector<int>* out);
     void ChooseCellSize();
