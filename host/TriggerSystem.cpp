@@ -86,6 +86,7 @@ const std::vector<int>& TriggerSystem::GatherUnder(const Object* o) {
     // Most objects have none under them, and share the one empty list.
     if (under_.empty()) under_.emplace_back();
     underSlot_[at] = 0;
+    if (o->children().empty() && o->colliders().empty()) return under_[0];
     underPending_.assign(1, o);
     while (!underPending_.empty()) {
         const Object* next = underPending_.back();
