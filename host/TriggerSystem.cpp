@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <tuple>
 
 #include "host/Behaviour.h"
@@ -31,6 +32,9 @@ int CellCoord(double v, double side) {
 bool Same(Vec2 a, Vec2 b) {
     return a.x == b.x && a.y == b.y;
 }
+
+// A calm pays for itself once it has spared the tests this many times.
+constexpr std::uint8_t kUsesThatPay = 2;
 
 // Partner lists and buckets are short: a plain loop beats std::find's unrolled one here.
 int* Find(std::vector<int>& v, int x) {
@@ -64,11 +68,61 @@ void TriggerSystem::Add(Collider2D* c) {
     colliders_.push_back(c);
     states_.emplace_back().object = &c->gameObject();
     MarkStale(c->index_);
+    AddUnder(*c);
     if (autoCellSize_ || colliders_.size() > buckets_.size()) rebuild_ = true;
 }
 
+// Objects keep their places in the tree, and a collider is never taken away: the
+// list stays right, a collider added to it or below it added to it.
+const std::vector<int>& TriggerSystem::CollidersUnder(const Object* o) {
+    std::size_t at = o->index();
+    if (at < underSlot_.size() && underSlot_[at] >= 0) return under_[underSlot_[at]];
+    return GatherUnder(o);
+}
+
+const std::vector<int>& TriggerSystem::GatherUnder(const Object* o) {
+    std::size_t at = o->index();
+    if (at >= underSlot_.size()) underSlot_.resize(std::max(at + 1, 2 * underSlot_.size()), -1);
+    // Most objects have none under them, and share the one empty list.
+    if (under_.empty()) under_.emplace_back();
+    underSlot_[at] = 0;
+    if (o->children().empty() && o->colliders().empty()) return under_[0];
+    underPending_.assign(1, o);
+    while (!underPending_.empty()) {
+        const Object* next = underPending_.back();
+        underPending_.pop_back();
+        for (const auto& collider : next->colliders()) {
+            if (underSlot_[at] == 0) {
+                underSlot_[at] = static_cast<int>(under_.size());
+                under_.emplace_back();
+            }
+            under_[underSlot_[at]].push_back(collider->index_);
+        }
+        underPending_.insert(underPending_.end(), next->children().begin(), next->children().end());
+    }
+    return under_[underSlot_[at]];
+}
+
+void TriggerSystem::AddUnder(const Collider2D& c) {
+    for (const Object* o = &c.gameObject(); o; o = o->parent()) {
+        if (o->index() >= underSlot_.size()) continue;
+        int& slot = underSlot_[o->index()];
+        if (slot > 0)
+            under_[slot].push_back(c.index_);
+        else
+            slot = -1;  // had none: gathered when it moves
+    }
+}
+
 void TriggerSystem::MarkMoved(Object* o) {
-    moved_.push_back(o);
+    // Most objects that move have no collider under them (the walker's target mark).
+    std::size_t at = o->index();
+    if (at < underSlot_.size() && underSlot_[at] == 0) return;
+    MarkUnder(o);
+}
+
+void TriggerSystem::MarkUnder(const Object* o) {
+    for (int i : CollidersUnder(o)) MarkStale(i);
 }
 
 void TriggerSystem::MarkChanged(Collider2D* c) {
@@ -114,21 +168,12 @@ void TriggerSystem::ResetBuckets() {
     large_.clear();
     for (State& st : states_) st.inGrid = false;
     ++gridVersion_;
+    ++stillVersion_;
 }
 
 std::vector<int>& TriggerSystem::Bucket(int x, int y) {
     unsigned column = static_cast<unsigned>(x) & wrapX_, row = static_cast<unsigned>(y) & wrapY_;
     return buckets_[(row << widthBits_) | column];
-}
-
-TriggerSystem::Snapshot TriggerSystem::Take(const Collider2D& c) const {
-    Snapshot s;
-    s.active = c.enabled() && c.gameObject().activeInHierarchy();
-    if (!s.active) return s;
-    s.placed = c.PlacedAt(c.WorldCentre());
-    // Something that is nowhere cannot touch anything.
-    if (!std::isfinite(s.placed.centre.x) || !std::isfinite(s.placed.centre.y)) s.active = false;
-    return s;
 }
 
 TriggerSystem::HalfExtents TriggerSystem::HalfOf(const Snapshot& snapshot) {
@@ -168,6 +213,7 @@ TriggerSystem::Leeway TriggerSystem::LeewayOf(const Snapshot& s, const CellRange
 void TriggerSystem::Insert(int index) {
     State& st = states_[index];
     ++gridVersion_;
+    st.calmOf = 0;  // among other neighbours now
     st.cells = CellsOf(st.last);
     st.leeway = LeewayOf(st.last, st.cells);
     long long w = static_cast<long long>(st.cells.maxX) - st.cells.minX + 1;
@@ -184,6 +230,7 @@ void TriggerSystem::Insert(int index) {
 
 void TriggerSystem::Remove(int index) {
     State& st = states_[index];
+    st.calmOf = 0;
     if (!st.inGrid) return;
     st.inGrid = false;
     ++gridVersion_;
@@ -197,7 +244,7 @@ void TriggerSystem::Remove(int index) {
 
 // Lists, each once, the colliders of other objects in the cells of this one and the
 // large ones; everyone in the grid for a large one.
-void TriggerSystem::GatherNeighbours(int index, std::vector<int>* out) {
+void TriggerSystem::GatherAll(int index, std::vector<int>* out) {
     const State& self = states_[index];
     out->clear();
     ++stamp_;
@@ -218,54 +265,236 @@ void TriggerSystem::GatherNeighbours(int index, std::vector<int>* out) {
     for (int other : large_) consider(other);
 }
 
+// f(p), p the centre of `a` less that of `b`: at most 0 where they overlap, and it
+// changes by no more than p moves (a distance, less the distance at which they touch),
+// so that it keeps its sign while p moves less than |f|. NaN for a box turned inside
+// out, which is not worth the thought.
+double TriggerSystem::Separation(const Collider2D::Placed& a, const Collider2D::Placed& b) {
+    using Shape = Collider2D::Shape;
+    const double px = static_cast<double>(a.centre.x) - b.centre.x,
+                 py = static_cast<double>(a.centre.y) - b.centre.y;
+    if (a.shape == Shape::Box && b.shape == Shape::Box)
+        return std::max(std::fabs(px) - (static_cast<double>(a.size.x) + b.size.x) / 2,
+                        std::fabs(py) - (static_cast<double>(a.size.y) + b.size.y) / 2);
+    if (a.shape == Shape::Circle && b.shape == Shape::Circle)
+        return std::sqrt(px * px + py * py) - std::fabs(static_cast<double>(a.radius) + b.radius);
+    const Collider2D::Placed& box = a.shape == Shape::Box ? a : b;
+    const Collider2D::Placed& circle = a.shape == Shape::Box ? b : a;
+    if (!(box.size.x >= 0 && box.size.y >= 0)) return std::numeric_limits<double>::quiet_NaN();
+    const double dx = std::max(std::fabs(px) - box.size.x / 2.0, 0.0),
+                 dy = std::max(std::fabs(py) - box.size.y / 2.0, 0.0);
+    return std::sqrt(dx * dx + dy * dy) - std::fabs(static_cast<double>(circle.radius));
+}
+
+// The overlap test's floats round by an amount that grows with the numbers in it:
+// 2^-16 of their sum is far more than that, and far less than a step of a walker.
+double TriggerSystem::Reach(const Collider2D::Placed& s) {
+    return std::fabs(s.centre.x) + std::fabs(s.centre.y) + std::fabs(s.size.x) + std::fabs(s.size.y) +
+           std::fabs(s.radius);
+}
+
+bool TriggerSystem::IsCalm(const State& st) const {
+    if (st.calmOf != stillVersion_) return false;
+    const double dx = static_cast<double>(st.last.placed.centre.x) - st.calmAt.x,
+                 dy = static_cast<double>(st.last.placed.centre.y) - st.calmAt.y;
+    return dx * dx + dy * dy < st.calm * st.calm;
+}
+
+// Its partners are those it had: the still ones it had when it was calm, then the
+// moving ones it touches now, in the order they are found in.
+bool TriggerSystem::PartnersStand(int index) {
+    const std::vector<int>& near = NeighboursOf(index);
+    const State& self = states_[index];
+    const int* partners = self.partners.data();
+    const std::size_t count = self.partners.size(), still = self.stillPartners.size();
+    if (count < still) return false;
+    // A few: a plain loop beats a call to memcmp.
+    std::size_t k = 0;
+    for (; k < still; ++k)
+        if (partners[k] != self.stillPartners[k]) return false;
+    for (std::size_t n = self.stillEnd; n < near.size(); ++n) {
+        int other = near[n];
+        const State& theirs = states_[other];
+        // Settled earlier in this check: its partners, and so this one's, tell already.
+        if (theirs.settled == checks_) {
+            if (k < count && partners[k] == other) ++k;
+            continue;
+        }
+        if (!Collider2D::Overlap(self.last.placed, theirs.last.placed)) continue;
+        if (k == count || partners[k] != other) return false;
+        ++k;
+    }
+    return k == count;
+}
+
+const std::vector<int>& TriggerSystem::NeighboursOf(int index) {
+    State& self = states_[index];
+    return self.neighboursOf == gridVersion_ ? self.neighbours : GatherNeighbours(index);
+}
+
+// A collider that moves within its cells keeps its neighbours while the grid stays as
+// it is, the still ones first and those that move after them. The first time, they
+// are gathered into a list of the moment: most colliders never move, and thousands of
+// them keep no lists.
+const std::vector<int>& TriggerSystem::GatherNeighbours(int index) {
+    State& self = states_[index];
+    if (!self.gathered) {
+        // Tested as they come: no calm is kept from a list of the moment.
+        self.gathered = true;
+        GatherAll(index, &neighbours_);
+        self.stillEnd = static_cast<int>(neighbours_.size());
+        return neighbours_;
+    }
+    self.neighboursOf = gridVersion_;
+    std::vector<int>& list = self.neighbours;
+    GatherAll(index, &list);
+    auto firstMoving =
+        std::partition(list.begin(), list.end(), [&](int other) { return !states_[other].moves; });
+    self.stillEnd = static_cast<int>(firstMoving - list.begin());
+    return list;
+}
+
 void TriggerSystem::FindPartners(int index, std::vector<int>* out) {
     out->clear();
     State& self = states_[index];
     if (!self.last.active) return;
-    // A collider that moves within its cells keeps its neighbours while the grid stays
-    // as it is. The first time, they are gathered into a list of the moment: most
-    // colliders never move, and thousands of them keep no lists.
-    std::vector<int>* neighbours = &self.neighbours;
-    if (self.neighboursOf != gridVersion_) {
-        if (self.gathered) {
-            self.neighboursOf = gridVersion_;
-        } else {
-            self.gathered = true;
-            neighbours = &neighbours_;
-        }
-        GatherNeighbours(index, neighbours);
-    }
+    const std::vector<int>& near = NeighboursOf(index);
     // Whatever is in the grid is active, and its last look is up to date here: it is
     // taken again whenever anything about it changes.
-    for (int other : *neighbours)
-        if (Collider2D::Overlap(self.last.placed, states_[other].last.placed)) out->push_back(other);
+    const std::size_t still = self.stillEnd;
+    if (IsCalm(self)) {
+        Used(self);
+        out->assign(self.stillPartners.begin(), self.stillPartners.end());
+    } else if (self.moves && &near == &self.neighbours && CalmWorthKeeping(self)) {
+        FindStillPartnersKeepingCalm(index, out);
+    } else {
+        for (std::size_t k = 0; k < still; ++k)
+            if (Collider2D::Overlap(self.last.placed, states_[near[k]].last.placed)) out->push_back(near[k]);
+    }
+    for (std::size_t k = still; k < near.size(); ++k)
+        if (Collider2D::Overlap(self.last.placed, states_[near[k]].last.placed)) out->push_back(near[k]);
+}
+
+// A calm costs more than the tests it spares once: one that was left or lost before it
+// spared them twice (a walker striding among many still ones, or clearing the fog it
+// walks into) makes the next worth less, worked out again only every 2^calmWasted
+// times.
+bool TriggerSystem::CalmWorthKeeping(State& st) {
+    if (st.calmKept) {
+        if (st.calmUses >= kUsesThatPay)
+            st.calmWasted = 0;
+        else
+            Wasted(st);
+        st.calmKept = false;
+    }
+    return (++st.sinceCalm & ((1u << st.calmWasted) - 1)) == 0;
+}
+
+void TriggerSystem::Used(State& st) {
+    if (st.calmUses < kUsesThatPay) ++st.calmUses;
+}
+
+void TriggerSystem::Wasted(State& st) {
+    constexpr std::uint8_t kMostWasted = 4;
+    if (st.calmWasted < kMostWasted) ++st.calmWasted;
+}
+
+// One that moves about among still ones finds out how far it may go before any of them
+// could start or stop touching it.
+void TriggerSystem::FindStillPartnersKeepingCalm(int index, std::vector<int>* out) {
+    State& self = states_[index];
+    const Collider2D::Placed& placed = self.last.placed;
+    const double reach = 1 + Reach(placed);
+    double calm = std::numeric_limits<double>::infinity();
+    for (int k = 0; k < self.stillEnd; ++k) {
+        int other = self.neighbours[k];
+        const Collider2D::Placed& theirs = states_[other].last.placed;
+        bool overlapping;
+        if (calm > 0) {
+            // Farther than a hair from touching or parting, f tells what the test would.
+            double f = Separation(placed, theirs), hair = (reach + Reach(theirs)) / (1 << 16);
+            double margin = std::fabs(f) - hair;
+            calm = margin > 0 ? std::min(calm, margin) : 0;  // also where f is not a number
+            overlapping = calm > 0 ? f <= 0 : Collider2D::Overlap(placed, theirs);
+        } else {
+            overlapping = Collider2D::Overlap(placed, theirs);
+        }
+        if (overlapping) out->push_back(other);
+    }
+    self.calmAt = placed.centre;
+    self.calm = calm;
+    self.calmUses = 0;
+    self.calmOf = calm > 0 ? stillVersion_ : 0;
+    self.calmKept = calm > 0;
+    if (!self.calmKept) Wasted(self);
+    self.stillPartners.assign(out->begin(), out->end());
 }
 
 // Re-buckets one collider that may have changed; lists it as dirty when it did.
 void TriggerSystem::Refresh(int index) {
     State& st = states_[index];
     st.stale = false;
-    Snapshot now = Take(*colliders_[index]);
-    const Collider2D::Placed &a = now.placed, &b = st.last.placed;
-    bool changed =
-        now.active != st.last.active ||
-        (now.active && (!Same(a.centre, b.centre) || !Same(a.size, b.size) || a.radius != b.radius));
+    if (!MovedWithinCells(index)) Rebucket(index);
+}
+
+// The common case of a walker walking: it moves about its cells, its size kept, and
+// nothing else changes.
+bool TriggerSystem::MovedWithinCells(int index) {
+    State& st = states_[index];
+    const Collider2D& c = *colliders_[index];
+    Collider2D::Placed& last = st.last.placed;
+    if (!st.moves || !st.inGrid || rebuild_ || !c.enabled() || !st.object->activeInHierarchy()) return false;
+    if (!Same(c.size(), last.size) || c.radius() != last.radius) return false;
+    const Vec2 centre = c.WorldCentre();
+    const Leeway& l = st.leeway;
+    // Also false for what is not a number or infinite.
+    if (!(centre.x >= l.minX && centre.x <= l.maxX && centre.y >= l.minY && centre.y <= l.maxY)) return false;
+    if (Same(centre, last.centre)) return true;
+    last.centre = centre;
+    dirty_.push_back(index);
+    return true;
+}
+
+void TriggerSystem::Rebucket(int index) {
+    State& st = states_[index];
+    const Collider2D& c = *colliders_[index];
+    Snapshot& last = st.last;
+    bool active = c.enabled() && st.object->activeInHierarchy();
+    Vec2 centre{};
+    if (active) {
+        centre = c.WorldCentre();
+        // Something that is nowhere cannot touch anything.
+        active = std::isfinite(centre.x) && std::isfinite(centre.y);
+    }
+    const bool moved = !Same(centre, last.placed.centre);
+    const bool resized = !Same(c.size(), last.placed.size) || c.radius() != last.placed.radius;
+    const bool changed = active != last.active || (active && (moved || resized));
     if (!changed && !rebuild_) return;
     dirty_.push_back(index);
-    bool resized = !Same(a.size, b.size) || a.radius != b.radius;
-    st.last = now;
-    if (st.inGrid && now.active && !rebuild_) {
+    if (resized) st.calmOf = 0;
+    // A still collider that changes changes the still neighbours of those around it,
+    // and one that moves for the first time is still no more.
+    if (!st.moves && changed) {
+        ++stillVersion_;
+        if (st.inGrid && active && moved) {
+            st.moves = true;
+            ++gridVersion_;  // its neighbours' lists are sorted again
+        }
+    }
+    last.active = active;
+    last.placed = c.PlacedAt(centre);
+    if (st.inGrid && active && !rebuild_) {
         const Leeway& l = st.leeway;
-        double x = a.centre.x, y = a.centre.y;
+        double x = centre.x, y = centre.y;
         if (!resized && x >= l.minX && x <= l.maxX && y >= l.minY && y <= l.maxY) return;
-        CellRange cells = CellsOf(now);
+        CellRange cells = CellsOf(last);
         if (cells == st.cells) {
-            st.leeway = LeewayOf(now, cells);
+            st.leeway = LeewayOf(last, cells);
             return;
         }
     }
     Remove(index);
-    if (now.active) Insert(index);
+    if (active) Insert(index);
 }
 
 void TriggerSystem::Check() {
@@ -289,21 +518,10 @@ void TriggerSystem::Tell(const PairFilter* report) {
 const std::vector<std::pair<int, int>>& TriggerSystem::Update() {
     entered_.clear();
     // Nothing moved or changed: no pair can have started overlapping (most frames).
-    if (moved_.empty() && stale_.empty() && !rebuild_) return entered_;
+    if (stale_.empty() && !rebuild_) return entered_;
     if (rebuild_) {
         if (autoCellSize_) ChooseCellSize();
         ResetBuckets();
-    }
-
-    // Colliders under objects that moved or were shown or hidden.
-    // Swapped rather than moved, so that both lists keep their room from frame to frame.
-    std::vector<Object*>& pending = pending_;
-    pending.swap(moved_);
-    while (!pending.empty()) {
-        Object* o = pending.back();
-        pending.pop_back();
-        for (const auto& collider : o->colliders()) MarkStale(collider->index_);
-        pending.insert(pending.end(), o->children().begin(), o->children().end());
     }
 
     // Re-bucket what changed; after a change of cell size, everything.
@@ -313,20 +531,25 @@ const std::vector<std::pair<int, int>>& TriggerSystem::Update() {
         stale_.clear();
         for (int i = 0; i < static_cast<int>(colliders_.size()); ++i) Refresh(i);
     } else {
-        std::vector<int> stale;
-        stale.swap(stale_);
-        for (int i : stale) Refresh(i);
-        stale.clear();
-        stale_.swap(stale);  // keeps the capacity
+        for (int i : stale_) Refresh(i);  // which marks nothing stale
+        stale_.clear();
     }
     rebuild_ = false;
 
     // Only pairs with a changed member can have started or stopped overlapping.
     std::vector<std::pair<int, int>>& entered = entered_;
     entered.clear();
+    ++checks_;
     for (int i : dirty_) {
+        states_[i].settled = checks_;
+        if (IsCalm(states_[i]) && PartnersStand(i)) {
+            Used(states_[i]);
+            continue;
+        }
         FindPartners(i, &found_);
         std::vector<int>& partners = states_[i].partners;
+        // The same partners in the same order: nothing started or ended (most frames).
+        if (partners == found_) continue;
         for (std::size_t k = 0; k < partners.size();) {
             int p = partners[k];
             if (Contains(found_, p)) {
@@ -345,6 +568,9 @@ const std::vector<std::pair<int, int>>& TriggerSystem::Update() {
             ++touching_;
             entered.emplace_back(std::min(i, p), std::max(i, p));
         }
+        // Kept in the order they are found in, so that while they stay the same the
+        // comparison above settles it.
+        partners.assign(found_.begin(), found_.end());
     }
 
     // Handed out in a fixed order, so that a seed replays the same.

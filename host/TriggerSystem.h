@@ -13,9 +13,13 @@
 // report their own changes, so a check costs what changed, not what exists: a still
 // collider costs nothing. A collider walking about within its cells (the walker's
 // sight over the fog) keeps its cells and the list of its neighbours from check to
-// check, until it leaves them or the grid's contents change. Contacts are collected
-// during the check and handed out after it, so a handler that moves or hides
-// things sees the check as a whole and its changes count at the next one.
+// check, until it leaves them or the grid's contents change. Once it has moved, it
+// also keeps how far its centre may go before any of its still neighbours could
+// start or stop touching it: within that, only the neighbours that move are tested.
+// Each object keeps the list of the colliders on it and below it, so that a move
+// marks them without walking the tree. Contacts are collected during the check and
+// handed out after it, so a handler that moves or hides things sees the check as a
+// whole and its changes count at the next one.
 #include <cstdint>
 #include <functional>
 #include <utility>
@@ -31,7 +35,8 @@ class Object;
 class TriggerSystem {
 public:
     void Add(Collider2D* c);
-    // The object moved or was shown or hidden; looks again at the colliders under it.
+    // The object moved or was shown or hidden; looks again at the colliders on it and
+    // under it.
     void MarkMoved(Object* o);
     // The collider was enabled, disabled or resized; looks at it again.
     void MarkChanged(Collider2D* c);
@@ -80,28 +85,67 @@ private:
         Leeway leeway;
         bool inGrid = false;
         bool large = false;  // spans too many cells: kept in a list of its own
+        // Whether it has kept a calm since it last went without one, and how often that
+        // spared the tests (up to enough); how many calms in a row did not pay; the
+        // times it went without one.
+        bool calmKept = false;
+        std::uint8_t calmUses = 0, calmWasted = 0, sinceCalm = 0;
         std::vector<int> partners;
-        // Whom it may touch while the grid stays as it was at that version.
+        // Whom it may touch while the grid stays as it was at that version: the
+        // still ones first, those that move from stillEnd on.
         std::vector<int> neighbours;
         std::uint64_t neighboursOf = 0;
+        int stillEnd = 0;
         bool gathered = false;  // once: it may well move again
+        // Has moved while in the grid: tested against whatever is near it at each
+        // change, never taken as still by its neighbours.
+        bool moves = false;
+        // While its centre stays less than calm from calmAt, its cells stay and the
+        // still colliders are as they were at calmOf, its partners among the still
+        // neighbours stay stillPartners.
+        Vec2 calmAt;
+        double calm = 0;
+        std::uint64_t calmOf = 0;
+        std::vector<int> stillPartners;
         std::uint32_t stamp = 0;
+        // The last check whose pass over the changed colliders has come to it.
+        std::uint64_t settled = 0;
     };
 
-    Snapshot Take(const Collider2D& c) const;
     static HalfExtents HalfOf(const Snapshot& s);
     CellRange CellsOf(const Snapshot& s) const;
     Leeway LeewayOf(const Snapshot& s, const CellRange& cells) const;
     void Insert(int index);
     void Remove(int index);
-    void GatherNeighbours(int index, std::vector<int>* out);
+    void GatherAll(int index, std::vector<int>* out);
+    static double Separation(const Collider2D::Placed& a, const Collider2D::Placed& b);
+    static double Reach(const Collider2D::Placed& s);
+    // Its centre is where its partners among the still ones are known.
+    bool IsCalm(const State& st) const;
+    // For a calm collider: whether its partners are still those it has.
+    bool PartnersStand(int index);
+    const std::vector<int>& NeighboursOf(int index);
+    const std::vector<int>& GatherNeighbours(int index);
+    // Lists the partners it has now: the still ones, then those that move.
     void FindPartners(int index, std::vector<int>* out);
+    bool CalmWorthKeeping(State& st);
+    static void Used(State& st);
+    static void Wasted(State& st);
+    void FindStillPartnersKeepingCalm(int index, std::vector<int>* out);
     void ChooseCellSize();
     // Empties the grid and gives it buckets for the colliders there are now.
     void ResetBuckets();
     std::vector<int>& Bucket(int x, int y);
     void MarkStale(int index);
+    // The colliders on the object and all below it.
+    const std::vector<int>& CollidersUnder(const Object* o);
+    const std::vector<int>& GatherUnder(const Object* o);
+    void MarkUnder(const Object* o);
+    // Lists the collider under its object and the object's ancestors.
+    void AddUnder(const Collider2D& c);
     void Refresh(int index);
+    bool MovedWithinCells(int index);
+    void Rebucket(int index);
     // Tells both objects of each pair that started overlapping, of those `report`
     // accepts; without a filter, of every one.
     void Tell(const PairFilter* report);
@@ -119,10 +163,16 @@ private:
     bool autoCellSize_ = true;
     bool rebuild_ = false;  // re-bucket and re-test everything at the next check
     std::uint32_t stamp_ = 0;
-    std::uint64_t gridVersion_ = 1;  // counts the changes to the grid's contents
+    std::uint64_t checks_ = 0;        // that had something to look at
+    std::uint64_t gridVersion_ = 1;   // counts the changes to the grid's contents
+    std::uint64_t stillVersion_ = 1;  // counts the changes to the still colliders
     std::size_t touching_ = 0;
     std::vector<int> stale_, dirty_, found_, neighbours_;
-    std::vector<Object*> moved_, pending_;
+    // What CollidersUnder found for each object, by its index: a slot of under_, 0 for
+    // none, below 0 not looked for yet.
+    std::vector<std::vector<int>> under_;
+    std::vector<int> underSlot_;
+    std::vector<const Object*> underPending_;
     std::vector<std::pair<int, int>> entered_;
 };
 

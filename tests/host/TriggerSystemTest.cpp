@@ -304,6 +304,86 @@ TEST(TriggerSystem, WalkerKeepingToItsCellsSeesWhatChangesAroundIt) {
     EXPECT_GT(truth.entries, 50u) << "the tiles should come and go";
 }
 
+TEST(TriggerSystem, WalkerStrollingOverTheFogAgreesWithEveryPair) {
+    // A walker's body and the sight on a child object go by small steps over still
+    // tiles and places, often along the tiles' edges and rows, where they touch and
+    // part by a hair, while tiles are hidden, moved, grown or shown again, the sight
+    // is shifted on the walker or grown, and the body switched off and on.
+    struct Stride {
+        const char* what;
+        float step;
+    };
+    const Stride strides[] = {{"walking", 1.0f / 30}, {"creeping", 1.0f / 512}};
+    for (const Stride& stride : strides) {
+        SCOPED_TRACE(stride.what);
+        Scene s;
+        EveryPair truth;
+        host::Object& fog = s.world.Create<host::Object>("fog");
+        std::vector<Collider2D*> tiles;
+        for (int x = 0; x < 10; ++x)
+            for (int y = 0; y < 10; ++y)
+                tiles.push_back(&s.Add("t" + std::to_string(x) + "_" + std::to_string(y),
+                                       {static_cast<float>(x), static_cast<float>(y), 0},
+                                       Collider2D::Box({1, 1}), &fog));
+        truth.all = tiles;
+        truth.all.push_back(&s.Add("place", {4, 4.5f, 0}, Collider2D::Box({3, 2})));
+        truth.all.push_back(&s.Add("well", {7, 2, 0}, Collider2D::Circle(0.75f)));
+        Collider2D& body = s.Add("walker", {0.5f, 0.5f, 0}, Collider2D::Box({0.4f, 0.4f}));
+        host::Object& walker = body.gameObject();
+        Collider2D& sight = s.Add("sight", {0, 0, 0}, Collider2D::Circle(1), &walker);
+        truth.all.push_back(&body);
+        truth.all.push_back(&sight);
+
+        host::Random rng(23);
+        Vec3 target = walker.position();
+        const int frames = stride.step > 0.01f ? 1200 : 2000;
+        for (int frame = 0; frame < frames; ++frame) {
+            Vec3 p = walker.position();
+            float dx = target.x - p.x, dy = target.y - p.y, d = std::sqrt(dx * dx + dy * dy);
+            if (d <= stride.step) {
+                walker.SetPosition(target);
+                // Often on a row of tile centres or edges, so as to walk along it.
+                auto pick = [&] {
+                    return static_cast<float>(rng.Range(-1, 20)) / 2 - (rng.Range(0, 3) == 0 ? 0.3f : 0);
+                };
+                target = rng.Range(0, 2) == 0 ? Vec3{pick(), p.y, 0} : Vec3{p.x, pick(), 0};
+                if (stride.step < 0.01f) target = {p.x + (target.x - p.x) / 8, p.y + (target.y - p.y) / 8, 0};
+            } else {
+                walker.SetPosition({p.x + dx / d * stride.step, p.y + dy / d * stride.step, 0});
+            }
+            switch (frame % 40) {
+                case 5:
+                    tiles[rng.Range(0, 100)]->gameObject().SetActive(false);
+                    break;
+                case 15:
+                    tiles[rng.Range(0, 100)]->gameObject().SetActive(true);
+                    break;
+                case 25: {
+                    Collider2D& t = *tiles[rng.Range(0, 100)];
+                    Vec3 at = t.gameObject().position();
+                    t.gameObject().SetPosition({at.x + rng.Range(-0.3f, 0.3f), at.y, 0});
+                    break;
+                }
+                case 30:
+                    tiles[rng.Range(0, 100)]->SetSize({rng.Range(0.5f, 1.5f), 1});
+                    break;
+                case 35:
+                    sight.gameObject().SetPosition({rng.Range(-0.2f, 0.2f), 0, 0});
+                    break;
+                case 38:
+                    body.SetEnabled(!body.enabled());
+                    break;
+                case 39:
+                    sight.SetRadius(rng.Range(0.8f, 1.2f));
+                    break;
+            }
+            s.world.Frame();
+            ASSERT_TRUE(truth.Agrees(s)) << "frame " << frame;
+        }
+        EXPECT_GT(truth.entries, 300u) << "the walk should meet plenty of tiles";
+    }
+}
+
 TEST(TriggerSystem, CreepingOverACellEdgeMeetsWhatIsBeyondIt) {
     // Cells one unit wide. The tile lies in the next cell, its near edge on the
     // cells' edge; the walker creeps towards it by the smallest steps and touches it
@@ -333,6 +413,22 @@ TEST(TriggerSystem, CreepingOverACellEdgeMeetsWhatIsBeyondIt) {
         EXPECT_EQ(touchedAt, 0) << "touching from the step whose edge reaches the tile";
         EXPECT_EQ(s.world.triggers().touchingCount(), 1u);
     }
+}
+
+TEST(TriggerSystem, TouchingByTheFloatsRoundingIsTouching) {
+    // The boxes' centres are a hair more than their half widths apart, but the
+    // difference rounds to exactly that in floats, where the overlap test sees them
+    // touch: a walker stepping up to the tile from afar must see the same.
+    Scene s;
+    Collider2D& tile = s.Add("tile", {-1.0f / (1 << 25), 0, 0}, Collider2D::Box({1, 1}));
+    Collider2D& walker = s.Add("walker", {5, 0, 0}, Collider2D::Box({1, 1}));
+    for (float x : {4.0f, 3.0f, 2.5f, 1.0f}) {
+        walker.gameObject().SetPosition({x, 0, 0});
+        s.world.Frame();
+    }
+    ASSERT_TRUE(walker.Overlaps(tile));
+    EXPECT_EQ(s.Take(), 2u);
+    EXPECT_EQ(s.world.triggers().touchingCount(), 1u);
 }
 
 TEST(TriggerSystem, ChangingTheCellSizeKeepsContacts) {
