@@ -1,5 +1,6 @@
 #include "host/UiFrame.h"
 
+#include <algorithm>
 #include <iterator>
 
 #include "host/Ui.h"
@@ -32,13 +33,25 @@ std::uint32_t KindOf(const Object& o) {
 }  // namespace
 
 void UiFrame::Header(std::size_t count, const UiFrameStatus& status) {
-    written_ = 0;
+    Restart();
     Word(static_cast<std::uint32_t>(count));
     const Camera* c = status.camera;
     Word((c ? kHasCamera : 0) | (status.storage ? kStorage : 0) | (status.quit ? kQuit : 0) |
          (status.saved ? kSaved : 0));
     const float camera[3] = {c ? c->position.x : 0, c ? c->position.y : 0, c ? c->orthographicSize : 0};
     Bytes(camera, sizeof camera);
+}
+
+void UiFrame::Enlarge(std::size_t size) {
+    const std::size_t written = static_cast<std::size_t>(at_ - bytes_.data());
+    bytes_.resize(std::max(2 * bytes_.size(), written + size));
+    at_ = bytes_.data() + written;
+    end_ = bytes_.data() + bytes_.size();
+}
+
+const std::string& UiFrame::Written() {
+    bytes_.resize(static_cast<std::size_t>(at_ - bytes_.data()));
+    return bytes_;
 }
 
 void UiFrame::Node(const Object& o, bool inTree) {

@@ -21,7 +21,6 @@
 // A node's number is its place in the world's order (parents come before their
 // children). A tree introduces every node; a node made after it is introduced in
 // every frame that sends it.
-#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -75,36 +74,42 @@ private:
     void Header(std::size_t count, const UiFrameStatus& status);
     void Node(const Object& o, bool inTree);
     void Log(const ui::ScrollLog& log, std::uint32_t number);
-    // Room for `size` more bytes, and where they go. The buffer keeps what it had
-    // grown to: a frame's few nodes are written without growing it.
-    char* Grow(std::size_t size) {
-        if (written_ + size > bytes_.size()) bytes_.resize(std::max(2 * bytes_.size(), written_ + size));
-        char* at = bytes_.data() + written_;
-        written_ += size;
+    // Starts the buffer again. It keeps what it had grown to: a frame's few nodes
+    // are written without growing it.
+    void Restart() {
+        at_ = bytes_.data();
+        end_ = at_ + bytes_.size();
+    }
+    // Room for `size` more bytes, and where they go. Written in place wherever it is
+    // called (a frame calls it for every field), growing the buffer apart.
+    [[gnu::always_inline]] char* Grow(std::size_t size) {
+        if (static_cast<std::size_t>(end_ - at_) < size) Enlarge(size);
+        char* at = at_;
+        at_ += size;
         return at;
     }
+    void Enlarge(std::size_t size);
     // The bytes written, as the buffer.
-    const std::string& Written() {
-        bytes_.resize(written_);
-        return bytes_;
-    }
+    const std::string& Written();
     // Appends `size` bytes as they lie in memory (floats, a colour, a double), padded
     // with zeros to whole words.
-    void Bytes(const void* data, std::size_t size) {
+    [[gnu::always_inline]] void Bytes(const void* data, std::size_t size) {
         const std::size_t padded = (size + 3) & ~std::size_t{3};
         char* at = Grow(padded);
+        if (padded != size) std::memset(at + padded - sizeof(std::uint32_t), 0, sizeof(std::uint32_t));
         std::memcpy(at, data, size);
-        std::memset(at + size, 0, padded - size);
     }
-    void Word(std::uint32_t w) { std::memcpy(Grow(sizeof w), &w, sizeof w); }
+    [[gnu::always_inline]] void Word(std::uint32_t w) { std::memcpy(Grow(sizeof w), &w, sizeof w); }
     void String(std::string_view s) {
         Word(static_cast<std::uint32_t>(s.size()));
         Bytes(s.data(), s.size());
     }
 
-    // The frame's bytes: a string, whose code the module has anyway.
+    // The frame's bytes: a string, whose code the module has anyway; at_ is where
+    // the next byte goes, end_ the end of the room.
     std::string bytes_;
-    std::size_t written_ = 0;  // of bytes_: the frame's bytes so far
+    char* at_ = nullptr;
+    char* end_ = nullptr;
     // How many nodes the last tree had: the page knows their numbers. A node's
     // number is its index in the world.
     std::size_t treeSize_ = 0;
