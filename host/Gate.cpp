@@ -20,9 +20,15 @@ FieldWatch::FieldWatch(const void* at, std::size_t bytes)
 FieldWatch::FieldWatch(std::vector<Bytes> ranges) : kind_(Kind::Ranges), ranges_(std::move(ranges)) {
     for (const Bytes& r : ranges_) {
         const auto* at = static_cast<const unsigned char*>(r.at);
-        for (std::size_t i = 0; i < r.size; ++i) bytesAt_.push_back(at + i);
-        seen_.insert(seen_.end(), at, at + r.size);
+        const auto* end = at + r.size;
+        for (; end - at >= 8; at += 8) wordsAt_.push_back(at);
+        for (; end - at >= 4; at += 4) halvesAt_.push_back(at);
+        for (; at != end; ++at) bytesAt_.push_back(at);
     }
+    seenWords_.resize(wordsAt_.size());
+    seenHalves_.resize(halvesAt_.size());
+    seen_.resize(bytesAt_.size());
+    RecordRanges();
 }
 
 FieldWatch::FieldWatch(std::vector<const float*> numbers)
@@ -30,18 +36,45 @@ FieldWatch::FieldWatch(std::vector<const float*> numbers)
     word_ = AboveZero();
 }
 
-// Mostly flags, each of another object: byte by byte, with nothing else to look at.
+namespace {
+
+template <class Word>
+Word Load(const unsigned char* at) {
+    Word word;
+    std::memcpy(&word, at, sizeof word);
+    return word;
+}
+
+}  // namespace
+
+// Mostly flags, each of another object: every piece, with nothing else to look at.
 bool FieldWatch::ChangedAnywhere() const {
+    std::uint64_t differ = 0;
+    for (std::size_t i = 0; i < wordsAt_.size(); ++i)
+        differ |= Load<std::uint64_t>(wordsAt_[i]) ^ seenWords_[i];
+    for (std::size_t i = 0; i < halvesAt_.size(); ++i)
+        differ |= Load<std::uint32_t>(halvesAt_[i]) ^ seenHalves_[i];
+    // The bytes four at a time: the loop would cost more than the compares.
+    const unsigned char* const* at = bytesAt_.data();
     const unsigned char* seen = seen_.data();
     const std::size_t n = bytesAt_.size();
-    for (std::size_t i = 0; i < n; ++i)
-        if (*bytesAt_[i] != seen[i]) return true;
-    return false;
+    std::size_t i = 0;
+    for (; i + 4 <= n; i += 4)
+        differ |= (*at[i] ^ seen[i]) | (*at[i + 1] ^ seen[i + 1]) | (*at[i + 2] ^ seen[i + 2]) |
+                  (*at[i + 3] ^ seen[i + 3]);
+    for (; i < n; ++i) differ |= *at[i] ^ seen[i];
+    return differ != 0;
+}
+
+void FieldWatch::RecordRanges() {
+    for (std::size_t i = 0; i < wordsAt_.size(); ++i) seenWords_[i] = Load<std::uint64_t>(wordsAt_[i]);
+    for (std::size_t i = 0; i < halvesAt_.size(); ++i) seenHalves_[i] = Load<std::uint32_t>(halvesAt_[i]);
+    for (std::size_t i = 0; i < bytesAt_.size(); ++i) seen_[i] = *bytesAt_[i];
 }
 
 void FieldWatch::Record() {
     if (kind_ == Kind::Ranges) {
-        for (std::size_t i = 0; i < bytesAt_.size(); ++i) seen_[i] = *bytesAt_[i];
+        RecordRanges();
     } else if (kind_ == Kind::AboveZero) {
         word_ = AboveZero();
     } else if (kind_ == Kind::Word) {

@@ -70,6 +70,7 @@ private:
     // zero. The first two, most watches, are told apart first.
     enum class Kind : std::uint8_t { Word, Bytes, Ranges, AboveZero };
     void Record();
+    void RecordRanges();
     bool ChangedOtherwise() const { return kind_ == Kind::Ranges ? ChangedAnywhere() : AboveZero() != word_; }
     bool ChangedAnywhere() const;
     std::uint64_t AboveZero() const {
@@ -103,10 +104,14 @@ private:
     const unsigned char* at_ = nullptr;
     std::size_t bytes_ = 0;
     std::uint64_t word_ = 0;
-    std::vector<unsigned char> seen_;            // when more than a word, or many ranges
-    std::vector<Bytes> ranges_;                  // when many
-    std::vector<const unsigned char*> bytesAt_;  // every byte of them, in order
-    std::vector<const float*> numbers_;          // when only whether they are above zero
+    std::vector<unsigned char> seen_;  // when more than a word, or the single bytes of many ranges
+    std::vector<Bytes> ranges_;        // when many
+    // Many ranges cut into words, half words and single bytes (most are one flag
+    // of another object each), every piece compared whole, without a branch.
+    std::vector<const unsigned char*> wordsAt_, halvesAt_, bytesAt_;
+    std::vector<std::uint64_t> seenWords_;
+    std::vector<std::uint32_t> seenHalves_;
+    std::vector<const float*> numbers_;  // when only whether they are above zero
     std::uint64_t version_ = 0;
     std::uint64_t checkedAt_ = ~std::uint64_t{0};
 };
