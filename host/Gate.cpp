@@ -197,6 +197,8 @@ void Gate::BeforeRun() {
 // run may write differently: it stays due until a run changes nothing.
 void Gate::AfterRun() {
     due_ = alwaysDue_ || world_.edits() != editsBefore_ || world_.devLog().lines().size() != devLinesBefore_;
+    // Due again, whatever the fields say: the next run takes them as they are then.
+    if (due_) return;
     const std::uint64_t stamp = world_.stamp();
     auto look = [this, stamp](Seen& f) {
         const std::uint64_t now = f.watch->Version(stamp);
