@@ -183,9 +183,19 @@ bool Gate::FieldsChanged() {
     return false;
 }
 
+bool Gate::Busy() const {
+    return runsInARow_ >= kBusy && lastRunFrame_ + 1 >= world_.frameCount();
+}
+
 void Gate::BeforeRun() {
     // A run of its own (a fixed step's too) may leave it due without a tell.
     if (run_) run_->runQuiet_ = false;
+    const std::int64_t frame = world_.frameCount();
+    if (frame != lastRunFrame_) {
+        runsInARow_ = frame == lastRunFrame_ + 1 ? runsInARow_ + 1 : 1;
+        lastRunFrame_ = frame;
+        if (runsInARow_ == kBusy && run_) world_.OnGateBusy();
+    }
     const std::uint64_t stamp = world_.stamp();
     for (std::size_t i = 0; i < fieldCount_; ++i) fields_[i].version = fields_[i].watch->Version(stamp);
     for (Seen& f : own_) f.version = f.watch->Version(stamp);

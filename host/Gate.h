@@ -222,8 +222,17 @@ public:
         return wakes_ < kRestless;
     }
     void WakeUp();
-    // Whether the world's list of the gates that run holds it.
-    void SetListed(bool listed) { listed_ = listed; }
+    // Whether the world's list of the gates that run holds it. Out of the list, it is
+    // in no run.
+    void SetListed(bool listed) {
+        listed_ = listed;
+        if (!listed) run_ = nullptr;
+    }
+    // Ran in each of the last few frames, up to the last: such a gate is left out of
+    // runs, where it would have the whole run looked at gate by gate every frame. One
+    // that becomes busy in a run has the world gather its list again; one that is no
+    // longer busy joins a run at the next gathering.
+    bool Busy() const;
 
 private:
     struct Seen {
@@ -248,10 +257,12 @@ private:
     bool listed_ = false;
     static constexpr std::uint32_t kRestless = 2;
     std::uint32_t wakes_ = 0;
+    static constexpr std::uint32_t kBusy = 3;  // frames in a row
+    std::uint32_t runsInARow_ = 0;
+    std::int64_t lastRunFrame_ = -1;
     std::uint64_t editsBefore_ = 0;
     std::size_t devLinesBefore_ = 0;
-    // The run this gate belongs to, by its first gate (a gate no longer in a run
-    // may still point at one: it only makes that run look again).
+    // The run this gate belongs to, by its first gate.
     Gate* run_ = nullptr;
     // On the first gate of a run: every field the run reads, at the versions all
     // its gates had seen when it was last found not due.

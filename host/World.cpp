@@ -131,10 +131,13 @@ void World::GatherRunning() {
         }
     }
     runningChanged_ = false;
-    auto readsFields = [this](std::size_t k) { return running_[k].gate && running_[k].gate->readsFields(); };
+    auto joins = [this](std::size_t k) {
+        const Gate* gate = running_[k].gate;
+        return gate && gate->readsFields() && !gate->Busy();
+    };
     for (std::size_t k = 0; k < running_.size(); ++k) {
         std::size_t end = k;
-        while (end < running_.size() && readsFields(end)) ++end;
+        while (end < running_.size() && joins(end)) ++end;
         if (end - k < 2) continue;
         Gate& lead = *running_[k].gate;
         lead.LeadRun();

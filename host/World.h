@@ -170,6 +170,8 @@ public:
     std::uint64_t stamp() const { return stamp_; }
     // A sleeping gate was told something changed: its behaviour is looked at again.
     void OnGateWoken() { runningChanged_ = true; }
+    // A gate in a run has become busy (Gate::Busy): the runs are formed again.
+    void OnGateBusy() { runningChanged_ = true; }
     // How many changes scene objects have had: UI changes and collider changes.
     std::uint64_t edits() const { return edits_; }
 

@@ -361,7 +361,9 @@ TEST(World, OneFrameRunsTimeFixedStepsInputStartUpdateRoutinesTriggersInThatOrde
 
 // Gated behaviours one after another that read fields are passed as one while none
 // is due: each must still run on whatever it reads changing, as often as it does,
-// and a field one of them writes is seen by the next in the same frame.
+// and a field one of them writes is seen by the next in the same frame. One that
+// runs in every frame for a while is taken out of the others' run: it and they must
+// keep up all the same, while it is busy and after.
 TEST(World, GatedBehavioursInARowKeepUpWithWhatEachReads) {
     struct Numbers {
         float a = 0, b = 0;
@@ -404,7 +406,10 @@ TEST(World, GatedBehavioursInARowKeepUpWithWhatEachReads) {
         const char* what;
         std::function<void()> change;
         bool spoilsTheFirst = false;  // the first sink is the last one's stray text for a frame
+        bool everyFrame = false;      // made before each of more frames, not once
     };
+    int middleTexts = 0;
+    auto busyMiddle = [&] { sources[1]->SetText("m" + std::to_string(++middleTexts)); };
     const Step steps[] = {
         {"nothing", [] {}},
         {"the source of the middle one", [&] { sources[1]->SetText("t1"); }},
@@ -423,12 +428,28 @@ TEST(World, GatedBehavioursInARowKeepUpWithWhatEachReads) {
              copies[2]->spoils = sinks[0];
          },
          true},
+        {"the source of the middle one, in every frame", busyMiddle, false, true},
+        {"the field the first reads, while the middle one is busy",
+         [&] {
+             busyMiddle();
+             if (middleTexts % 2 == 0) n.a += 1;
+         },
+         false, true},
+        {"the source of the last one, while the middle one is busy",
+         [&] {
+             busyMiddle();
+             sources[2]->SetText("v" + std::to_string(middleTexts));
+         },
+         false, true},
+        {"nothing, the middle one no longer busy", [] {}},
+        {"the field the first reads, and so the middle one", [&] { n.a = 11; }},
         {"nothing at the end", [] {}},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
-        step.change();
-        for (int frame = 0; frame < 3; ++frame) {
+        const int frames = step.everyFrame ? 8 : 3;
+        for (int frame = 0; frame < frames; ++frame) {
+            if (frame == 0 || step.everyFrame) step.change();
             world.Frame();
             const int a = static_cast<int>(n.a);
             EXPECT_EQ(sinks[0]->text(), step.spoilsTheFirst && frame == 0
