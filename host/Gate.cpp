@@ -151,10 +151,6 @@ void Gate::WakeUp() {
     if (!listed_) world_.OnGateWoken();
 }
 
-std::uint64_t Gate::Stamp() const {
-    return world_.stamp();
-}
-
 void Gate::LeadRun() {
     runFields_.clear();
     runQuiet_ = false;

@@ -204,10 +204,10 @@ public:
     // keeps what the run saw; every gate of it, the first too, joins it.
     void LeadRun();
     void JoinRun(Gate& lead);
-    // On the first gate: whether the whole run is known not due.
-    bool RunQuiet() {
+    // On the first gate: whether the whole run is known not due; `stamp` is the
+    // world's.
+    bool RunQuiet(std::uint64_t stamp) {
         if (!runQuiet_) return false;
-        const std::uint64_t stamp = Stamp();
         for (Seen& f : runFields_)
             if (f.watch->Version(stamp) != f.version) return false;
         return true;
@@ -240,7 +240,6 @@ private:
         std::uint64_t version = 0;
     };
     bool FieldsChanged();
-    std::uint64_t Stamp() const;
 
     World& world_;
     // Watched fields kept in the gate itself: a frame looks at a hundred gates and

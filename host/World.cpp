@@ -126,7 +126,7 @@ void World::GatherRunning() {
     for (std::size_t i = 0; i < updaterRuns_.size(); ++i) {
         Gate* gate = changeDriven_ ? updaters_[i]->gate_ : nullptr;
         if (updaterRuns_[i] && !(gate && gate->asleep())) {
-            running_.push_back({static_cast<std::uint32_t>(i), gate});
+            running_.push_back({updaters_[i], gate, static_cast<std::uint32_t>(i)});
             if (gate) gate->SetListed(true);
         }
     }
@@ -162,27 +162,34 @@ void World::RunUpdates() {
     std::uint64_t stampAtRun = 0;
     for (std::size_t k = 0; k < running_.size(); ++k) {
         const Running& r = running_[k];
-        if (r.runEnd != 0) {
-            if (r.gate->RunQuiet()) {
-                k = r.runEnd - 1;
+        if (Gate* gate = r.gate) {
+            if (r.runEnd != 0) {
+                if (gate->RunQuiet(stamp_)) {
+                    k = r.runEnd - 1;
+                    continue;
+                }
+                run = gate;
+                runEnd = r.runEnd;
+                stampAtRun = stamp_;
+            }
+            if (!gate->Due()) {
+                if (gate->CanSleep() && !gate->asleep() && gate->FallAsleep()) fellAsleep_ = true;
+                // None of the run's gates was due: the next frames may pass it whole.
+                if (k + 1 == runEnd && stamp_ == stampAtRun) run->RunSettled();
                 continue;
             }
-            run = r.gate;
-            runEnd = r.runEnd;
-            stampAtRun = stamp_;
-        }
-        const std::size_t i = r.slot;
-        if (r.gate && !r.gate->Due()) {
-            if (r.gate->CanSleep() && !r.gate->asleep() && r.gate->FallAsleep()) fellAsleep_ = true;
+            gate->BeforeRun();
+            r.behaviour->Update();
+            ++stamp_;
+            gate->AfterRun();
         } else {
-            if (updaterRuns_[i]) Run(updaters_[i], &Behaviour::Update, true);
-            if (runningChanged_) {
-                next = i + 1;
-                break;
-            }
+            r.behaviour->Update();
+            ++stamp_;
         }
-        // None of the run's gates was due: the next frames may pass it whole.
-        if (k + 1 == runEnd && stamp_ == stampAtRun) run->RunSettled();
+        if (runningChanged_) {
+            next = r.slot + 1;
+            break;
+        }
     }
     for (std::size_t i = next; i < n; ++i)
         if (updaterRuns_[i]) Run(updaters_[i], &Behaviour::Update, true);

@@ -245,8 +245,9 @@ private:
     // The slots of updaters_ that run, in order, as they were when last gathered: a
     // frame visits these rather than every flag. Gathered again once a flag changed.
     struct Running {
-        std::uint32_t slot;
+        Behaviour* behaviour;
         Gate* gate;  // its gate while frames are change-driven: a skip looks at the gate alone
+        std::uint32_t slot;
         // On the first of a run of gates that read fields (Gate::LeadRun): where the
         // run ends in this list; 0 elsewhere.
         std::uint32_t runEnd = 0;
