@@ -192,9 +192,14 @@ void Gate::BeforeRun() {
         lastRunFrame_ = frame;
         if (runsInARow_ == kBusy && run_) world_.OnGateBusy();
     }
-    const std::uint64_t stamp = world_.stamp();
-    for (std::size_t i = 0; i < fieldCount_; ++i) fields_[i].version = fields_[i].watch->Version(stamp);
-    for (Seen& f : own_) f.version = f.watch->Version(stamp);
+    // A busy gate whose last run edited is most often left due by this one too,
+    // whatever its fields say: they are taken only when it may not be.
+    tookFields_ = !editedLastRun_ || !Busy();
+    if (tookFields_) {
+        const std::uint64_t stamp = world_.stamp();
+        for (std::size_t i = 0; i < fieldCount_; ++i) fields_[i].version = fields_[i].watch->Version(stamp);
+        for (Seen& f : own_) f.version = f.watch->Version(stamp);
+    }
     editsBefore_ = world_.edits();
     devLinesBefore_ = world_.devLog().lines().size();
 }
@@ -203,8 +208,14 @@ void Gate::BeforeRun() {
 // run may write differently: it stays due until a run changes nothing.
 void Gate::AfterRun() {
     due_ = alwaysDue_ || world_.edits() != editsBefore_ || world_.devLog().lines().size() != devLinesBefore_;
+    editedLastRun_ = due_;
     // Due again, whatever the fields say: the next run takes them as they are then.
-    if (due_) return;
+    // Without them taken before the run, it cannot tell whether the run changed them:
+    // due once more, with them taken.
+    if (due_ || !tookFields_) {
+        due_ = true;
+        return;
+    }
     const std::uint64_t stamp = world_.stamp();
     auto look = [this, stamp](Seen& f) {
         const std::uint64_t now = f.watch->Version(stamp);

@@ -259,6 +259,8 @@ private:
     static constexpr std::uint32_t kBusy = 3;  // frames in a row
     std::uint32_t runsInARow_ = 0;
     std::int64_t lastRunFrame_ = -1;
+    bool editedLastRun_ = false;
+    bool tookFields_ = true;  // by BeforeRun, for AfterRun
     std::uint64_t editsBefore_ = 0;
     std::size_t devLinesBefore_ = 0;
     // The run this gate belongs to, by its first gate.

@@ -460,3 +460,57 @@ TEST(World, GatedBehavioursInARowKeepUpWithWhatEachReads) {
         }
     }
 }
+
+// A gate in front of work that ran in every frame for a while, writing the screen
+// each time, and then goes on counting down its own state without writing anything
+// until the count is out: frame for frame the same as the work run every frame.
+TEST(World, AGateThatWasBusyKeepsUpWithItsOwnStateAfterward) {
+    struct Countdown : host::Behaviour {
+        const host::ui::Text* source = nullptr;
+        host::ui::Text* copy = nullptr;
+        host::ui::Text* done = nullptr;
+        int left = 0;
+        void Update() override {
+            if (copy->text() != source->text()) {
+                copy->SetText(source->text());
+                left = 4;
+            } else if (left > 0 && --left == 0) {
+                done->SetText("done with " + copy->text());
+            }
+        }
+    };
+    struct Side {
+        host::World world;
+        host::ui::Text* source = &world.Create<host::ui::Text>("source");
+        Countdown& countdown = world.Create<host::Object>("countdown").AddBehaviour<Countdown>();
+        explicit Side(bool changeDriven) {
+            countdown.source = source;
+            countdown.copy = &world.Create<host::ui::Text>("copy");
+            countdown.done = &world.Create<host::ui::Text>("done");
+            world.GateOf(countdown).Reads(source).Reads(countdown.copy).Reads(countdown.done);
+            world.GateOf(countdown).KeepsField(countdown.left);
+            world.SetChangeDriven(changeDriven);
+            world.StartScene();
+        }
+    };
+    Side gated(true), everyFrame(false);
+    // In each frame the source is changed (c) or left alone (.): busy for a few
+    // frames and left alone, busy again while counting down, in fits and starts.
+    const char* const plays[] = {"cc........", "c.cccccc........", "cc.c.c.cc.........",
+                                 "ccccccccccc.cc......"};
+    int text = 0;
+    for (const char* play : plays) {
+        for (const char* frame = play; *frame; ++frame) {
+            SCOPED_TRACE(std::string(play) + ", frame " + std::to_string(frame - play));
+            if (*frame == 'c') ++text;
+            for (Side* side : {&gated, &everyFrame}) {
+                if (*frame == 'c') side->source->SetText("t" + std::to_string(text));
+                side->world.Frame();
+            }
+            EXPECT_EQ(gated.countdown.copy->text(), everyFrame.countdown.copy->text());
+            EXPECT_EQ(gated.countdown.left, everyFrame.countdown.left);
+            EXPECT_EQ(gated.countdown.done->text(), everyFrame.countdown.done->text());
+        }
+        EXPECT_EQ(gated.countdown.done->text(), "done with t" + std::to_string(text));
+    }
+}
