@@ -197,11 +197,12 @@ public:
     bool asleep() const { return asleep_; }
     bool readsFields() const { return fieldCount_ != 0; }
 
-    // Gates that read fields, one after another in a frame, are looked at as one
-    // run: while none of them was told of a change or ran, and no field any of them
-    // reads changed, since they were all last found not due, none of them is due,
-    // and the frame passes the whole run with one look. The first gate of a run
-    // keeps what the run saw; every gate of it, the first too, joins it.
+    // Gates that read fields, one after another in a frame and none of them busy
+    // (Busy), are looked at as one run: while none of them was told of a change or
+    // ran, and no field any of them reads changed, since they were all last found
+    // not due, none of them is due, and the frame passes the whole run with one
+    // look. The first gate of a run keeps what the run saw; every gate of it, the
+    // first too, joins it.
     void LeadRun();
     void JoinRun(Gate& lead);
     // On the first gate: whether the whole run is known not due; `stamp` is the

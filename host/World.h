@@ -242,8 +242,9 @@ private:
     // behaviours wait on hidden screens, and a frame looks through this list rather
     // than at every one of them.
     std::vector<std::uint8_t> updaterRuns_;
-    // The slots of updaters_ that run, in order, as they were when last gathered: a
-    // frame visits these rather than every flag. Gathered again once a flag changed.
+    // The behaviours of updaters_ that run, with their slots, in order, as they were
+    // when last gathered: a frame visits these rather than every flag. Gathered
+    // again once a flag changed, or a gate in a run became busy.
     struct Running {
         Behaviour* behaviour;
         Gate* gate;  // its gate while frames are change-driven: a skip looks at the gate alone
