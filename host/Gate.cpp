@@ -193,8 +193,9 @@ void Gate::BeforeRun() {
         if (runsInARow_ == kBusy && run_) world_.OnGateBusy();
     }
     // A busy gate whose last run edited is most often left due by this one too,
-    // whatever its fields say: they are taken only when it may not be.
-    tookFields_ = !editedLastRun_ || !Busy();
+    // whatever its fields say: they are taken only when it may not be (of one that
+    // reads and keeps none, there is nothing to take).
+    tookFields_ = !(editedLastRun_ && (fieldCount_ != 0 || !own_.empty()) && Busy());
     if (tookFields_) {
         const std::uint64_t stamp = world_.stamp();
         for (std::size_t i = 0; i < fieldCount_; ++i) fields_[i].version = fields_[i].watch->Version(stamp);
