@@ -20,9 +20,15 @@ FieldWatch::FieldWatch(const void* at, std::size_t bytes)
 FieldWatch::FieldWatch(std::vector<Bytes> ranges) : kind_(Kind::Ranges), ranges_(std::move(ranges)) {
     for (const Bytes& r : ranges_) {
         const auto* at = static_cast<const unsigned char*>(r.at);
-        for (std::size_t i = 0; i < r.size; ++i) bytesAt_.push_back(at + i);
-        seen_.insert(seen_.end(), at, at + r.size);
+        const auto* end = at + r.size;
+        for (; end - at >= 8; at += 8) wordsAt_.push_back(at);
+        for (; end - at >= 4; at += 4) halvesAt_.push_back(at);
+        for (; at != end; ++at) bytesAt_.push_back(at);
     }
+    seenWords_.resize(wordsAt_.size());
+    seenHalves_.resize(halvesAt_.size());
+    seen_.resize(bytesAt_.size());
+    RecordRanges();
 }
 
 FieldWatch::FieldWatch(std::vector<const float*> numbers)
@@ -30,18 +36,45 @@ FieldWatch::FieldWatch(std::vector<const float*> numbers)
     word_ = AboveZero();
 }
 
-// Mostly flags, each of another object: byte by byte, with nothing else to look at.
+namespace {
+
+template <class Word>
+Word Load(const unsigned char* at) {
+    Word word;
+    std::memcpy(&word, at, sizeof word);
+    return word;
+}
+
+}  // namespace
+
+// Mostly flags, each of another object: every piece, with nothing else to look at.
 bool FieldWatch::ChangedAnywhere() const {
+    std::uint64_t differ = 0;
+    for (std::size_t i = 0; i < wordsAt_.size(); ++i)
+        differ |= Load<std::uint64_t>(wordsAt_[i]) ^ seenWords_[i];
+    for (std::size_t i = 0; i < halvesAt_.size(); ++i)
+        differ |= Load<std::uint32_t>(halvesAt_[i]) ^ seenHalves_[i];
+    // The bytes four at a time: the loop would cost more than the compares.
+    const unsigned char* const* at = bytesAt_.data();
     const unsigned char* seen = seen_.data();
     const std::size_t n = bytesAt_.size();
-    for (std::size_t i = 0; i < n; ++i)
-        if (*bytesAt_[i] != seen[i]) return true;
-    return false;
+    std::size_t i = 0;
+    for (; i + 4 <= n; i += 4)
+        differ |= (*at[i] ^ seen[i]) | (*at[i + 1] ^ seen[i + 1]) | (*at[i + 2] ^ seen[i + 2]) |
+                  (*at[i + 3] ^ seen[i + 3]);
+    for (; i < n; ++i) differ |= *at[i] ^ seen[i];
+    return differ != 0;
+}
+
+void FieldWatch::RecordRanges() {
+    for (std::size_t i = 0; i < wordsAt_.size(); ++i) seenWords_[i] = Load<std::uint64_t>(wordsAt_[i]);
+    for (std::size_t i = 0; i < halvesAt_.size(); ++i) seenHalves_[i] = Load<std::uint32_t>(halvesAt_[i]);
+    for (std::size_t i = 0; i < bytesAt_.size(); ++i) seen_[i] = *bytesAt_[i];
 }
 
 void FieldWatch::Record() {
     if (kind_ == Kind::Ranges) {
-        for (std::size_t i = 0; i < bytesAt_.size(); ++i) seen_[i] = *bytesAt_[i];
+        RecordRanges();
     } else if (kind_ == Kind::AboveZero) {
         word_ = AboveZero();
     } else if (kind_ == Kind::Word) {
@@ -118,10 +151,6 @@ void Gate::WakeUp() {
     if (!listed_) world_.OnGateWoken();
 }
 
-std::uint64_t Gate::Stamp() const {
-    return world_.stamp();
-}
-
 void Gate::LeadRun() {
     runFields_.clear();
     runQuiet_ = false;
@@ -150,12 +179,28 @@ bool Gate::FieldsChanged() {
     return false;
 }
 
+bool Gate::Busy() const {
+    return runsInARow_ >= kBusy && lastRunFrame_ + 1 >= world_.frameCount();
+}
+
 void Gate::BeforeRun() {
     // A run of its own (a fixed step's too) may leave it due without a tell.
     if (run_) run_->runQuiet_ = false;
-    const std::uint64_t stamp = world_.stamp();
-    for (std::size_t i = 0; i < fieldCount_; ++i) fields_[i].version = fields_[i].watch->Version(stamp);
-    for (Seen& f : own_) f.version = f.watch->Version(stamp);
+    const std::int64_t frame = world_.frameCount();
+    if (frame != lastRunFrame_) {
+        runsInARow_ = frame == lastRunFrame_ + 1 ? runsInARow_ + 1 : 1;
+        lastRunFrame_ = frame;
+        if (runsInARow_ == kBusy && run_) world_.OnGateBusy();
+    }
+    // A busy gate whose last run edited is most often left due by this one too,
+    // whatever its fields say: they are taken only when it may not be (of one that
+    // reads and keeps none, there is nothing to take).
+    tookFields_ = !(editedLastRun_ && (fieldCount_ != 0 || !own_.empty()) && Busy());
+    if (tookFields_) {
+        const std::uint64_t stamp = world_.stamp();
+        for (std::size_t i = 0; i < fieldCount_; ++i) fields_[i].version = fields_[i].watch->Version(stamp);
+        for (Seen& f : own_) f.version = f.watch->Version(stamp);
+    }
     editsBefore_ = world_.edits();
     devLinesBefore_ = world_.devLog().lines().size();
 }
@@ -164,6 +209,14 @@ void Gate::BeforeRun() {
 // run may write differently: it stays due until a run changes nothing.
 void Gate::AfterRun() {
     due_ = alwaysDue_ || world_.edits() != editsBefore_ || world_.devLog().lines().size() != devLinesBefore_;
+    editedLastRun_ = due_;
+    // Due again, whatever the fields say: the next run takes them as they are then.
+    // Without them taken before the run, it cannot tell whether the run changed them:
+    // due once more, with them taken.
+    if (due_ || !tookFields_) {
+        due_ = true;
+        return;
+    }
     const std::uint64_t stamp = world_.stamp();
     auto look = [this, stamp](Seen& f) {
         const std::uint64_t now = f.watch->Version(stamp);

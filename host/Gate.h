@@ -70,6 +70,7 @@ private:
     // zero. The first two, most watches, are told apart first.
     enum class Kind : std::uint8_t { Word, Bytes, Ranges, AboveZero };
     void Record();
+    void RecordRanges();
     bool ChangedOtherwise() const { return kind_ == Kind::Ranges ? ChangedAnywhere() : AboveZero() != word_; }
     bool ChangedAnywhere() const;
     std::uint64_t AboveZero() const {
@@ -103,10 +104,14 @@ private:
     const unsigned char* at_ = nullptr;
     std::size_t bytes_ = 0;
     std::uint64_t word_ = 0;
-    std::vector<unsigned char> seen_;            // when more than a word, or many ranges
-    std::vector<Bytes> ranges_;                  // when many
-    std::vector<const unsigned char*> bytesAt_;  // every byte of them, in order
-    std::vector<const float*> numbers_;          // when only whether they are above zero
+    std::vector<unsigned char> seen_;  // when more than a word, or the single bytes of many ranges
+    std::vector<Bytes> ranges_;        // when many
+    // Many ranges cut into words, half words and single bytes (most are one flag
+    // of another object each), every piece compared whole, without a branch.
+    std::vector<const unsigned char*> wordsAt_, halvesAt_, bytesAt_;
+    std::vector<std::uint64_t> seenWords_;
+    std::vector<std::uint32_t> seenHalves_;
+    std::vector<const float*> numbers_;  // when only whether they are above zero
     std::uint64_t version_ = 0;
     std::uint64_t checkedAt_ = ~std::uint64_t{0};
 };
@@ -192,17 +197,18 @@ public:
     bool asleep() const { return asleep_; }
     bool readsFields() const { return fieldCount_ != 0; }
 
-    // Gates that read fields, one after another in a frame, are looked at as one
-    // run: while none of them was told of a change or ran, and no field any of them
-    // reads changed, since they were all last found not due, none of them is due,
-    // and the frame passes the whole run with one look. The first gate of a run
-    // keeps what the run saw; every gate of it, the first too, joins it.
+    // Gates that read fields, one after another in a frame and none of them busy
+    // (Busy), are looked at as one run: while none of them was told of a change or
+    // ran, and no field any of them reads changed, since they were all last found
+    // not due, none of them is due, and the frame passes the whole run with one
+    // look. The first gate of a run keeps what the run saw; every gate of it, the
+    // first too, joins it.
     void LeadRun();
     void JoinRun(Gate& lead);
-    // On the first gate: whether the whole run is known not due.
-    bool RunQuiet() {
+    // On the first gate: whether the whole run is known not due; `stamp` is the
+    // world's.
+    bool RunQuiet(std::uint64_t stamp) {
         if (!runQuiet_) return false;
-        const std::uint64_t stamp = Stamp();
         for (Seen& f : runFields_)
             if (f.watch->Version(stamp) != f.version) return false;
         return true;
@@ -217,8 +223,17 @@ public:
         return wakes_ < kRestless;
     }
     void WakeUp();
-    // Whether the world's list of the gates that run holds it.
-    void SetListed(bool listed) { listed_ = listed; }
+    // Whether the world's list of the gates that run holds it. Out of the list, it is
+    // in no run.
+    void SetListed(bool listed) {
+        listed_ = listed;
+        if (!listed) run_ = nullptr;
+    }
+    // Ran in each of the last few frames, up to the last: such a gate is left out of
+    // runs, where it would have the whole run looked at gate by gate every frame. One
+    // that becomes busy in a run has the world gather its list again; one that is no
+    // longer busy joins a run at the next gathering.
+    bool Busy() const;
 
 private:
     struct Seen {
@@ -226,7 +241,6 @@ private:
         std::uint64_t version = 0;
     };
     bool FieldsChanged();
-    std::uint64_t Stamp() const;
 
     World& world_;
     // Watched fields kept in the gate itself: a frame looks at a hundred gates and
@@ -243,10 +257,14 @@ private:
     bool listed_ = false;
     static constexpr std::uint32_t kRestless = 2;
     std::uint32_t wakes_ = 0;
+    static constexpr std::uint32_t kBusy = 3;  // frames in a row
+    std::uint32_t runsInARow_ = 0;
+    std::int64_t lastRunFrame_ = -1;
+    bool editedLastRun_ = false;
+    bool tookFields_ = true;  // by BeforeRun, for AfterRun
     std::uint64_t editsBefore_ = 0;
     std::size_t devLinesBefore_ = 0;
-    // The run this gate belongs to, by its first gate (a gate no longer in a run
-    // may still point at one: it only makes that run look again).
+    // The run this gate belongs to, by its first gate.
     Gate* run_ = nullptr;
     // On the first gate of a run: every field the run reads, at the versions all
     // its gates had seen when it was last found not due.

@@ -131,15 +131,18 @@ void World::GatherRunning() {
     for (std::size_t i = 0; i < updaterRuns_.size(); ++i) {
         Gate* gate = changeDriven_ ? updaters_[i]->gate_ : nullptr;
         if (updaterRuns_[i] && !(gate && gate->asleep())) {
-            running_.push_back({static_cast<std::uint32_t>(i), gate});
+            running_.push_back({updaters_[i], gate, static_cast<std::uint32_t>(i)});
             if (gate) gate->SetListed(true);
         }
     }
     runningChanged_ = false;
-    auto readsFields = [this](std::size_t k) { return running_[k].gate && running_[k].gate->readsFields(); };
+    auto joins = [this](std::size_t k) {
+        const Gate* gate = running_[k].gate;
+        return gate && gate->readsFields() && !gate->Busy();
+    };
     for (std::size_t k = 0; k < running_.size(); ++k) {
         std::size_t end = k;
-        while (end < running_.size() && readsFields(end)) ++end;
+        while (end < running_.size() && joins(end)) ++end;
         if (end - k < 2) continue;
         Gate& lead = *running_[k].gate;
         lead.LeadRun();
@@ -164,27 +167,34 @@ void World::RunUpdates() {
     std::uint64_t stampAtRun = 0;
     for (std::size_t k = 0; k < running_.size(); ++k) {
         const Running& r = running_[k];
-        if (r.runEnd != 0) {
-            if (r.gate->RunQuiet()) {
-                k = r.runEnd - 1;
+        if (Gate* gate = r.gate) {
+            if (r.runEnd != 0) {
+                if (gate->RunQuiet(stamp_)) {
+                    k = r.runEnd - 1;
+                    continue;
+                }
+                run = gate;
+                runEnd = r.runEnd;
+                stampAtRun = stamp_;
+            }
+            if (!gate->Due()) {
+                if (gate->CanSleep() && !gate->asleep() && gate->FallAsleep()) fellAsleep_ = true;
+                // None of the run's gates was due: the next frames may pass it whole.
+                if (k + 1 == runEnd && stamp_ == stampAtRun) run->RunSettled();
                 continue;
             }
-            run = r.gate;
-            runEnd = r.runEnd;
-            stampAtRun = stamp_;
-        }
-        const std::size_t i = r.slot;
-        if (r.gate && !r.gate->Due()) {
-            if (r.gate->CanSleep() && !r.gate->asleep() && r.gate->FallAsleep()) fellAsleep_ = true;
+            gate->BeforeRun();
+            r.behaviour->Update();
+            ++stamp_;
+            gate->AfterRun();
         } else {
-            if (updaterRuns_[i]) Run(updaters_[i], &Behaviour::Update, true);
-            if (runningChanged_) {
-                next = i + 1;
-                break;
-            }
+            r.behaviour->Update();
+            ++stamp_;
         }
-        // None of the run's gates was due: the next frames may pass it whole.
-        if (k + 1 == runEnd && stamp_ == stampAtRun) run->RunSettled();
+        if (runningChanged_) {
+            next = r.slot + 1;
+            break;
+        }
     }
     for (std::size_t i = next; i < n; ++i)
         if (updaterRuns_[i]) Run(updaters_[i], &Behaviour::Update, true);

@@ -173,6 +173,8 @@ public:
     std::uint64_t stamp() const { return stamp_; }
     // A sleeping gate was told something changed: its behaviour is looked at again.
     void OnGateWoken() { runningChanged_ = true; }
+    // A gate in a run has become busy (Gate::Busy): the runs are formed again.
+    void OnGateBusy() { runningChanged_ = true; }
     // How many changes scene objects have had: UI changes and collider changes.
     std::uint64_t edits() const { return edits_; }
 
@@ -243,11 +245,13 @@ private:
     // behaviours wait on hidden screens, and a frame looks through this list rather
     // than at every one of them.
     std::vector<std::uint8_t> updaterRuns_;
-    // The slots of updaters_ that run, in order, as they were when last gathered: a
-    // frame visits these rather than every flag. Gathered again once a flag changed.
+    // The behaviours of updaters_ that run, with their slots, in order, as they were
+    // when last gathered: a frame visits these rather than every flag. Gathered
+    // again once a flag changed, or a gate in a run became busy.
     struct Running {
-        std::uint32_t slot;
+        Behaviour* behaviour;
         Gate* gate;  // its gate while frames are change-driven: a skip looks at the gate alone
+        std::uint32_t slot;
         // On the first of a run of gates that read fields (Gate::LeadRun): where the
         // run ends in this list; 0 elsewhere.
         std::uint32_t runEnd = 0;

@@ -361,7 +361,9 @@ TEST(World, OneFrameRunsTimeFixedStepsInputStartUpdateRoutinesTriggersInThatOrde
 
 // Gated behaviours one after another that read fields are passed as one while none
 // is due: each must still run on whatever it reads changing, as often as it does,
-// and a field one of them writes is seen by the next in the same frame.
+// and a field one of them writes is seen by the next in the same frame. One that
+// runs in every frame for a while is taken out of the others' run: it and they must
+// keep up all the same, while it is busy and after.
 TEST(World, GatedBehavioursInARowKeepUpWithWhatEachReads) {
     struct Numbers {
         float a = 0, b = 0;
@@ -404,7 +406,10 @@ TEST(World, GatedBehavioursInARowKeepUpWithWhatEachReads) {
         const char* what;
         std::function<void()> change;
         bool spoilsTheFirst = false;  // the first sink is the last one's stray text for a frame
+        bool everyFrame = false;      // made before each of more frames, not once
     };
+    int middleTexts = 0;
+    auto busyMiddle = [&] { sources[1]->SetText("m" + std::to_string(++middleTexts)); };
     const Step steps[] = {
         {"nothing", [] {}},
         {"the source of the middle one", [&] { sources[1]->SetText("t1"); }},
@@ -423,12 +428,28 @@ TEST(World, GatedBehavioursInARowKeepUpWithWhatEachReads) {
              copies[2]->spoils = sinks[0];
          },
          true},
+        {"the source of the middle one, in every frame", busyMiddle, false, true},
+        {"the field the first reads, while the middle one is busy",
+         [&] {
+             busyMiddle();
+             if (middleTexts % 2 == 0) n.a += 1;
+         },
+         false, true},
+        {"the source of the last one, while the middle one is busy",
+         [&] {
+             busyMiddle();
+             sources[2]->SetText("v" + std::to_string(middleTexts));
+         },
+         false, true},
+        {"nothing, the middle one no longer busy", [] {}},
+        {"the field the first reads, and so the middle one", [&] { n.a = 11; }},
         {"nothing at the end", [] {}},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
-        step.change();
-        for (int frame = 0; frame < 3; ++frame) {
+        const int frames = step.everyFrame ? 8 : 3;
+        for (int frame = 0; frame < frames; ++frame) {
+            if (frame == 0 || step.everyFrame) step.change();
             world.Frame();
             const int a = static_cast<int>(n.a);
             EXPECT_EQ(sinks[0]->text(), step.spoilsTheFirst && frame == 0
@@ -437,5 +458,59 @@ TEST(World, GatedBehavioursInARowKeepUpWithWhatEachReads) {
             EXPECT_EQ(sinks[1]->text(), sources[1]->text() + "/" + std::to_string(a + 1));
             EXPECT_EQ(sinks[2]->text(), sources[2]->text() + "/" + std::to_string(a));
         }
+    }
+}
+
+// A gate in front of work that ran in every frame for a while, writing the screen
+// each time, and then goes on counting down its own state without writing anything
+// until the count is out: frame for frame the same as the work run every frame.
+TEST(World, AGateThatWasBusyKeepsUpWithItsOwnStateAfterward) {
+    struct Countdown : host::Behaviour {
+        const host::ui::Text* source = nullptr;
+        host::ui::Text* copy = nullptr;
+        host::ui::Text* done = nullptr;
+        int left = 0;
+        void Update() override {
+            if (copy->text() != source->text()) {
+                copy->SetText(source->text());
+                left = 4;
+            } else if (left > 0 && --left == 0) {
+                done->SetText("done with " + copy->text());
+            }
+        }
+    };
+    struct Side {
+        host::World world;
+        host::ui::Text* source = &world.Create<host::ui::Text>("source");
+        Countdown& countdown = world.Create<host::Object>("countdown").AddBehaviour<Countdown>();
+        explicit Side(bool changeDriven) {
+            countdown.source = source;
+            countdown.copy = &world.Create<host::ui::Text>("copy");
+            countdown.done = &world.Create<host::ui::Text>("done");
+            world.GateOf(countdown).Reads(source).Reads(countdown.copy).Reads(countdown.done);
+            world.GateOf(countdown).KeepsField(countdown.left);
+            world.SetChangeDriven(changeDriven);
+            world.StartScene();
+        }
+    };
+    Side gated(true), everyFrame(false);
+    // In each frame the source is changed (c) or left alone (.): busy for a few
+    // frames and left alone, busy again while counting down, in fits and starts.
+    const char* const plays[] = {"cc........", "c.cccccc........", "cc.c.c.cc.........",
+                                 "ccccccccccc.cc......"};
+    int text = 0;
+    for (const char* play : plays) {
+        for (const char* frame = play; *frame; ++frame) {
+            SCOPED_TRACE(std::string(play) + ", frame " + std::to_string(frame - play));
+            if (*frame == 'c') ++text;
+            for (Side* side : {&gated, &everyFrame}) {
+                if (*frame == 'c') side->source->SetText("t" + std::to_string(text));
+                side->world.Frame();
+            }
+            EXPECT_EQ(gated.countdown.copy->text(), everyFrame.countdown.copy->text());
+            EXPECT_EQ(gated.countdown.left, everyFrame.countdown.left);
+            EXPECT_EQ(gated.countdown.done->text(), everyFrame.countdown.done->text());
+        }
+        EXPECT_EQ(gated.countdown.done->text(), "done with t" + std::to_string(text));
     }
 }
