@@ -26,6 +26,22 @@ class World;
 // Plain fields of a game object as gates saw them: the bytes, and how many times
 // they were found changed. One watch serves every gate that reads the same bytes,
 // and compares them at most once between two pieces of game code.
+// Whether two runs of bytes differ, compared eight bytes at a time in place: the
+// store's counts are hundreds of bytes, compared a few times a frame, and in the
+// page memcmp is a call that takes four bytes a step at most.
+inline bool BytesDiffer(const unsigned char* a, const unsigned char* b, std::size_t n) {
+    std::size_t i = 0;
+    for (; i + sizeof(std::uint64_t) <= n; i += sizeof(std::uint64_t)) {
+        std::uint64_t x, y;
+        std::memcpy(&x, a + i, sizeof x);
+        std::memcpy(&y, b + i, sizeof y);
+        if (x != y) return true;
+    }
+    for (; i < n; ++i)
+        if (a[i] != b[i]) return true;
+    return false;
+}
+
 class FieldWatch {
 public:
     // Some bytes of a game object.
@@ -46,7 +62,7 @@ public:
         if (stamp != checkedAt_) {
             checkedAt_ = stamp;
             if (kind_ == Kind::Word    ? Word() != word_
-                : kind_ == Kind::Bytes ? std::memcmp(at_, seen_.data(), bytes_) != 0
+                : kind_ == Kind::Bytes ? BytesDiffer(at_, seen_.data(), bytes_)
                                        : ChangedOtherwise())
                 Record();
         }

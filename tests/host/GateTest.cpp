@@ -35,4 +35,25 @@ TEST(FieldWatch, SeesAChangeOfAnyByteOfManyRangesAndNothingBetweenThem) {
     }
 }
 
+// One run longer than a word is compared eight bytes at a time, then the rest: a
+// change of any of its bytes is seen, whatever the run's length.
+TEST(FieldWatch, SeesAChangeOfAnyByteOfOneLongRun) {
+    for (std::size_t size = 9; size <= 41; ++size) {
+        SCOPED_TRACE(size);
+        std::vector<unsigned char> bytes(size + 2, 0);
+        host::FieldWatch watch(bytes.data() + 1, size);  // not on a word
+        std::uint64_t stamp = 0;
+        for (std::size_t i = 0; i < bytes.size(); ++i) {
+            SCOPED_TRACE(i);
+            const bool watched = i >= 1 && i <= size;
+            const std::uint64_t before = watch.Version(++stamp);
+            bytes[i] = 1;
+            const std::uint64_t changed = watch.Version(++stamp);
+            EXPECT_EQ(changed != before, watched);
+            bytes[i] = 0;
+            EXPECT_EQ(watch.Version(++stamp) != changed, watched) << "put back";
+        }
+    }
+}
+
 }  // namespace
