@@ -26,10 +26,8 @@ class World;
 // Plain fields of a game object as gates saw them: the bytes, and how many times
 // they were found changed. One watch serves every gate that reads the same bytes,
 // and compares them at most once between two pieces of game code.
-// Whether two runs of bytes differ, compared eight bytes at a time in place: the
-// store's counts are hundreds of bytes, compared a few times a frame, and in the
-// page memcmp is a call that takes four bytes a step at most.
-inline bool BytesDiffer(const unsigned char* a, const unsigned char* b, std::size_t n) {
+// Whether two runs of bytes differ, compared eight bytes at a time in place.
+inline bool WordsDiffer(const unsigned char* a, const unsigned char* b, std::size_t n) {
     std::size_t i = 0;
     for (; i + sizeof(std::uint64_t) <= n; i += sizeof(std::uint64_t)) {
         std::uint64_t x, y;
@@ -40,6 +38,18 @@ inline bool BytesDiffer(const unsigned char* a, const unsigned char* b, std::siz
     for (; i < n; ++i)
         if (a[i] != b[i]) return true;
     return false;
+}
+
+// Whether two runs of bytes differ. The store's counts are hundreds of bytes,
+// compared a few times a frame: in the page, where memcmp is a call that takes four
+// bytes a step at most, they are compared eight at a time in place; natively,
+// memcmp takes dozens a step.
+inline bool BytesDiffer(const unsigned char* a, const unsigned char* b, std::size_t n) {
+#if defined(__EMSCRIPTEN__)
+    return WordsDiffer(a, b, n);
+#else
+    return std::memcmp(a, b, n) != 0;
+#endif
 }
 
 class FieldWatch {

@@ -35,12 +35,14 @@ TEST(FieldWatch, SeesAChangeOfAnyByteOfManyRangesAndNothingBetweenThem) {
     }
 }
 
-// One run longer than a word is compared eight bytes at a time, then the rest: a
-// change of any of its bytes is seen, whatever the run's length.
+// One run longer than a word is compared eight bytes at a time, then the rest (as
+// the page compares it), or by memcmp: a change of any of its bytes is seen,
+// whatever the run's length.
 TEST(FieldWatch, SeesAChangeOfAnyByteOfOneLongRun) {
     for (std::size_t size = 9; size <= 41; ++size) {
         SCOPED_TRACE(size);
         std::vector<unsigned char> bytes(size + 2, 0);
+        const std::vector<unsigned char> seen(size, 0);
         host::FieldWatch watch(bytes.data() + 1, size);  // not on a word
         std::uint64_t stamp = 0;
         for (std::size_t i = 0; i < bytes.size(); ++i) {
@@ -50,6 +52,7 @@ TEST(FieldWatch, SeesAChangeOfAnyByteOfOneLongRun) {
             bytes[i] = 1;
             const std::uint64_t changed = watch.Version(++stamp);
             EXPECT_EQ(changed != before, watched);
+            EXPECT_EQ(host::WordsDiffer(bytes.data() + 1, seen.data(), size), watched);
             bytes[i] = 0;
             EXPECT_EQ(watch.Version(++stamp) != changed, watched) << "put back";
         }
