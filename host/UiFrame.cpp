@@ -49,9 +49,8 @@ void UiFrame::Enlarge(std::size_t size) {
     end_ = bytes_.data() + bytes_.size();
 }
 
-const std::string& UiFrame::Written() {
-    bytes_.resize(static_cast<std::size_t>(at_ - bytes_.data()));
-    return bytes_;
+std::string_view UiFrame::Written() {
+    return {bytes_.data(), static_cast<std::size_t>(at_ - bytes_.data())};
 }
 
 void UiFrame::Node(const Object& o, bool inTree) {
@@ -121,14 +120,14 @@ void UiFrame::Log(const ui::ScrollLog& log, std::uint32_t number) {
     sent = bubbles.size();
 }
 
-const std::string& UiFrame::Tree(const World& world, const UiFrameStatus& status) {
+std::string_view UiFrame::Tree(const World& world, const UiFrameStatus& status) {
     treeSize_ = world.objects().size();
     Header(treeSize_, status);
     for (const Object* o : world.objects()) Node(*o, true);
     return Written();
 }
 
-const std::string& UiFrame::TreeShown(const World& world, const UiFrameStatus& status) {
+std::string_view UiFrame::TreeShown(const World& world, const UiFrameStatus& status) {
     treeSize_ = world.objects().size();
     hidden_.clear();
     std::vector<const Object*> shown;
@@ -140,14 +139,14 @@ const std::string& UiFrame::TreeShown(const World& world, const UiFrameStatus& s
     return Written();
 }
 
-const std::string& UiFrame::TreeHidden(const UiFrameStatus& status) {
+std::string_view UiFrame::TreeHidden(const UiFrameStatus& status) {
     Header(hidden_.size(), status);
     for (const Object* o : hidden_) Node(*o, true);
     hidden_.clear();
     return Written();
 }
 
-const std::string& UiFrame::Changes(const std::vector<Object*>& changed, const UiFrameStatus& status) {
+std::string_view UiFrame::Changes(const std::vector<Object*>& changed, const UiFrameStatus& status) {
     Header(changed.size(), status);
     for (const Object* o : changed) Node(*o, false);
     return Written();

@@ -58,17 +58,17 @@ public:
 
     // Every node of the world with all its fields. The bytes stay valid until the
     // next call; they begin on a word (on the heap, where the allocator aligns).
-    const std::string& Tree(const World& world, const UiFrameStatus& status);
+    std::string_view Tree(const World& world, const UiFrameStatus& status);
     // The same tree in two parts, for a first draw that shows the screen before the
     // rest is read: first every root and every node whose parent shows (is active
     // in the hierarchy), then, by the next call, the others. Each part is in the
     // world's order and holds all the siblings of its nodes. Nothing may change the
     // world between the two.
-    const std::string& TreeShown(const World& world, const UiFrameStatus& status);
-    const std::string& TreeHidden(const UiFrameStatus& status);
+    std::string_view TreeShown(const World& world, const UiFrameStatus& status);
+    std::string_view TreeHidden(const UiFrameStatus& status);
     // The given nodes' current state, as in Tree without the fields that never
     // change (name, parent, style, tag).
-    const std::string& Changes(const std::vector<Object*>& changed, const UiFrameStatus& status);
+    std::string_view Changes(const std::vector<Object*>& changed, const UiFrameStatus& status);
 
 private:
     void Header(std::size_t count, const UiFrameStatus& status);
@@ -90,7 +90,7 @@ private:
     }
     void Enlarge(std::size_t size);
     // The bytes written, as the buffer.
-    const std::string& Written();
+    std::string_view Written();
     // Appends `size` bytes as they lie in memory (floats, a colour, a double), padded
     // with zeros to whole words.
     [[gnu::always_inline]] void Bytes(const void* data, std::size_t size) {

@@ -28,7 +28,7 @@ std::string ReadFile(const std::string& path) {
 // layout's other reader, to hold the writer to it natively.
 class Reader {
 public:
-    Json Read(const std::string& bytes, bool tree) {
+    Json Read(std::string_view bytes, bool tree) {
         EXPECT_EQ(bytes.size() % 4, 0u);
         std::vector<std::uint32_t> words(bytes.size() / 4);
         std::memcpy(words.data(), bytes.data(), words.size() * 4);
@@ -211,7 +211,7 @@ TEST(UiFrame, SendsEachBubbleOnceAndNamesEveryNodeInATree) {
     // A tree names every node again, a node made since the last one too: the page
     // starts its table of ids over with it.
     f.world.Create<host::ui::Text>("late", &f.game);
-    const std::string bytes = ui.Tree(f.world, {});
+    const std::string bytes(ui.Tree(f.world, {}));
     Json tree = reader.Read(bytes, true);
     const Json& nodes = *tree.Find("nodes");
     ASSERT_EQ(nodes.size(), f.world.objects().size());
@@ -252,7 +252,7 @@ TEST(UiFrame, TreeInTwoPartsIsTheWholeTreeWithWhatShowsFirst) {
 
     f.world.TakeChanges();
     f.title.SetText("新");
-    const std::string frame = uiInTwo.Changes(f.world.TakeChanges(), {});
+    const std::string frame(uiInTwo.Changes(f.world.TakeChanges(), {}));
     std::uint32_t bits;
     std::memcpy(&bits, frame.data() + 6 * 4, sizeof bits);
     EXPECT_EQ(bits & UiFrame::kIntroduced, 0u) << "a node of the second part was known";
