@@ -163,12 +163,15 @@ void AttachPriceTags(Wiring& w) {
         tags.Follow(tag.button, {tag.price, tag.shortMark, tag.built}, *tag.source);
 }
 
+// Twice: the counts, copied whenever one changes (the load's, at every few steps of
+// a march), apart from the cells, which follow the buttons.
 void AttachStockBar(Wiring& w) {
     const VillageHandles& v = w.screens.village;
-    auto& bar = w.screens.root->AddBehaviour<StockBar>();
+    auto& counts = w.screens.root->AddBehaviour<StockBar>();
+    auto& cells = w.screens.root->AddBehaviour<StockBar>();
     for (const auto& [source, copy] : v.stockCopies)
-        if (auto* count = w.Need<host::ui::Text>(v.made, source)) bar.copies.emplace_back(count, copy);
-    bar.payers = v.stockPayers;
+        if (auto* count = w.Need<host::ui::Text>(v.made, source)) counts.copies.emplace_back(count, copy);
+    cells.payers = v.stockPayers;
 }
 
 void AttachCooldowns(Wiring& w) {
