@@ -36,24 +36,13 @@ FieldWatch::FieldWatch(std::vector<const float*> numbers)
     word_ = AboveZero();
 }
 
-namespace {
-
-template <class Word>
-Word Load(const unsigned char* at) {
-    Word word;
-    std::memcpy(&word, at, sizeof word);
-    return word;
-}
-
-}  // namespace
-
 // Mostly flags, each of another object: every piece, with nothing else to look at.
 bool FieldWatch::ChangedAnywhere() const {
     std::uint64_t differ = 0;
     for (std::size_t i = 0; i < wordsAt_.size(); ++i)
-        differ |= Load<std::uint64_t>(wordsAt_[i]) ^ seenWords_[i];
+        differ |= LoadWord<std::uint64_t>(wordsAt_[i]) ^ seenWords_[i];
     for (std::size_t i = 0; i < halvesAt_.size(); ++i)
-        differ |= Load<std::uint32_t>(halvesAt_[i]) ^ seenHalves_[i];
+        differ |= LoadWord<std::uint32_t>(halvesAt_[i]) ^ seenHalves_[i];
     // The bytes four at a time: the loop would cost more than the compares.
     const unsigned char* const* at = bytesAt_.data();
     const unsigned char* seen = seen_.data();
@@ -67,8 +56,8 @@ bool FieldWatch::ChangedAnywhere() const {
 }
 
 void FieldWatch::RecordRanges() {
-    for (std::size_t i = 0; i < wordsAt_.size(); ++i) seenWords_[i] = Load<std::uint64_t>(wordsAt_[i]);
-    for (std::size_t i = 0; i < halvesAt_.size(); ++i) seenHalves_[i] = Load<std::uint32_t>(halvesAt_[i]);
+    for (std::size_t i = 0; i < wordsAt_.size(); ++i) seenWords_[i] = LoadWord<std::uint64_t>(wordsAt_[i]);
+    for (std::size_t i = 0; i < halvesAt_.size(); ++i) seenHalves_[i] = LoadWord<std::uint32_t>(halvesAt_[i]);
     for (std::size_t i = 0; i < bytesAt_.size(); ++i) seen_[i] = *bytesAt_[i];
 }
 

@@ -23,18 +23,19 @@ namespace host {
 class Object;
 class World;
 
-// Plain fields of a game object as gates saw them: the bytes, and how many times
-// they were found changed. One watch serves every gate that reads the same bytes,
-// and compares them at most once between two pieces of game code.
+// A word of bytes wherever they lie.
+template <class Word>
+Word LoadWord(const unsigned char* at) {
+    Word word;
+    std::memcpy(&word, at, sizeof word);
+    return word;
+}
+
 // Whether two runs of bytes differ, compared eight bytes at a time in place.
 inline bool WordsDiffer(const unsigned char* a, const unsigned char* b, std::size_t n) {
     std::size_t i = 0;
-    for (; i + sizeof(std::uint64_t) <= n; i += sizeof(std::uint64_t)) {
-        std::uint64_t x, y;
-        std::memcpy(&x, a + i, sizeof x);
-        std::memcpy(&y, b + i, sizeof y);
-        if (x != y) return true;
-    }
+    for (; i + sizeof(std::uint64_t) <= n; i += sizeof(std::uint64_t))
+        if (LoadWord<std::uint64_t>(a + i) != LoadWord<std::uint64_t>(b + i)) return true;
     for (; i < n; ++i)
         if (a[i] != b[i]) return true;
     return false;
@@ -52,6 +53,9 @@ inline bool BytesDiffer(const unsigned char* a, const unsigned char* b, std::siz
 #endif
 }
 
+// Plain fields of a game object as gates saw them: the bytes, and how many times
+// they were found changed. One watch serves every gate that reads the same bytes,
+// and compares them at most once between two pieces of game code.
 class FieldWatch {
 public:
     // Some bytes of a game object.
@@ -108,16 +112,10 @@ private:
         switch (bytes_) {
             case 1:
                 return at_[0];
-            case 4: {
-                std::uint32_t word;
-                std::memcpy(&word, at_, 4);
-                return word;
-            }
-            case kWord: {
-                std::uint64_t word;
-                std::memcpy(&word, at_, kWord);
-                return word;
-            }
+            case 4:
+                return LoadWord<std::uint32_t>(at_);
+            case kWord:
+                return LoadWord<std::uint64_t>(at_);
             default: {
                 std::uint64_t word = 0;
                 for (std::size_t i = 0; i < bytes_; ++i) word = word << 8 | at_[i];

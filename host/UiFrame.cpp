@@ -19,11 +19,23 @@ static_assert(sizeof(Vec2) == 2 * sizeof(float) && sizeof(Vec3) == 3 * sizeof(fl
 // Each kind is one class of host::ui (Text for "text", ...): the code tells the
 // fields that follow. A kind missing from the table would reach the page as a plain
 // object: a new kind of node needs its code here and in web/uiframe.js. The
-// classes' own kinds are known by their address, as the world's UI nodes are.
+// classes' own kinds are known by their address (as host::As knows them), before
+// any text is compared.
+constexpr const char* kKindMarks[] = {
+    nullptr,           ui::Text::kKind,    ui::Button::kKind, ui::Image::kKind, ui::ScrollLog::kKind,
+    ui::Sprite::kKind, ui::Animator::kKind};
+constexpr bool MarksNameTheirKinds() {
+    if (std::size(kKindMarks) != std::size(UiFrame::kKinds)) return false;
+    for (std::size_t code = 1; code < std::size(kKindMarks); ++code)
+        if (UiFrame::kKinds[code] != std::string_view(kKindMarks[code])) return false;
+    return true;
+}
+static_assert(MarksNameTheirKinds());
+
 std::uint32_t KindOf(const Object& o) {
     const char* const at = o.Kind();
-    if (at == ui::Text::kKind) return kText;
-    if (at == ui::Sprite::kKind) return kSprite;
+    for (std::uint32_t code = 1; code < std::size(kKindMarks); ++code)
+        if (at == kKindMarks[code]) return code;
     const std::string_view kind = at;
     for (std::uint32_t code = 0; code < std::size(UiFrame::kKinds); ++code)
         if (UiFrame::kKinds[code] == kind) return code;

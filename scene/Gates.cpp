@@ -34,20 +34,28 @@ host::Gate& ReadsStore(host::Gate& gate, const goods& store) {
     return gate.ReadsFields(store.peopleNumber, store.lasso);
 }
 
+// The rucksack's counts and marks that stay put on a march, its capacity among
+// them: all but water, cured meat and the load, which come after them. One watch,
+// shared by every rule that reads them.
+host::Gate& ReadsKeptCounts(host::Gate& gate, const Belongings& rucksack) {
+    return gate.ReadsFields(rucksack.woodBelongings, rucksack.huangYeDaShi);
+}
+bool IsKeptCount(const Belongings& rucksack, const float* count) {
+    return count >= &rucksack.woodBelongings && count <= &rucksack.huangYeDaShi;
+}
+
 // Every count and mark of the rucksack, its capacity among them: as two watches,
 // the first shared with the rules that read the rucksack for its rows, the second
 // one word.
 host::Gate& ReadsRucksack(host::Gate& gate, const Belongings& rucksack) {
-    gate.ReadsFields(rucksack.woodBelongings, rucksack.huangYeDaShi);
-    return gate.ReadsFields(rucksack.baconBelongings, rucksack.watherBelongings);
+    return ReadsKeptCounts(gate, rucksack).ReadsFields(rucksack.baconBelongings, rucksack.watherBelongings);
 }
 
 // The rucksack as the rules that show its rows read it: every count and mark, but
 // of water and cured meat, used up a little in every frame of the march, only
 // whether any is left; not the load, which falls with the meat.
 host::Gate& ReadsRucksackForRows(host::Gate& gate, const Belongings& r) {
-    gate.ReadsFields(r.woodBelongings, r.huangYeDaShi);
-    return gate.ReadsWhetherAboveZero({&r.baconBelongings, &r.watherBelongings});
+    return ReadsKeptCounts(gate, r).ReadsWhetherAboveZero({&r.baconBelongings, &r.watherBelongings});
 }
 
 // The nodes an item table gives a rule, read as well as written: a rule that
@@ -115,8 +123,7 @@ void GateUnlock(Wiring& w, Attached attached) {
         host::Gate& gate = w.world.GateOf(unlock);
         // Of the rucksack it needs only the marks of skills and companions: read with
         // the counts before them, as the rows' rules read them (one watch for all).
-        ReadsStore(gate, *unlock.goods)
-            .ReadsFields(unlock.belongings->woodBelongings, unlock.belongings->huangYeDaShi);
+        ReadsKeptCounts(ReadsStore(gate, *unlock.goods), *unlock.belongings);
         // Of the walker and the groups, only whether they are shown.
         gate.ReadsShown(unlock.player).KeepsFields(unlock.isTrapCheckOpen, unlock.isSkill);
         for (const auto& [name, members] : w.screens.village.groups)
@@ -180,7 +187,7 @@ void GateRucksackLabels(Wiring& w, Attached attached) {
         // Every count but water's and cured meat's, the capacity among them, and
         // the store's armour.
         host::Gate& gate = ReadsStore(w.world.GateOf(labels), *rucksack.goods);
-        gate.ReadsFields(rucksack.woodBelongings, rucksack.huangYeDaShi);
+        ReadsKeptCounts(gate, rucksack);
         ReadsCountLabels(gate, rucksack, false);
         gate.Reads(rucksack.carryMaxText).Reads(rucksack.carryMaxTextR).Reads(rucksack.CurrentArmorText);
     });
@@ -298,16 +305,11 @@ void GateSites(Wiring& w, Attached attached) {
 void GateBattleButtons(Wiring& w, Attached attached) {
     ForEach<BattleButtons>(attached, [&w](BattleButtons& buttons) {
         const Belongings& r = *buttons.belongings;
-        auto keptOnTheWay = [&r](BattleButtons::Carried c) {
-            const float* count = &(r.*c);
-            return count >= &r.woodBelongings && count <= &r.huangYeDaShi;
-        };
         for (const auto& weapon : buttons.weapons)
-            if (weapon.second && !keptOnTheWay(weapon.second)) return;
+            if (weapon.second && !IsKeptCount(r, &(r.*weapon.second))) return;
         for (const auto& count : buttons.counts)
-            if (!keptOnTheWay(count.second)) return;
-        host::Gate& gate = w.world.GateOf(buttons);
-        gate.ReadsFields(r.woodBelongings, r.huangYeDaShi);
+            if (!IsKeptCount(r, &(r.*count.second))) return;
+        host::Gate& gate = ReadsKeptCounts(w.world.GateOf(buttons), r);
         for (const auto& weapon : buttons.weapons) gate.Reads(weapon.first);
         for (const auto& count : buttons.counts) gate.Reads(count.first);
     });
