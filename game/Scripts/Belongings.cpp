@@ -1,7 +1,6 @@
 #include "game/Scripts/Belongings.h"
 
 #include <algorithm>
-#include <array>
 
 #include "game/Scripts/CountLabels.h"
 #include "game/Scripts/Items.h"
