@@ -79,8 +79,20 @@ Collider2D& Object::AddCollider(std::unique_ptr<Collider2D> collider) {
 }
 
 void Object::MarkChanged() {
+    markedSure_ = true;
+    MarkMaybeChanged();
+}
+
+void Object::MarkMaybeChanged() {
     TellWatchers();
     world_->MarkChanged(this);
+}
+
+bool Object::TakeChange() {
+    changed_ = false;
+    const bool differs = ShowsAnew() || markedSure_;
+    markedSure_ = false;
+    return differs;
 }
 
 void Object::AddWatcher(Gate* gate, const bool* onlyWhile) {

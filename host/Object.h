@@ -104,9 +104,19 @@ public:
     // Change tracking for the renderer.
     bool changed() const { return changed_; }
     void ClearChanged() { changed_ = false; }
+    // As the world takes its changes: whether this node, marked changed, now differs
+    // from what it was when its change was last taken. One whose only marks were
+    // writes that its class can find undone (a label written and written back in the
+    // same frame) may not.
+    bool TakeChange();
 
 protected:
     void MarkChanged();
+    // A mark that ShowsAnew may find undone by the time the change is taken.
+    void MarkMaybeChanged();
+    // Whether what a MarkMaybeChanged mark stands for differs from what it was at the
+    // last take; notes it as taken.
+    virtual bool ShowsAnew() { return false; }
 
 private:
     // Whether T (or a class between it and Behaviour) declares the method; when in
@@ -146,6 +156,7 @@ private:
     bool active_ = true;
     bool activeInHierarchy_ = true;
     bool changed_ = false;
+    bool markedSure_ = true;  // a new node differs from what was taken: nothing
     Vec3 position_{};
     Vec3 scale_{1, 1, 1};
     std::vector<std::unique_ptr<Behaviour>> behaviours_;

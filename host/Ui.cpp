@@ -36,7 +36,13 @@ void Text::WriteNumber(float v, const NumberFormat& format) {
 
 void Text::ShowOther(bool differs) {
     now_ = 1 - now_;
-    if (differs) MarkChanged();
+    if (differs) MarkMaybeChanged();
+}
+
+bool Text::ShowsAnew() {
+    const bool anew = textStamp() != takenStamp_;
+    takenStamp_ = textStamp();
+    return anew;
 }
 
 void TextCopy::CopyNow() {

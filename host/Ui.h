@@ -62,11 +62,15 @@ private:
     // Shows the other of the two texts, as it now is.
     void ShowOther(bool differs);
     void ChangeColor(const Color& c);
+    // A rule that writes a label one way and another rule that writes it back in the
+    // same frame leave it as it was: the page is not sent it again.
+    bool ShowsAnew() override;
 
     // What the label shows now, and what it showed before that.
     Shown shown_[2];
     int now_ = 0;
     std::uint64_t written_ = 0;
+    std::uint64_t takenStamp_ = 0;  // the text's stamp when the world last took its change
     Color color_{0, 0, 0, 1};
 };
 

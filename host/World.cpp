@@ -92,7 +92,7 @@ std::vector<Object*> World::TakeChanges() {
 void World::TakeChanges(std::vector<Object*>* taken) {
     taken->clear();
     taken->swap(changes_);
-    for (Object* o : *taken) o->changed_ = false;
+    std::erase_if(*taken, [](Object* o) { return !o->TakeChange(); });
 }
 
 void World::RunStarts() {

@@ -129,7 +129,8 @@ public:
     std::int64_t frameCount() const { return frames_; }
     float deltaTime() const { return deltaTime_; }
 
-    // Changed UI nodes since the last call, in the order they first changed.
+    // Changed UI nodes since the last call, in the order they first changed; a node
+    // that came back to what it was at the last call is left out (Object::TakeChange).
     std::vector<Object*> TakeChanges();
     // The same into `taken`, whose room the next frame's changes take over: a
     // frame's list costs no allocation.

@@ -146,6 +146,46 @@ TEST(Text, GoingBackToTheNumberBeforeShowsItsTextAgain) {
     EXPECT_EQ(label.text(), "(8/5s)");
 }
 
+// The page has what the last take gave it: a label that two rules write each frame,
+// and that ends the frame as it began, is not sent again; any other change still is.
+TEST(Text, ALabelWrittenAndWrittenBackInOneFrameIsNotTakenAgain) {
+    host::World world;
+    Text& label = world.Create<Text>("baconBelongingsTextR");
+    label.SetNumber(8);
+    label.SetNumber(8.7f);
+    EXPECT_EQ(world.TakeChanges(), (std::vector<host::Object*>{&label})) << "a new label is always sent";
+
+    const std::vector<host::Object*> none, sent{&label};
+    struct Case {
+        const char* what;
+        std::function<void()> alsoDo;
+        const std::vector<host::Object*>& taken;
+    } cases[] = {
+        {"written back", [] {}, none},
+        {"written back, its colour changed", [&] { label.SetColor({1, 0, 0, 1}); }, sent},
+        {"written back, moved", [&] { label.SetPosition({1, 0, 0}); }, sent},
+        {"written back, hidden", [&] { label.SetActive(false); }, sent},
+        {"written back again", [] {}, none},
+    };
+    for (const Case& c : cases) {
+        label.SetNumber(8);
+        c.alsoDo();
+        label.SetNumber(8.7f);
+        EXPECT_EQ(world.TakeChanges(), c.taken) << c.what;
+        EXPECT_FALSE(label.changed()) << c.what;
+    }
+
+    // Taken while away: the page has that, so coming back is a change.
+    label.SetNumber(8);
+    EXPECT_EQ(world.TakeChanges(), sent);
+    label.SetNumber(8.7f);
+    EXPECT_EQ(world.TakeChanges(), sent);
+    // The same text written anew is sent: only a return to what was taken is not.
+    label.SetText("8");
+    label.SetText("8.7");
+    EXPECT_EQ(world.TakeChanges(), sent);
+}
+
 // The copy is written only when a stamp moved; whatever the label went through in
 // between, the copy must end up showing what it shows.
 TEST(TextCopy, ShowsWhatTheLabelShowsAfterEveryKindOfWrite) {
