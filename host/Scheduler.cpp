@@ -100,7 +100,10 @@ void Scheduler::ResumeDue(std::int64_t now) {
         else
             nextWake_ = std::min(nextWake_, static_cast<double>(e.begin) + e.waitTicks - 1);
     }
-    std::sort(due.begin(), due.end());
+    // Resumed in the order they began to wait. (A heap sort: a few at a time, and
+    // the page's module has less code for it than for a general sort.)
+    std::make_heap(due.begin(), due.end());
+    std::sort_heap(due.begin(), due.end());
     for (auto [seq, slot] : due) {
         Entry& e = entries_[slot];
         if (!e.handle || e.ended || !e.waiting || e.seq != seq) continue;
