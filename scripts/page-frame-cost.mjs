@@ -7,11 +7,13 @@
 // so that only these calls run frames.
 //   node scripts/page-frame-cost.mjs [SITE]   (default build/site; a site built from
 //   another checkout gives its figures to compare)
-// The frames are timed in batches, after as many untimed ones (the engine compiles
+// The page is served cross-origin isolated, so that its clock is exact to 5 µs
+// (100 µs otherwise: a batch of 240 frames would be timed in steps of 0.42 µs a
+// frame). The frames are timed in batches, after as many untimed ones (the engine compiles
 // the module's hot code again, optimised, once it has run a while); what a batch
 // changed is drawn after its clock stops, so that the page stays as it would be.
 // Each figure is the mean over every timed frame (autosaves included), then the
-// median of the batches' means; then, for comparison, the module alone: its frames
+// median of the batches' means; and, for comparison, the module alone: its frames
 // and what it writes of them, not read (the page draws nothing of those but the
 // camera).
 import path from 'node:path';
@@ -24,7 +26,9 @@ const VILLAGE_BATCHES = 12;
 const VILLAGE_BATCH_FRAMES = 2400;
 
 // In the page: runs `frames` single frames, timed, and then draws them; with `alone`,
-// only the module's frames, read and drawn by nobody.
+// only the module's frames, read and drawn by nobody. Put in the page once (see
+// `timed`), so that the engine optimises its loops as it does the page's own code:
+// a function handed to each evaluate would be compiled anew every batch.
 function timedFrames({ frames, alone }) {
   const page = globalThis.emberwaste;
   if (alone) {
@@ -120,29 +124,39 @@ function summary(perFrame) {
   return `${mean.toFixed(2)} µs (median batch ${sorted[Math.floor(sorted.length / 2)].toFixed(2)})`;
 }
 
-// Times `batches` batches of `run()` after as many untimed ones; then the module alone.
+// Times `batches` batches of `run()` and as many of the module alone, by turns, so
+// that both meet the same places of the map and the same state of the machine;
+// after as many untimed ones.
 async function measure(name, page, batches, run) {
-  for (let i = 0; i < batches; i++) await run(false);
+  for (let i = 0; i < batches; i++) await run(i % 2 === 1);
   const perFrame = [];
-  for (let i = 0; i < batches; i++) perFrame.push(await run(false));
   const alone = [];
-  for (let i = 0; i < batches; i++) alone.push(await run(true));
+  for (let i = 0; i < 2 * batches; i++) {
+    if (i % 2 === 1) alone.push(await run(true));
+    else perFrame.push(await run(false));
+  }
   console.log(`${name}: ${summary(perFrame)} a frame; the module alone ${summary(alone)}`);
 }
 
 async function openPage(browser, url) {
   const context = await phoneContext(browser);
-  return { context, page: await openGame(context, url, '?manual=1&dev=1&seed=42') };
+  const page = await openGame(context, url, '?manual=1&dev=1&seed=42');
+  if (!(await page.evaluate(() => crossOriginIsolated))) throw new Error('the page is not isolated: its clock is coarse');
+  await page.evaluate(`globalThis.timedFrames = ${timedFrames.toString()}`);
+  return { context, page };
 }
 
-const server = await serveSite();
+// A batch timed by the page's own copy of timedFrames.
+const timed = (page, frames, alone) => page.evaluate((args) => globalThis.timedFrames(args), { frames, alone });
+
+const server = await serveSite({ isolated: true });
 const browser = await launchBrowser();
 try {
   {
     const { context, page } = await openPage(browser, server.url);
     await page.evaluate(setUp, village());
     await measure('grown village', page, VILLAGE_BATCHES, (alone) =>
-      page.evaluate(timedFrames, { frames: VILLAGE_BATCH_FRAMES, alone }));
+      timed(page, VILLAGE_BATCH_FRAMES, alone));
     await context.close();
   }
   {
@@ -154,7 +168,7 @@ try {
       if (batch % WALK_BATCHES_A_LEG === 0)
         await page.evaluate(tapAt, LEG_ENDS[Math.floor(batch / WALK_BATCHES_A_LEG) % 2]);
       batch++;
-      return page.evaluate(timedFrames, { frames: WALK_BATCH_FRAMES, alone });
+      return timed(page, WALK_BATCH_FRAMES, alone);
     });
     await context.close();
   }
@@ -167,7 +181,7 @@ try {
       throw new Error('no fight began');
     await measure('map, in a fight', page, MAP_BATCHES, async (alone) => {
       await page.evaluate(setUp, [['set', 'Player.currentHp', 1000000]]);
-      return page.evaluate(timedFrames, { frames: FIGHT_BATCH_FRAMES, alone });
+      return timed(page, FIGHT_BATCH_FRAMES, alone);
     });
     await context.close();
   }

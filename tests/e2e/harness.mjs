@@ -27,8 +27,13 @@ const TYPES = {
   '.png': 'image/png',
 };
 
-// Serves `site` on 127.0.0.1 at a free port; resolves to {url, close}.
-export async function serveSite() {
+// A page served with these is isolated from other origins, and its clock
+// (performance.now) is exact to 5 µs rather than 100 µs: for timing frames.
+const ISOLATED = { 'Cross-Origin-Opener-Policy': 'same-origin', 'Cross-Origin-Embedder-Policy': 'require-corp' };
+
+// Serves `site` on 127.0.0.1 at a free port; resolves to {url, close}. With
+// `isolated`, the page is cross-origin isolated (see ISOLATED).
+export async function serveSite({ isolated = false } = {}) {
   const server = createServer(async (request, response) => {
     const url = new URL(request.url, 'http://localhost');
     const relative = decodeURIComponent(url.pathname).replace(/^\/+/, '') || 'index.html';
@@ -44,6 +49,7 @@ export async function serveSite() {
       response.writeHead(200, {
         'Content-Type': TYPES[path.extname(file)] ?? 'application/octet-stream',
         'Cache-Control': 'no-store',
+        ...(isolated ? ISOLATED : {}),
       });
       response.end(body);
     } catch {
