@@ -49,6 +49,29 @@ EM_JS(int, ew_storage_set, (const char* key, const char* value), {
 });
 // clang-format on
 
+// Writes value under key, and first copies what key held, if anything else, to
+// backupKey; a backup that cannot be written does not stop the write. The texts stay
+// in the page: the save (some 44 KB) is not read back into the module to be
+// compared there.
+// clang-format off
+EM_JS(int, ew_storage_set_keeping, (const char* key, const char* backupKey, const char* value), {
+    try {
+        var storage = window.localStorage;
+        var name = UTF8ToString(key);
+        var next = UTF8ToString(value);
+        try {
+            var previous = storage.getItem(name);
+            if (previous !== null && previous !== next) storage.setItem(UTF8ToString(backupKey), previous);
+        } catch (e) {
+        }
+        storage.setItem(name, next);
+        return 1;
+    } catch (e) {
+        return 0;
+    }
+});
+// clang-format on
+
 // clang-format off
 EM_JS(int, ew_storage_remove, (const char* key), {
     try {
@@ -87,10 +110,8 @@ bool BrowserSaveBackend::Write(const std::string& document) {
     // One setItem replaces a key whole, so the save is never half written; the
     // previous one stays under the backup key in case the new one turns out bad.
     // A save that failed to load stays where it is kept aside, never the backup.
-    if (!keepBackup_)
-        if (auto previous = Get(kSaveKey); previous && *previous != document)
-            ew_storage_set(kBackupKey, previous->c_str());
-    lastWriteOk_ = ew_storage_set(kSaveKey, document.c_str()) != 0;
+    lastWriteOk_ = (keepBackup_ ? ew_storage_set(kSaveKey, document.c_str())
+                                : ew_storage_set_keeping(kSaveKey, kBackupKey, document.c_str())) != 0;
     if (lastWriteOk_) {
         keepBackup_ = false;
         ++writesTaken_;

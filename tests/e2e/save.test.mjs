@@ -31,6 +31,30 @@ test('a reload restores the stock saved when the page went away', async () => {
   await context.close();
 });
 
+test('a save lands even when its backup cannot be written', async () => {
+  const context = await phoneContext(suite.browser);
+  const page = await openGame(context, suite.server.url, '?dev=1');
+  await node(page, 'ClickFireButton').click();
+  assert.equal(await page.evaluate(() => globalThis.emberwaste.game.save()), 1);
+  const first = await savedDocument(page);
+  await page.evaluate(() => {
+    const setItem = Storage.prototype.setItem;
+    Storage.prototype.setItem = function (key, value) {
+      if (key === 'emberwaste.save.backup') throw new DOMException('full', 'QuotaExceededError');
+      return setItem.call(this, key, value);
+    };
+  });
+  await node(page, 'goodsAdd').click();
+  await waitForText(page, 'woodText', '99999');
+  assert.equal(await page.evaluate(() => globalThis.emberwaste.game.save()), 1);
+  const second = await savedDocument(page);
+  assert.notEqual(second, first);
+  assert.match(second, /99999/);
+  assert.equal(await page.evaluate(() => localStorage.getItem('emberwaste.save.backup')), null);
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});
+
 test('a broken save starts a new game, says so and is kept aside', async () => {
   const context = await phoneContext(suite.browser);
   await context.addInitScript(() => {
