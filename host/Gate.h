@@ -31,11 +31,19 @@ Word LoadWord(const unsigned char* at) {
     return word;
 }
 
-// Whether two runs of bytes differ, compared eight bytes at a time in place.
+// Whether two runs of bytes differ, compared eight bytes at a time in place: four
+// words a step with one branch (such runs are equal at nearly every look), then
+// what is left.
 inline bool WordsDiffer(const unsigned char* a, const unsigned char* b, std::size_t n) {
+    constexpr std::size_t kWord = sizeof(std::uint64_t);
+    auto differ = [a, b](std::size_t at) {
+        return LoadWord<std::uint64_t>(a + at) ^ LoadWord<std::uint64_t>(b + at);
+    };
     std::size_t i = 0;
-    for (; i + sizeof(std::uint64_t) <= n; i += sizeof(std::uint64_t))
-        if (LoadWord<std::uint64_t>(a + i) != LoadWord<std::uint64_t>(b + i)) return true;
+    for (; i + 4 * kWord <= n; i += 4 * kWord)
+        if ((differ(i) | differ(i + kWord) | differ(i + 2 * kWord) | differ(i + 3 * kWord)) != 0) return true;
+    for (; i + kWord <= n; i += kWord)
+        if (differ(i) != 0) return true;
     for (; i < n; ++i)
         if (a[i] != b[i]) return true;
     return false;

@@ -39,7 +39,7 @@ TEST(FieldWatch, SeesAChangeOfAnyByteOfManyRangesAndNothingBetweenThem) {
 // the page compares it), or by memcmp: a change of any of its bytes is seen,
 // whatever the run's length.
 TEST(FieldWatch, SeesAChangeOfAnyByteOfOneLongRun) {
-    for (std::size_t size = 9; size <= 41; ++size) {
+    for (std::size_t size = 9; size <= 73; ++size) {
         SCOPED_TRACE(size);
         std::vector<unsigned char> bytes(size + 2, 0);
         const std::vector<unsigned char> seen(size, 0);
