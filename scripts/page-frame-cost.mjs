@@ -9,9 +9,9 @@
 //   another checkout gives its figures to compare)
 // The page is served cross-origin isolated, so that its clock is exact to 5 µs
 // (100 µs otherwise: a batch of 240 frames would be timed in steps of 0.42 µs a
-// frame). The frames are timed in batches, after as many untimed ones (the engine compiles
-// the module's hot code again, optimised, once it has run a while); what a batch
-// changed is drawn after its clock stops, so that the page stays as it would be.
+// frame). The frames are timed in batches, after as many untimed ones (the engine
+// compiles the module's hot code again, optimised, once it has run a while); what a
+// batch changed is drawn after its clock stops, so that the page stays as it would be.
 // Each figure is the mean over every timed frame (autosaves included), then the
 // median of the batches' means; and, for comparison, the module alone: its frames
 // and what it writes of them, not read (the page draws nothing of those but the
@@ -124,15 +124,17 @@ function summary(perFrame) {
   return `${mean.toFixed(2)} µs (median batch ${sorted[Math.floor(sorted.length / 2)].toFixed(2)})`;
 }
 
-// Times `batches` batches of `run()` and as many of the module alone, by turns, so
-// that both meet the same places of the map and the same state of the machine;
-// after as many untimed ones.
+// Times `batches` batches of `run()` and as many of the module alone, by turns (a
+// frame, the module alone twice, a frame again: the autosave, every 7,200 frames,
+// falls in batches of both kinds), so that both meet the same places of the map and
+// the same state of the machine; after as many untimed ones.
 async function measure(name, page, batches, run) {
-  for (let i = 0; i < batches; i++) await run(i % 2 === 1);
+  const isAlone = (i) => i % 4 === 1 || i % 4 === 2;
+  for (let i = 0; i < batches; i++) await run(isAlone(i));
   const perFrame = [];
   const alone = [];
   for (let i = 0; i < 2 * batches; i++) {
-    if (i % 2 === 1) alone.push(await run(true));
+    if (isAlone(i)) alone.push(await run(true));
     else perFrame.push(await run(false));
   }
   console.log(`${name}: ${summary(perFrame)} a frame; the module alone ${summary(alone)}`);
@@ -141,7 +143,8 @@ async function measure(name, page, batches, run) {
 async function openPage(browser, url) {
   const context = await phoneContext(browser);
   const page = await openGame(context, url, '?manual=1&dev=1&seed=42');
-  if (!(await page.evaluate(() => crossOriginIsolated))) throw new Error('the page is not isolated: its clock is coarse');
+  if (!(await page.evaluate(() => crossOriginIsolated)))
+    throw new Error('the page is not isolated: its clock is coarse');
   await page.evaluate(`globalThis.timedFrames = ${timedFrames.toString()}`);
   return { context, page };
 }
