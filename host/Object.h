@@ -103,7 +103,6 @@ public:
 
     // Change tracking for the renderer.
     bool changed() const { return changed_; }
-    void ClearChanged() { changed_ = false; }
     // As the world takes its changes: whether this node, marked changed, now differs
     // from what it was when its change was last taken. One whose only marks were
     // writes that its class can find undone (a label written and written back in the

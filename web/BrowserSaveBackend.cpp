@@ -38,31 +38,22 @@ EM_JS(char*, ew_storage_get, (const char* key), {
 });
 // clang-format on
 
-// clang-format off
-EM_JS(int, ew_storage_set, (const char* key, const char* value), {
-    try {
-        window.localStorage.setItem(UTF8ToString(key), UTF8ToString(value));
-        return 1;
-    } catch (e) {
-        return 0;
-    }
-});
-// clang-format on
-
-// Writes value under key, and first copies what key held, if anything else, to
-// backupKey; a backup that cannot be written does not stop the write. The texts stay
-// in the page: the save (some 44 KB) is not read back into the module to be
+// Writes value under key. With a backupKey, first copies what key held, if anything
+// else, there; a backup that cannot be written does not stop the write. The texts
+// stay in the page: the save (some 44 KB) is not read back into the module to be
 // compared there.
 // clang-format off
-EM_JS(int, ew_storage_set_keeping, (const char* key, const char* backupKey, const char* value), {
+EM_JS(int, ew_storage_set, (const char* key, const char* value, const char* backupKey), {
     try {
         var storage = window.localStorage;
         var name = UTF8ToString(key);
         var next = UTF8ToString(value);
-        try {
-            var previous = storage.getItem(name);
-            if (previous !== null && previous !== next) storage.setItem(UTF8ToString(backupKey), previous);
-        } catch (e) {
+        if (backupKey) {
+            try {
+                var previous = storage.getItem(name);
+                if (previous !== null && previous !== next) storage.setItem(UTF8ToString(backupKey), previous);
+            } catch (e) {
+            }
         }
         storage.setItem(name, next);
         return 1;
@@ -110,8 +101,7 @@ bool BrowserSaveBackend::Write(const std::string& document) {
     // One setItem replaces a key whole, so the save is never half written; the
     // previous one stays under the backup key in case the new one turns out bad.
     // A save that failed to load stays where it is kept aside, never the backup.
-    lastWriteOk_ = (keepBackup_ ? ew_storage_set(kSaveKey, document.c_str())
-                                : ew_storage_set_keeping(kSaveKey, kBackupKey, document.c_str())) != 0;
+    lastWriteOk_ = ew_storage_set(kSaveKey, document.c_str(), keepBackup_ ? nullptr : kBackupKey) != 0;
     if (lastWriteOk_) {
         keepBackup_ = false;
         ++writesTaken_;
@@ -127,12 +117,12 @@ std::optional<std::string> BrowserSaveBackend::ReadBackup() {
 bool BrowserSaveBackend::StartOver() {
     if (!available_) return false;
     std::optional<std::string> current = Get(kSaveKey);
-    if (current && !ew_storage_set(kBackupKey, current->c_str())) return false;
+    if (current && !ew_storage_set(kBackupKey, current->c_str(), nullptr)) return false;
     return ew_storage_remove(kSaveKey) != 0;
 }
 
 void BrowserSaveBackend::KeepAside(const std::string& document) {
-    if (available_) ew_storage_set(kBrokenKey, document.c_str());
+    if (available_) ew_storage_set(kBrokenKey, document.c_str(), nullptr);
 }
 
 std::string BrowserSaveBackend::Describe() const {
