@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Measures the page's first load on a throttled phone: Lighthouse (npm, pinned to a
-# version that runs on Debian's Node) in its mobile mode, with Debian's chromium,
+# Measures the page's first load on a throttled phone: Lighthouse (npm, pinned in
+# tools/lighthouse's own lockfile to a version that runs on Debian's Node 18) in
+# its mobile mode, with Debian's chromium,
 # against the built site served compressed (brotli) over HTTPS and HTTP/2. Build the
 # page first (scripts/play.sh or the wasm preset). Prints the performance score, LCP,
 # TBT and CLS, each also as Lighthouse's unrounded figure (ms; CLS as it is).
@@ -11,6 +12,9 @@ cd "$(dirname "$0")/.."
 runs=${1:-1}
 site=${EMBERWASTE_SITE:-build/site}
 [[ -f $site/index.html ]] || { echo "lighthouse: no page in $site" >&2; exit 1; }
+# Kept out of the tests' packages: it is large and only this measurement needs it.
+lighthouse=tools/lighthouse/node_modules/.bin/lighthouse
+[[ -x $lighthouse ]] || npm ci --prefix tools/lighthouse --no-audit --no-fund
 port=${EMBERWASTE_LIGHTHOUSE_PORT:-8123}  # another run may hold the usual one
 out=${EMBERWASTE_LIGHTHOUSE_DIR:-$(mktemp -d)}
 mkdir -p "$out"
@@ -37,7 +41,7 @@ for ((try = 0; try < 100; try++)); do
 done
 for ((run = 1; run <= runs; run++)); do
   # The certificate is this run's own: the browser is told to take it.
-  npx --yes lighthouse@12.2.3 "$url" --chrome-path=/usr/bin/chromium \
+  "$lighthouse" "$url" --chrome-path=/usr/bin/chromium \
     --chrome-flags="--headless=new --no-sandbox --ignore-certificate-errors" --only-categories=performance \
     --output=json --output-path="$out/report-$run.json" --quiet
   node -e '

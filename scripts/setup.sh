@@ -7,7 +7,8 @@ cd "$(dirname "$0")/.."
 
 packages=(cmake ninja-build g++ googletest libgtest-dev libbenchmark-dev nlohmann-json3-dev
           emscripten chromium fonts-noto-cjk nodejs npm python3
-          clang libclang-rt-14-dev)  # clang's sanitizers and libFuzzer, for scripts/fuzz.sh
+          clang libclang-rt-14-dev  # clang's sanitizers and libFuzzer, for scripts/fuzz.sh
+          clang-format)             # the format check of scripts/test.sh
 
 installed() {
   case "$1" in
@@ -28,10 +29,12 @@ if ((${#missing[@]})); then
     echo "setup: installing ${missing[*]}"
     export DEBIAN_FRONTEND=noninteractive
     apt-get update
-    apt-get install -y "${missing[@]}"
+    # Without Recommends: everything here builds, plays and tests without them, and
+    # they would bring a desktop's printing and network helpers (about 125 MB more).
+    apt-get install -y --no-install-recommends "${missing[@]}"
   else
     echo "setup: missing packages; run this, then try again:" >&2
-    echo "sudo apt-get install -y ${missing[*]}" >&2
+    echo "sudo apt-get install -y --no-install-recommends ${missing[*]}" >&2
     exit 1
   fi
 fi

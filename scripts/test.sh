@@ -55,7 +55,10 @@ run_ctest() {  # run_ctest PRESET: runs the suite and adds its counts
 run_e2e() {
   local log=$logs/e2e.log
   echo "== browser tests"
-  node --test --test-reporter=tap --test-concurrency=2 tests/e2e/ 2>&1 | tee "$log"
+  # Node 18 (Debian 12's own) has no --test-concurrency; it runs the files one by one.
+  local concurrency=()
+  node -e 'process.exit(+process.versions.node.split(".")[0] >= 20 ? 0 : 1)' && concurrency=(--test-concurrency=2)
+  node --test --test-reporter=tap "${concurrency[@]}" tests/e2e/ 2>&1 | tee "$log"
   local status=${PIPESTATUS[0]}
   local ok bad
   ok=$(grep -E '^# pass [0-9]+' "$log" | tail -1 | grep -Eo '[0-9]+' || true)
@@ -68,6 +71,12 @@ run_e2e() {
   fi
 }
 
+# Our sources as .clang-format writes them (a checkout may come without git).
+format_check() {
+  find bench fuzz game host scene tests tools web -name '*.cpp' -o -name '*.h' | sort |
+    xargs clang-format --dry-run --Werror
+}
+if step "format" format_check; then passed=$((passed + 1)); fi
 if step "native debug build" cmake --preset debug && step "native debug build" cmake --build --preset debug -j"$jobs"; then
   run_ctest debug
 fi

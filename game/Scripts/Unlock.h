@@ -22,7 +22,8 @@ public:
     Group woodObjects, trapObjects, trapCheckObjects, InventoryObjects, houseObjects, hunterHouseObjects,
         villageObjects, tradeStackObjects, tradeListObjects, tanneryObjects, tanneryListObjects, baconObjects,
         baconListObjects, toolObjects, toolListObjects, stellObjects, stellListObjects, ordnanceObjects,
-        ordnanceListObjects, coalListObjects, cutterListObjects, sulfurListObjects, adventureObjects, skillObjects;
+        ordnanceListObjects, coalListObjects, cutterListObjects, sulfurListObjects, adventureObjects,
+        skillObjects;
     // One-shot flags (saved with the game).
     bool isTrapCheckOpen = false, isHunterHouse = false, isVillage = false, isTradeStack = false,
          isTradeList = false, isTannery = false, isTanneryList = false, isBacon = false, isBaconList = false,

@@ -10,8 +10,12 @@ struct TestWorld {
     host::World world;
     host::Object& root = world.Create<host::Object>("root");
 
-    host::ui::Text* Label(const std::string& name) { return &world.Create<host::ui::Text>(name, &root, name); }
-    host::ui::Button& Button(const std::string& name) { return world.Create<host::ui::Button>(name, &root, name); }
+    host::ui::Text* Label(const std::string& name) {
+        return &world.Create<host::ui::Text>(name, &root, name);
+    }
+    host::ui::Button& Button(const std::string& name) {
+        return world.Create<host::ui::Button>(name, &root, name);
+    }
     host::Object* Group(const std::string& name, bool shown = false) {
         auto& o = world.Create<host::Object>(name, &root, name);
         o.SetActive(shown);

@@ -162,8 +162,16 @@ TEST(Text, ALabelWrittenAndWrittenBackInOneFrameIsNotTakenAgain) {
         const std::vector<host::Object*>& taken;
     } cases[] = {
         {"written back", [] {}, none},
-        {"written back, its colour changed", [&] { label.SetColor({1, 0, 0, 1}); }, sent},
-        {"written back, moved", [&] { label.SetPosition({1, 0, 0}); }, sent},
+        {"written back, its colour changed",
+         [&] {
+             label.SetColor({1, 0, 0, 1});
+         },
+         sent},
+        {"written back, moved",
+         [&] {
+             label.SetPosition({1, 0, 0});
+         },
+         sent},
         {"written back, hidden", [&] { label.SetActive(false); }, sent},
         {"written back again", [] {}, none},
     };
