@@ -47,6 +47,13 @@ bind_mount devtmpfs udev "$root/dev"
 bind_mount devpts devpts "$root/dev/pts"
 bind_mount tmpfs tmpfs "$root/dev/shm"
 cp /etc/resolv.conf "$root/etc/resolv.conf"
+# A network whose proxy inspects TLS needs this machine's certificates in the root
+# too (npm and apt's https would refuse it); a plain network needs nothing.
+extra_ca=()
+if [[ -n ${NODE_EXTRA_CA_CERTS:-} && -f $NODE_EXTRA_CA_CERTS ]]; then
+  cp "$NODE_EXTRA_CA_CERTS" "$root/root/host-ca.crt"
+  extra_ca=(NODE_EXTRA_CA_CERTS=/root/host-ca.crt npm_config_cafile=/root/host-ca.crt)
+fi
 
 # The checkout as a new user has it: its tracked files, nothing built.
 rm -rf "$root/root/emberwaste"
@@ -54,7 +61,7 @@ mkdir -p "$root/root/emberwaste"
 git -C "$checkout" archive HEAD | tar -x -C "$root/root/emberwaste"
 
 in_root() { chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-  LANG=C.UTF-8 TERM=dumb bash -c "cd /root/emberwaste && $1"; }
+  LANG=C.UTF-8 TERM=dumb "${extra_ca[@]}" bash -c "cd /root/emberwaste && $1"; }
 
 echo "fresh-debian: Debian $(cat "$root/etc/debian_version"), Node as shipped: $(in_root 'node --version 2>/dev/null || echo none yet')"
 
