@@ -248,7 +248,7 @@ export class Renderer {
     if (node.names) el.id = `title-${data.id}`;
     if (node.mapView) {
       node.mapView.mount(el);
-      this.forwardPresses(el, node.mapView);
+      this.forwardPresses(node.mapView);
     }
     return el;
   }
@@ -301,19 +301,15 @@ export class Renderer {
     }, TIP_MS);
   }
 
-  // Every press on the expedition view steers the walker, also one on a button or a
-  // panel of that view: it reaches the game as a tap at its point on the map, and a
-  // button's own press follows it.
-  forwardPresses(el, mapView) {
-    el.addEventListener(
-      'pointerdown',
-      (event) => {
-        if (!event.isPrimary || event.button !== 0) return;
-        const [x, y] = mapView.screenPoint(event.clientX, event.clientY);
-        this.tap(x, y);
-      },
-      { capture: true },
-    );
+  // Only a press on the map's own ground steers the walker: one on the HUD, a
+  // button or a panel over the map is for that control alone. It reaches the game
+  // as a tap at its point on the map.
+  forwardPresses(mapView) {
+    mapView.canvas.addEventListener('pointerdown', (event) => {
+      if (!event.isPrimary || event.button !== 0) return;
+      const [x, y] = mapView.screenPoint(event.clientX, event.clientY);
+      this.tap(x, y);
+    });
   }
 
   // --- updating ---------------------------------------------------------------
