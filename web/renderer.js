@@ -14,8 +14,10 @@ export const LOG_KEEP = 300;
 // new messages. Scrolled further up it stays where the reader is.
 const LOG_END_SLACK = 8;
 
-// A press held this long shows what the button is for instead of pressing it.
-const LONG_PRESS_MS = 500;
+// A press held this long shows what the control is for instead of pressing it;
+// a finger that moves further than this is scrolling.
+const LONG_PRESS_MS = 450;
+const HOLD_SLACK_PX = 10;
 const TIP_MS = 2500;
 
 const TEXT = {
@@ -54,6 +56,7 @@ export class Renderer {
     this.logs = [];
     this.maps = [];
     this.fights = new FightView();
+    this.explainOnHold(root);
   }
 
   build(list) {
@@ -185,8 +188,6 @@ export class Renderer {
       host.insertBefore(node.el, [...host.children].find((el) => el.order > node.order) ?? null);
     }
     if (node.fighter) this.fights.dress(node);
-    // A worker row tells what its job is, as a priced button does.
-    if (node.styles.includes('about') && node.parent?.data.kind === 'object') this.explainOnHold(node.parent.el);
     this.update(node, node.data);
   }
 
@@ -203,11 +204,11 @@ export class Renderer {
       case 'button':
         el = document.createElement('button');
         el.type = 'button';
-        el.addEventListener('click', () => {
-          if (el.heldLong) el.heldLong = false;
+        el.addEventListener('click', (event) => {
+          // A pointer's press that showed a tip presses nothing; a key's always does.
+          if (this.heldLong && event.detail) this.heldLong = false;
           else this.press(data.id);
         });
-        this.explainOnHold(el);
         break;
       case 'image':
         el = document.createElement(node.inButton ? 'span' : 'div');
@@ -254,25 +255,46 @@ export class Renderer {
   }
 
   // A button with a price, or a worker row, says in one line what it is for and
-  // what it costs: on a hover as its title, on a long press in a tip over it. The
-  // words are the scene's own labels (its caption, what it does, its price).
-  explainOnHold(el) {
-    el.addEventListener('pointerdown', () => {
-      clearTimeout(el.holdTimer);
-      el.heldLong = false;
-      const text = el.title;
-      if (!text) return;
-      el.holdTimer = setTimeout(() => {
-        el.heldLong = true;
-        this.showTip(el, text);
-      }, LONG_PRESS_MS);
+  // what it costs: on a hover as its title; on a long press, and on a keyboard's
+  // focus, in a tip over it. A phone's own long press (a context menu, a text
+  // selection) would cancel the press before its time: that shows the tip as well.
+  // The words are the scene's own labels (its caption, what it does, its price).
+  explainOnHold(root) {
+    const explained = (target) => target.closest?.('[title]');
+    const release = () => clearTimeout(this.holdTimer);
+    root.addEventListener('pointerdown', (event) => {
+      release();
+      this.heldLong = false;
+      if (this.tip) this.tip.hidden = true;
+      const el = explained(event.target);
+      if (!el) return;
+      this.holdAt = [event.clientX, event.clientY];
+      this.holdTimer = setTimeout(() => this.hold(el), LONG_PRESS_MS);
     });
-    for (const type of ['pointerup', 'pointercancel', 'pointerleave']) {
-      el.addEventListener(type, () => clearTimeout(el.holdTimer));
-    }
-    el.addEventListener('contextmenu', (event) => {
-      if (el.heldLong) event.preventDefault();
+    root.addEventListener('pointermove', (event) => {
+      const [x, y] = this.holdAt ?? [event.clientX, event.clientY];
+      if (Math.hypot(event.clientX - x, event.clientY - y) > HOLD_SLACK_PX) release();
     });
+    root.addEventListener('pointerup', release);
+    root.addEventListener('pointercancel', release);
+    root.addEventListener('contextmenu', (event) => {
+      const el = explained(event.target);
+      if (!el) return;
+      event.preventDefault();
+      if (!this.heldLong) this.hold(el);
+    });
+    root.addEventListener('focusin', (event) => {
+      const el = explained(event.target);
+      if (el && event.target.matches(':focus-visible')) this.showTip(el, el.title);
+    });
+    root.addEventListener('focusout', () => {
+      if (this.tip) this.tip.hidden = true;
+    });
+  }
+
+  hold(el) {
+    this.heldLong = true;
+    this.showTip(el, el.title);
   }
 
   // The button's line, again whenever one of its labels changes.
@@ -280,7 +302,11 @@ export class Renderer {
     const part = (cls) => el.querySelector(`:scope > .${cls}`)?.textContent ?? '';
     if (el.querySelector(':scope > .price'))
       el.title = `${part('caption')}：${[part('about'), part('price')].filter(Boolean).join(' ')}`;
-    else if (el.querySelector(':scope > .about')) el.title = `${part('label')}：${part('about')}`;
+    else if (el.querySelector(':scope > .about')) {
+      el.title = `${part('label')}：${part('about')}`;
+      // A row without a button of its own is reached by the keyboard itself.
+      if (!el.querySelector('button')) el.tabIndex = 0;
+    }
   }
 
   showTip(el, text) {
