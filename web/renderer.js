@@ -13,6 +13,9 @@ export const LOG_KEEP = 300;
 // Within this many pixels of its end the log counts as read to the end: it follows
 // new messages. Scrolled further up it stays where the reader is.
 const LOG_END_SLACK = 8;
+// A message seen again among this many newest bubbles adds to that one's count: the
+// fire's routine lines, which come in pairs, then push no news out of the last lines.
+const FOLD_WITHIN = 3;
 
 // A press held this long shows what the control is for instead of pressing it;
 // a finger that moves further than this is scrolling.
@@ -383,9 +386,20 @@ export class Renderer {
   }
 
   // The log's own controls: a taller log on a phone, and a way back down to the
-  // newest messages for a reader who scrolled up.
+  // newest messages for a reader who scrolled up. On the map a phone's log is its
+  // last line, opened and closed by a tap on it (the styles say when it folds).
   addLogTools(node) {
     const log = node.el;
+    node.following = true;
+    const toggle = () => {
+      if (!this.onMap()) return;
+      this.logHost.classList.toggle('log-open');
+      if (node.following) log.scrollTop = log.scrollHeight;
+    };
+    log.addEventListener('click', toggle);
+    log.addEventListener('keydown', (event) => {
+      if (event.key === 'Enter' || event.key === ' ') toggle();
+    });
     const expand = document.createElement('button');
     expand.type = 'button';
     expand.className = 'log-expand';
@@ -405,8 +419,11 @@ export class Renderer {
       log.scrollTop = log.scrollHeight;
       unread.hidden = true;
     });
+    // Only a reader's own scrolling (or the log's end coming into view) stops or
+    // resumes following: a log made smaller by the page goes on following.
     log.addEventListener('scroll', () => {
-      if (this.atLogEnd(log)) unread.hidden = true;
+      node.following = this.atLogEnd(log);
+      if (node.following) unread.hidden = true;
     });
     this.logHost.append(unread, expand);
     node.unread = unread;
@@ -416,17 +433,21 @@ export class Renderer {
     return log.scrollHeight - log.scrollTop - log.clientHeight <= LOG_END_SLACK;
   }
 
-  // The same message again and again (a worker's line, a full store) is drawn as
-  // one bubble with a count; the game's log keeps each.
+  // The same message again (a worker's line, a full store, the fire) is drawn as
+  // one bubble with a count; the game's log keeps each. A count changes no text, so a
+  // screen reader does not read the line out again.
   appendBubbles(node, data) {
     const log = node.el;
-    const following = this.atLogEnd(log);
+    const { following } = node;
     const fragment = document.createDocumentFragment();
-    let last = log.lastElementChild;
+    const recent = [];
+    for (let el = log.lastElementChild; el && recent.length < FOLD_WITHIN; el = el.previousElementSibling)
+      recent.unshift(el);
     for (const text of data.bubbles) {
-      if (last && last.gameText === text) {
-        last.repeats += 1;
-        last.dataset.repeat = `×${last.repeats}`;
+      const same = recent.find((bubble) => bubble.gameText === text);
+      if (same) {
+        same.repeats += 1;
+        same.dataset.repeat = `×${same.repeats}`;
         continue;
       }
       const bubble = document.createElement('p');
@@ -435,7 +456,8 @@ export class Renderer {
       bubble.repeats = 1;
       setRichText(bubble, text);
       fragment.append(bubble);
-      last = bubble;
+      recent.push(bubble);
+      if (recent.length > FOLD_WITHIN) recent.shift();
     }
     log.append(fragment);
     const height = log.scrollHeight;
@@ -455,5 +477,11 @@ export class Renderer {
   // ancestor as if they were still inside.
   refreshDetached() {
     for (const node of this.logs) node.el.hidden = !shown(node);
+    // Back from the map, the log is the village's again.
+    if (!this.onMap()) this.logHost.classList.remove('log-open');
+  }
+
+  onMap() {
+    return this.maps.some((map) => map.canvas?.offsetParent);
   }
 }
