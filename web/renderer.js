@@ -30,6 +30,8 @@ const TEXT = {
 };
 
 const BLACK = [0, 0, 0, 1];
+// An image fainter than this (the fire's glow after a return home) is not drawn.
+const SPENT_ALPHA = 0.2;
 
 export function cssRgba([r, g, b, a]) {
   const c = (v) => Math.round(Math.min(1, Math.max(0, v)) * 255);
@@ -364,6 +366,7 @@ export class Renderer {
         if ('color' in data && !node.inButton) {
           el.style.setProperty('--color', cssRgba(data.color));
           el.style.setProperty('--alpha', String(data.color[3]));
+          el.classList.toggle('spent', data.color[3] < SPENT_ALPHA);
         }
         break;
       case 'log':
@@ -392,10 +395,12 @@ export class Renderer {
     const log = node.el;
     node.following = true;
     const toggle = () => {
-      if (!this.onMap()) return;
-      this.logHost.classList.toggle('log-open');
-      if (node.following) log.scrollTop = log.scrollHeight;
+      if (this.onMap()) this.logHost.classList.toggle('log-open');
     };
+    // Folded, opened or given back its room, a log that follows shows its end.
+    new ResizeObserver(() => {
+      if (node.following) log.scrollTop = log.scrollHeight;
+    }).observe(log);
     log.addEventListener('click', toggle);
     log.addEventListener('keydown', (event) => {
       if (event.key === 'Enter' || event.key === ' ') toggle();
