@@ -1,7 +1,5 @@
 #include "scene/village/WorkerYield.h"
 
-#include <vector>
-
 #include "game/Scripts/Items.h"
 #include "host/FloatText.h"
 
@@ -20,19 +18,15 @@ void Append(std::string& text, const char* sign, float amount, const char* name)
 
 std::string WorkerYield(float goods::*job) {
     ::goods store;
-    std::vector<float> before;
-    for (const items::Item& item : items::kItems) {
+    for (const items::Item& item : items::kItems)
         if (item.store) store.*item.store = kPlenty;
-        before.push_back(item.store ? kPlenty : 0);
-    }
     store.woodPeopleNumber = 0;
     store.*job = 1;
     store.Produce();
     std::string uses, makes;
-    for (std::size_t i = 0; i < std::size(items::kItems); ++i) {
-        const items::Item& item = items::kItems[i];
+    for (const items::Item& item : items::kItems) {
         if (!item.store) continue;
-        const float change = store.*item.store - before[i];
+        const float change = store.*item.store - kPlenty;
         if (change < 0) Append(uses, "-", -change, items::Caption(item));
         if (change > 0) Append(makes, "+", change, items::Caption(item));
     }
