@@ -4,6 +4,8 @@
 #include "game/Scripts/Items.h"
 #include "game/Scripts/SlectButtonClick.h"
 #include "game/Scripts/goods.h"
+#include "host/FloatText.h"
+#include "scene/battle/BattleActions.h"
 #include "scene/village/PriceTags.h"
 #include "scene/village/WorkerYield.h"
 
@@ -101,6 +103,21 @@ const ActionEntry kCrafts[] = {
     {"ClickSteelSworldButton", "钢剑", &SlectButtonClick::ClickSteelSworldButton, "stellListObjects", false},
     {"ClickShotGunButton", "猎枪", &SlectButtonClick::ClickShotGunButton, "ordnanceListObjects", false},
 };
+
+// Crafts that make a weapon, with what its strike deals: their tip says so.
+const std::pair<const char*, float> kWeaponCrafts[] = {
+    {"ClickBoneSpearButton", Player01::kBoneSpearDamage},
+    {"ClickIronSwordButton", Player01::kIronSwordDamage},
+    {"ClickSteelSworldButton", Player01::kSteelSwordDamage},
+    {"ClickShotGunButton", Player01::kShotGunDamage},
+};
+
+// What a craft's weapon deals a strike, or "" when it makes none.
+std::string WeaponAbout(const std::string& buttonId) {
+    for (const auto& [craft, damage] : kWeaponCrafts)
+        if (buttonId == craft) return kDamageCaption + host::FloatText(damage);
+    return "";
+}
 
 const ActionEntry kTrades[] = {
     {"BuyScaleButton", "购买鳞片", &SlectButtonClick::BuyScaleButton, nullptr, false},
@@ -252,8 +269,9 @@ private:
         host::ui::Text* built =
             price.repeatable ? &nodes_.Label(button.id() + "/built", &button, "", "built") : nullptr;
         // Read on a long press or a hover: what it is for.
-        if (std::string about = AboutText(price); !about.empty())
-            nodes_.Label(button.id() + "/about", &button, about, "about");
+        std::string about = AboutText(price);
+        if (about.empty()) about = WeaponAbout(button.id());
+        if (!about.empty()) nodes_.Label(button.id() + "/about", &button, about, "about");
         h_.priceTags.push_back({&button, &label, &shortMark, built, &price});
     }
 

@@ -340,7 +340,7 @@ test('a long press or a hover tells what a building is for and what it costs; th
     await node(page, 'ClickTanneryButton').getAttribute('title'),
     '制革坊：有了制革坊村民们可以将毛皮制作成皮革了。 已建成',
   );
-  assert.equal(await node(page, 'ClickIronSwordButton').getAttribute('title'), '铁剑：200木头 50皮革 20铁');
+  assert.equal(await node(page, 'ClickIronSwordButton').getAttribute('title'), '铁剑：伤害5 200木头 50皮革 20铁');
   // A worker row tells what the job does.
   await node(page, 'ClickPeopleButton').click();
   assert.equal(await node(page, 'hunterPeopleRow').getAttribute('title'), '猎人：进林子打猎，每人每5秒 +1毛皮 +1鲜肉');

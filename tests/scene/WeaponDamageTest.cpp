@@ -39,4 +39,22 @@ TEST(BattleButtons, AWeaponButtonShowsWhatItsStrikeDeals) {
     }
 }
 
+// The craft of a weapon tells, before it is made, what its strike will deal: the
+// same words as the weapon's button in a fight, without the companion.
+TEST(BattleButtons, AWeaponCraftTellsWhatItsStrikeDeals) {
+    GameUnderTest g = StartGame();
+    const std::pair<const char*, const char*> crafts[] = {
+        {"ClickBoneSpearButton", "BoneSpearAttack"},
+        {"ClickIronSwordButton", "IronSwordAttack"},
+        {"ClickSteelSworldButton", "SteelSwordAttack"},
+        {"ClickShotGunButton", "ShotGunAttack"},
+    };
+    for (const auto& [craft, strike] : crafts) {
+        EXPECT_EQ(g.TextOf(std::string(craft) + "/about"), g.TextOf(std::string(strike) + "/damage"))
+            << craft;
+        EXPECT_EQ(g.TextOf(std::string(craft) + "/about").rfind("伤害", 0), 0u) << craft;
+    }
+    EXPECT_EQ(g.node("ClickTorchButton/about"), nullptr) << "a torch is no weapon";
+}
+
 }  // namespace
