@@ -395,7 +395,9 @@ export class Renderer {
     const log = node.el;
     node.following = true;
     const toggle = () => {
-      if (this.onMap()) this.logHost.classList.toggle('log-open');
+      if (!this.onMap()) return;
+      this.logHost.classList.toggle('log-open');
+      if (node.following) log.scrollTop = log.scrollHeight;
     };
     // Folded, opened or given back its room, a log that follows shows its end.
     new ResizeObserver(() => {

@@ -36,8 +36,10 @@ test('after a return home the glow of the fire is gone, not a sliver above the t
   const bar = await page.locator('.log-area').boundingBox();
   assert.ok(tabs.y - (bar.y + bar.height) < 40, 'the tabs right under the log');
   // The log, its line on the map, has its room back and shows its newest.
-  const fromEnd = await page.locator('#log-area .n-log').evaluate((el) => el.scrollHeight - el.scrollTop - el.clientHeight);
-  assert.ok(fromEnd < 2, `${fromEnd}px from the end`);
+  await page.waitForFunction(() => {
+    const log = document.querySelector('#log-area .n-log');
+    return log.clientHeight > 100 && log.scrollHeight - log.scrollTop - log.clientHeight < 2;
+  });
   await saveScreenshot(page, 'details-home-again.png', { fullPage: false });
   assert.deepEqual(page.errors, []);
   await context.close();
