@@ -300,7 +300,8 @@ void GateSites(Wiring& w, Attached attached) {
 }
 
 // The battle panel's buttons read the rucksack's counts of weapons and supplies
-// and write the buttons' shown states and the counts. Those that read only what
+// (the companion among them) and write the buttons' shown states, the counts and
+// the weapons' damage. Those that read only what
 // stays put on a march (all but the cured meat's count) read those counts as one.
 void GateBattleButtons(Wiring& w, Attached attached) {
     ForEach<BattleButtons>(attached, [&w](BattleButtons& buttons) {
@@ -312,6 +313,7 @@ void GateBattleButtons(Wiring& w, Attached attached) {
         host::Gate& gate = ReadsKeptCounts(w.world.GateOf(buttons), r);
         for (const auto& weapon : buttons.weapons) gate.Reads(weapon.first);
         for (const auto& count : buttons.counts) gate.Reads(count.first);
+        for (const auto& damage : buttons.damages) gate.Reads(damage.first);
     });
 }
 

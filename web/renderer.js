@@ -13,9 +13,14 @@ export const LOG_KEEP = 300;
 // Within this many pixels of its end the log counts as read to the end: it follows
 // new messages. Scrolled further up it stays where the reader is.
 const LOG_END_SLACK = 8;
+// A message seen again among this many newest bubbles adds to that one's count: the
+// fire's routine lines, which come in pairs, then push no news out of the last lines.
+const FOLD_WITHIN = 3;
 
-// A press held this long shows what the button is for instead of pressing it.
-const LONG_PRESS_MS = 500;
+// A press held this long shows what the control is for instead of pressing it;
+// a finger that moves further than this is scrolling.
+const LONG_PRESS_MS = 450;
+const HOLD_SLACK_PX = 10;
 const TIP_MS = 2500;
 
 const TEXT = {
@@ -25,6 +30,8 @@ const TEXT = {
 };
 
 const BLACK = [0, 0, 0, 1];
+// An image fainter than this (the fire's glow after a return home) is not drawn.
+const SPENT_ALPHA = 0.2;
 
 export function cssRgba([r, g, b, a]) {
   const c = (v) => Math.round(Math.min(1, Math.max(0, v)) * 255);
@@ -54,6 +61,7 @@ export class Renderer {
     this.logs = [];
     this.maps = [];
     this.fights = new FightView();
+    this.explainOnHold(root);
   }
 
   build(list) {
@@ -185,8 +193,6 @@ export class Renderer {
       host.insertBefore(node.el, [...host.children].find((el) => el.order > node.order) ?? null);
     }
     if (node.fighter) this.fights.dress(node);
-    // A worker row tells what its job is, as a priced button does.
-    if (node.styles.includes('about') && node.parent?.data.kind === 'object') this.explainOnHold(node.parent.el);
     this.update(node, node.data);
   }
 
@@ -203,11 +209,11 @@ export class Renderer {
       case 'button':
         el = document.createElement('button');
         el.type = 'button';
-        el.addEventListener('click', () => {
-          if (el.heldLong) el.heldLong = false;
+        el.addEventListener('click', (event) => {
+          // A pointer's press that showed a tip presses nothing; a key's always does.
+          if (this.heldLong && event.detail) this.heldLong = false;
           else this.press(data.id);
         });
-        this.explainOnHold(el);
         break;
       case 'image':
         el = document.createElement(node.inButton ? 'span' : 'div');
@@ -248,31 +254,52 @@ export class Renderer {
     if (node.names) el.id = `title-${data.id}`;
     if (node.mapView) {
       node.mapView.mount(el);
-      this.forwardPresses(el, node.mapView);
+      this.forwardPresses(node.mapView);
     }
     return el;
   }
 
   // A button with a price, or a worker row, says in one line what it is for and
-  // what it costs: on a hover as its title, on a long press in a tip over it. The
-  // words are the scene's own labels (its caption, what it does, its price).
-  explainOnHold(el) {
-    el.addEventListener('pointerdown', () => {
-      clearTimeout(el.holdTimer);
-      el.heldLong = false;
-      const text = el.title;
-      if (!text) return;
-      el.holdTimer = setTimeout(() => {
-        el.heldLong = true;
-        this.showTip(el, text);
-      }, LONG_PRESS_MS);
+  // what it costs: on a hover as its title; on a long press, and on a keyboard's
+  // focus, in a tip over it. A phone's own long press (a context menu, a text
+  // selection) would cancel the press before its time: that shows the tip as well.
+  // The words are the scene's own labels (its caption, what it does, its price).
+  explainOnHold(root) {
+    const explained = (target) => target.closest?.('[title]');
+    const release = () => clearTimeout(this.holdTimer);
+    root.addEventListener('pointerdown', (event) => {
+      release();
+      this.heldLong = false;
+      if (this.tip) this.tip.hidden = true;
+      const el = explained(event.target);
+      if (!el) return;
+      this.holdAt = [event.clientX, event.clientY];
+      this.holdTimer = setTimeout(() => this.hold(el), LONG_PRESS_MS);
     });
-    for (const type of ['pointerup', 'pointercancel', 'pointerleave']) {
-      el.addEventListener(type, () => clearTimeout(el.holdTimer));
-    }
-    el.addEventListener('contextmenu', (event) => {
-      if (el.heldLong) event.preventDefault();
+    root.addEventListener('pointermove', (event) => {
+      const [x, y] = this.holdAt ?? [event.clientX, event.clientY];
+      if (Math.hypot(event.clientX - x, event.clientY - y) > HOLD_SLACK_PX) release();
     });
+    root.addEventListener('pointerup', release);
+    root.addEventListener('pointercancel', release);
+    root.addEventListener('contextmenu', (event) => {
+      const el = explained(event.target);
+      if (!el) return;
+      event.preventDefault();
+      if (!this.heldLong) this.hold(el);
+    });
+    root.addEventListener('focusin', (event) => {
+      const el = explained(event.target);
+      if (el && event.target.matches(':focus-visible')) this.showTip(el, el.title);
+    });
+    root.addEventListener('focusout', () => {
+      if (this.tip) this.tip.hidden = true;
+    });
+  }
+
+  hold(el) {
+    this.heldLong = true;
+    this.showTip(el, el.title);
   }
 
   // The button's line, again whenever one of its labels changes.
@@ -280,7 +307,11 @@ export class Renderer {
     const part = (cls) => el.querySelector(`:scope > .${cls}`)?.textContent ?? '';
     if (el.querySelector(':scope > .price'))
       el.title = `${part('caption')}：${[part('about'), part('price')].filter(Boolean).join(' ')}`;
-    else if (el.querySelector(':scope > .about')) el.title = `${part('label')}：${part('about')}`;
+    else if (el.querySelector(':scope > .about')) {
+      el.title = `${part('label')}：${part('about')}`;
+      // A row without a button of its own is reached by the keyboard itself.
+      if (!el.querySelector('button')) el.tabIndex = 0;
+    }
   }
 
   showTip(el, text) {
@@ -301,19 +332,15 @@ export class Renderer {
     }, TIP_MS);
   }
 
-  // Every press on the expedition view steers the walker, also one on a button or a
-  // panel of that view: it reaches the game as a tap at its point on the map, and a
-  // button's own press follows it.
-  forwardPresses(el, mapView) {
-    el.addEventListener(
-      'pointerdown',
-      (event) => {
-        if (!event.isPrimary || event.button !== 0) return;
-        const [x, y] = mapView.screenPoint(event.clientX, event.clientY);
-        this.tap(x, y);
-      },
-      { capture: true },
-    );
+  // Only a press on the map's own ground steers the walker: one on the HUD, a
+  // button or a panel over the map is for that control alone. It reaches the game
+  // as a tap at its point on the map.
+  forwardPresses(mapView) {
+    mapView.canvas.addEventListener('pointerdown', (event) => {
+      if (!event.isPrimary || event.button !== 0) return;
+      const [x, y] = mapView.screenPoint(event.clientX, event.clientY);
+      this.tap(x, y);
+    });
   }
 
   // --- updating ---------------------------------------------------------------
@@ -339,6 +366,7 @@ export class Renderer {
         if ('color' in data && !node.inButton) {
           el.style.setProperty('--color', cssRgba(data.color));
           el.style.setProperty('--alpha', String(data.color[3]));
+          el.classList.toggle('spent', data.color[3] < SPENT_ALPHA);
         }
         break;
       case 'log':
@@ -361,9 +389,24 @@ export class Renderer {
   }
 
   // The log's own controls: a taller log on a phone, and a way back down to the
-  // newest messages for a reader who scrolled up.
+  // newest messages for a reader who scrolled up. On the map a phone's log is its
+  // last line, opened and closed by a tap on it (the styles say when it folds).
   addLogTools(node) {
     const log = node.el;
+    node.following = true;
+    const toggle = () => {
+      if (!this.onMap()) return;
+      this.logHost.classList.toggle('log-open');
+      if (node.following) log.scrollTop = log.scrollHeight;
+    };
+    // Folded, opened or given back its room, a log that follows shows its end.
+    new ResizeObserver(() => {
+      if (node.following) log.scrollTop = log.scrollHeight;
+    }).observe(log);
+    log.addEventListener('click', toggle);
+    log.addEventListener('keydown', (event) => {
+      if (event.key === 'Enter' || event.key === ' ') toggle();
+    });
     const expand = document.createElement('button');
     expand.type = 'button';
     expand.className = 'log-expand';
@@ -383,8 +426,11 @@ export class Renderer {
       log.scrollTop = log.scrollHeight;
       unread.hidden = true;
     });
+    // Only a reader's own scrolling (or the log's end coming into view) stops or
+    // resumes following: a log made smaller by the page goes on following.
     log.addEventListener('scroll', () => {
-      if (this.atLogEnd(log)) unread.hidden = true;
+      node.following = this.atLogEnd(log);
+      if (node.following) unread.hidden = true;
     });
     this.logHost.append(unread, expand);
     node.unread = unread;
@@ -394,17 +440,21 @@ export class Renderer {
     return log.scrollHeight - log.scrollTop - log.clientHeight <= LOG_END_SLACK;
   }
 
-  // The same message again and again (a worker's line, a full store) is drawn as
-  // one bubble with a count; the game's log keeps each.
+  // The same message again (a worker's line, a full store, the fire) is drawn as
+  // one bubble with a count; the game's log keeps each. A count changes no text, so a
+  // screen reader does not read the line out again.
   appendBubbles(node, data) {
     const log = node.el;
-    const following = this.atLogEnd(log);
+    const { following } = node;
     const fragment = document.createDocumentFragment();
-    let last = log.lastElementChild;
+    const recent = [];
+    for (let el = log.lastElementChild; el && recent.length < FOLD_WITHIN; el = el.previousElementSibling)
+      recent.unshift(el);
     for (const text of data.bubbles) {
-      if (last && last.gameText === text) {
-        last.repeats += 1;
-        last.dataset.repeat = `×${last.repeats}`;
+      const same = recent.find((bubble) => bubble.gameText === text);
+      if (same) {
+        same.repeats += 1;
+        same.dataset.repeat = `×${same.repeats}`;
         continue;
       }
       const bubble = document.createElement('p');
@@ -413,7 +463,8 @@ export class Renderer {
       bubble.repeats = 1;
       setRichText(bubble, text);
       fragment.append(bubble);
-      last = bubble;
+      recent.push(bubble);
+      if (recent.length > FOLD_WITHIN) recent.shift();
     }
     log.append(fragment);
     const height = log.scrollHeight;
@@ -433,5 +484,11 @@ export class Renderer {
   // ancestor as if they were still inside.
   refreshDetached() {
     for (const node of this.logs) node.el.hidden = !shown(node);
+    // Back from the map, the log is the village's again.
+    if (!this.onMap()) this.logHost.classList.remove('log-open');
+  }
+
+  onMap() {
+    return this.maps.some((map) => map.canvas?.offsetParent);
   }
 }

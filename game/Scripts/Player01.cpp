@@ -9,15 +9,6 @@
 
 namespace {
 
-// Base damage of each weapon; the companion adds to all of them.
-constexpr float kBoxing = 2;
-constexpr float kBoneSpear = 3;
-constexpr float kIronSword = 5;
-constexpr float kSteelSword = 6;
-constexpr float kAlloySpear = 10;
-constexpr float kShotGun = 10;
-constexpr float kMachineGun = 14;
-constexpr float kChopper = 8;
 constexpr float kCompanionAttack = 2;
 
 // A supply heals this much when more than that is missing, and fills up otherwise.
@@ -46,12 +37,16 @@ bool TakeOne(float& supply) {
 
 }  // namespace
 
+float Player01::AddAttackOf(const ::Belongings& rucksack) {
+    return rucksack.littleGirl > 0 ? kCompanionAttack : 0;
+}
+
 void Player01::Start() {
     fighter::Picture(anim, gameObject());
 }
 
 void Player01::Update() {
-    AddAttack = belongings->littleGirl > 0 ? kCompanionAttack : 0;
+    AddAttack = AddAttackOf(*belongings);
 
     maxHp = player->maxHp;
     currentHp = player->currentHp;
@@ -86,28 +81,28 @@ void Player01::Attack() {
 }
 
 void Player01::BoxingAttack() {
-    Strike(kBoxing);
+    Strike(kBoxingDamage);
 }
 void Player01::BoneSpearAttack() {
-    Strike(kBoneSpear);
+    Strike(kBoneSpearDamage);
 }
 void Player01::IronSwordAttack() {
-    Strike(kIronSword);
+    Strike(kIronSwordDamage);
 }
 void Player01::SteelSwordAttack() {
-    Strike(kSteelSword);
+    Strike(kSteelSwordDamage);
 }
 void Player01::AlloySpearAttack() {
-    Strike(kAlloySpear);
+    Strike(kAlloySpearDamage);
 }
 void Player01::ShotGunAttack() {
-    Strike(kShotGun);
+    Strike(kShotGunDamage);
 }
 void Player01::MachineGunAttack() {
-    Strike(kMachineGun);
+    Strike(kMachineGunDamage);
 }
 void Player01::ChopperAttack() {
-    Strike(kChopper);
+    Strike(kChopperDamage);
 }
 
 // Weapons are not checked for nor used up: the buttons' cooldowns are the only limit.

@@ -11,6 +11,19 @@ class enemy;
 
 class Player01 : public host::Behaviour {
 public:
+    // Base damage of each weapon's strike; the companion adds to all of them.
+    static constexpr float kBoxingDamage = 2;
+    static constexpr float kBoneSpearDamage = 3;
+    static constexpr float kIronSwordDamage = 5;
+    static constexpr float kSteelSwordDamage = 6;
+    static constexpr float kAlloySpearDamage = 10;
+    static constexpr float kShotGunDamage = 10;
+    static constexpr float kMachineGunDamage = 14;
+    static constexpr float kChopperDamage = 8;
+
+    // What the rucksack's companion adds to every strike (`AddAttack`).
+    static float AddAttackOf(const ::Belongings& rucksack);
+
     float currentHp = 0;
     float maxHp = 0;
     float attack = 5;  // damage of the strike being made

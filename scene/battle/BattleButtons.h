@@ -1,7 +1,8 @@
 #pragma once
 // The battle panel offers a weapon's button while the rucksack carries the weapon
-// (bare hands always), and shows on each supply's button how many are carried. It
-// runs all through an expedition, so that a fight opens with the right buttons.
+// (bare hands always), and shows on each supply's button how many are carried and on
+// each weapon's what its strike deals. It runs all through an expedition, so that a
+// fight opens with the right buttons.
 #include <utility>
 #include <vector>
 
@@ -19,6 +20,7 @@ public:
     ::Belongings* belongings = nullptr;
     std::vector<std::pair<host::Object*, Carried>> weapons;  // a null field: always offered
     std::vector<std::pair<host::ui::Text*, Carried>> counts;
+    std::vector<std::pair<host::ui::Text*, float>> damages;  // a weapon's base damage
 
     void Update() override;
 };

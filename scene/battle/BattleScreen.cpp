@@ -1,6 +1,7 @@
 #include "scene/battle/BattleScreen.h"
 
 #include "game/Scripts/Items.h"
+#include "host/FloatText.h"
 
 namespace scene {
 namespace {
@@ -45,6 +46,10 @@ private:
             if (a.supply)
                 h_.counts.emplace_back(&nodes_.Label(std::string(a.id) + "/count", &button, "0", "count"),
                                        &a);
+            else
+                h_.damages.emplace_back(&nodes_.Label(std::string(a.id) + "/damage", &button,
+                                                      kDamageCaption + host::FloatText(a.damage), "damage"),
+                                        &a);
         }
     }
 

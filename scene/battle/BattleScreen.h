@@ -44,6 +44,7 @@ struct BattleHandles {
     // Each button with the action it stands for; supplies also with their count label.
     std::vector<std::pair<host::ui::Button*, const BattleAction*>> actions;
     std::vector<std::pair<host::ui::Text*, const BattleAction*>> counts;
+    std::vector<std::pair<host::ui::Text*, const BattleAction*>> damages;  // the weapons'
 
     host::Object* goodsPlane = nullptr;
     host::ui::Text* goodsText = nullptr;

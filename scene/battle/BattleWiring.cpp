@@ -111,6 +111,7 @@ void AttachBattleButtons(Wiring& w) {
         if (!action->supply) kept.weapons.emplace_back(button, carriedOf(*action));
     for (const auto& [label, action] : battle.counts)
         (usedOnTheWay(*action) ? usedUp : kept).counts.emplace_back(label, carriedOf(*action));
+    for (const auto& [label, action] : battle.damages) kept.damages.emplace_back(label, action->damage);
 }
 
 // A continue button on the battle-loot panel puts the panel away before its place

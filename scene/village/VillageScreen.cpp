@@ -4,7 +4,10 @@
 #include "game/Scripts/Items.h"
 #include "game/Scripts/SlectButtonClick.h"
 #include "game/Scripts/goods.h"
+#include "host/FloatText.h"
+#include "scene/battle/BattleActions.h"
 #include "scene/village/PriceTags.h"
+#include "scene/village/WorkerYield.h"
 
 namespace scene {
 namespace {
@@ -38,6 +41,7 @@ struct WorkerEntry {
     VillageHandles::WorkerOp reduceOp;
     const char* group;
     const char* about;  // what the job does, read on a long press or a hover
+    float goods::*job;  // what one of them makes and uses is added to `about`
 };
 
 // A row of the packing list: the item, and the operations its buttons are bound to.
@@ -100,6 +104,21 @@ const ActionEntry kCrafts[] = {
     {"ClickShotGunButton", "猎枪", &SlectButtonClick::ClickShotGunButton, "ordnanceListObjects", false},
 };
 
+// Crafts that make a weapon, with what its strike deals: their tip says so.
+const std::pair<const char*, float> kWeaponCrafts[] = {
+    {"ClickBoneSpearButton", Player01::kBoneSpearDamage},
+    {"ClickIronSwordButton", Player01::kIronSwordDamage},
+    {"ClickSteelSworldButton", Player01::kSteelSwordDamage},
+    {"ClickShotGunButton", Player01::kShotGunDamage},
+};
+
+// What a craft's weapon deals a strike, or "" when it makes none.
+std::string WeaponAbout(const std::string& buttonId) {
+    for (const auto& [craft, damage] : kWeaponCrafts)
+        if (buttonId == craft) return kDamageCaption + host::FloatText(damage);
+    return "";
+}
+
 const ActionEntry kTrades[] = {
     {"BuyScaleButton", "购买鳞片", &SlectButtonClick::BuyScaleButton, nullptr, false},
     {"BuySharpTeethButton", "购买利齿", &SlectButtonClick::BuySharpTeethButton, nullptr, false},
@@ -126,20 +145,20 @@ const ActionEntry kTrades[] = {
     {                                                                                                   \
 #stem "PeopleRow", caption, #stem "PeopleNumberText", &goods::stem##PeopleNumberText,           \
             "Add" #Stem "PeopleNumber", &goods::Add##Stem##PeopleNumber, "Reduce" #Stem "PeopleNumber", \
-            &goods::Reduce##Stem##PeopleNumber, group, about                                            \
+            &goods::Reduce##Stem##PeopleNumber, group, about, &goods::stem##PeopleNumber                \
     }
 const WorkerEntry kWorkers[] = {
     {"woodPeopleRow", "伐木工", "woodPeopleNumberText", &goods::woodPeopleNumberText, nullptr, nullptr,
-     nullptr, nullptr, nullptr, "没分到活的人都去砍柴，带回木头"},
-    WORKER(hunter, Hunter, "猎人", "villageObjects", "进林子打猎，带回鲜肉和毛皮"),
-    WORKER(trap, Trap, "诱饵工", "villageObjects", "拿鲜肉做陷阱的诱饵"),
-    WORKER(leather, Leather, "制革工", "tanneryListObjects", "把毛皮鞣成皮革"),
-    WORKER(bacon, Bacon, "熏肉工", "baconListObjects", "烧木头，把鲜肉熏成熏肉"),
-    WORKER(miner, Miner, "煤矿工", "coalListObjects", "吃熏肉，挖煤"),
-    WORKER(blacksmith, Blacksmith, "铁矿工", "cutterListObjects", "吃熏肉，采铁"),
-    WORKER(sulfur, Sulfur, "硫磺矿工", "sulfurListObjects", "吃熏肉，采硫磺"),
-    WORKER(steel, Steel, "炼钢工", "stellListObjects", "用铁和煤炼钢"),
-    WORKER(ordnance, Ordnance, "军械工", "ordnanceListObjects", "用钢和硫磺造子弹"),
+     nullptr, nullptr, nullptr, "没分到活的人都去砍柴", &goods::woodPeopleNumber},
+    WORKER(hunter, Hunter, "猎人", "villageObjects", "进林子打猎"),
+    WORKER(trap, Trap, "诱饵工", "villageObjects", "给陷阱做诱饵"),
+    WORKER(leather, Leather, "制革工", "tanneryListObjects", "鞣制毛皮"),
+    WORKER(bacon, Bacon, "熏肉工", "baconListObjects", "烧柴熏肉"),
+    WORKER(miner, Miner, "煤矿工", "coalListObjects", "下井挖煤"),
+    WORKER(blacksmith, Blacksmith, "铁矿工", "cutterListObjects", "下井采铁"),
+    WORKER(sulfur, Sulfur, "硫磺矿工", "sulfurListObjects", "下井采硫磺"),
+    WORKER(steel, Steel, "炼钢工", "stellListObjects", "炼钢"),
+    WORKER(ordnance, Ordnance, "军械工", "ordnanceListObjects", "造子弹"),
 };
 #undef WORKER
 
@@ -250,8 +269,9 @@ private:
         host::ui::Text* built =
             price.repeatable ? &nodes_.Label(button.id() + "/built", &button, "", "built") : nullptr;
         // Read on a long press or a hover: what it is for.
-        if (std::string about = AboutText(price); !about.empty())
-            nodes_.Label(button.id() + "/about", &button, about, "about");
+        std::string about = AboutText(price);
+        if (about.empty()) about = WeaponAbout(button.id());
+        if (!about.empty()) nodes_.Label(button.id() + "/about", &button, about, "about");
         h_.priceTags.push_back({&button, &label, &shortMark, built, &price});
     }
 
@@ -326,7 +346,8 @@ private:
 
     void WorkerRow(const WorkerEntry& entry, host::Object* parent) {
         auto& row = InGroup(nodes_.Row(entry.row, parent, entry.caption, entry.count), entry.group);
-        nodes_.Label(std::string(entry.row) + "/about", &row, entry.about, "about");
+        nodes_.Label(std::string(entry.row) + "/about", &row,
+                     std::string(entry.about) + "，每人每5秒 " + WorkerYield(entry.job), "about");
         h_.workerLabels.emplace_back(entry.countField, entry.count);
         if (!entry.add) return;
         h_.workers.emplace_back(&nodes_.Button(entry.reduce, &row, "-", "step"), entry.reduceOp);

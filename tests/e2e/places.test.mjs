@@ -167,17 +167,18 @@ test('a loot place gives its loot on a phone, and an ending site leads to the fi
   await context.close();
 });
 
-test('leaving a place\'s panel leaves the walker where it stood, though the press was on the map view', async () => {
-  const context = await phoneContext(suite.browser);
+test('leaving a place\'s panel with a tap leaves the walker where it stood', async () => {
+  const context = await phoneContext(suite.browser, { hasTouch: true });
   const page = await openGame(context, suite.server.url, `?manual=1&dev=1&seed=${SEED}`);
   await setOut(page);
   const place = firstLootPlace(await mapContent());
   const at = (field) => `place/${place.id}/${field}`;
   assert.equal(await walkThrough(page, [place.x, place.y], [at('eventPlane')]), at('eventPlane'));
+  // The panel holds the walker from its first frame on; a player reads it for a
+  // moment before the finger comes down on 离开 (a tap on the panel, not the map).
+  await advance(page, 1);
   const stood = await walkerAt(page);
-  // The finger came down while the panel held the walker, which then takes at most
-  // the one step of that frame; the panel closes only when the finger lifts.
-  await node(page, at('button02')).click();
+  await node(page, at('button02')).tap();
   assert.equal(await node(page, at('eventPlane')).isVisible(), false);
   await advance(page, 30);
   const [x, y] = await walkerAt(page);

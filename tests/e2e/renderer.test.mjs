@@ -242,23 +242,32 @@ test('modals stack: a place panel, the fight, its loot, death, the final screen'
   await context.close();
 });
 
-test('a press on the map view is a tap at its point before any button press; one elsewhere is not', async () => {
-  const context = await phoneContext(suite.browser);
+test('only a press on the map ground is a tap at its point; one on a control or a panel over the map is not', async () => {
+  const context = await phoneContext(suite.browser, { hasTouch: true });
   const page = await openRenderer(context, suite.server.url);
   await buildMap(page);
   const canvas = await page.locator('.map-canvas').boundingBox();
   const button = await page.locator('[data-id="ClickRucksacksButton"]').boundingBox();
   await page.mouse.click(button.x + 10, button.y + 10);
+  await page.touchscreen.tap(button.x + 10, button.y + 10);
   await page.mouse.click(canvas.x + 50, canvas.y + 60);
   await page.mouse.click(canvas.x + 50, canvas.y + 60, { button: 'right' });
+  await page.touchscreen.tap(canvas.x + 70, canvas.y + 90);
+  // A place's panel over the map: its button and its backdrop take the press.
+  await apply(page, [{ id: 'place/well/eventPlane', kind: 'object', active: true }]);
+  await page.locator('[data-id="place/well/button02"]').tap();
+  await page.touchscreen.tap(canvas.x + 20, canvas.y + 20);
+  await apply(page, [{ id: 'place/well/eventPlane', kind: 'object', active: false }]);
   await apply(page, [{ id: 'attackPlane', kind: 'object', active: true }]);
   await page.locator('[data-id="BoxingAttack"]').click();
   const calls = await page.evaluate(() => window.calls);
   const round = (call) => call.map((v) => (typeof v === 'number' ? Math.round(v) : v));
   assert.deepEqual(calls.map(round), [
-    ['tap', Math.round(button.x + 10 - canvas.x), Math.round(canvas.y + canvas.height - button.y - 10)],
+    ['press', 'ClickRucksacksButton'],
     ['press', 'ClickRucksacksButton'],
     ['tap', 50, Math.round(canvas.height - 60)],
+    ['tap', 70, Math.round(canvas.height - 90)],
+    ['press', 'place/well/button02'],
     ['press', 'BoxingAttack'],
   ]);
   assert.deepEqual(page.errors, []);

@@ -179,19 +179,22 @@ for (const [name, viewport] of SIZES) {
   });
 }
 
-test('the same message again and again is one bubble with a count', async () => {
+test('a message seen again among the newest is one bubble with a count, so routine lines push no news away', async () => {
   const context = await phoneContext(suite.browser);
   const page = await openGame(context, suite.server.url, '?manual=1');
-  await page.evaluate(() => {
-    const apply = (from, bubbles) =>
-      globalThis.emberwaste.renderer.apply([{ id: 'log', kind: 'log', active: true, from, bubbles }]);
-    apply(1, ['风停了。', '风停了。']);
-    apply(3, ['风停了。', '<color=#FFEE66>有人来了', '风停了。']);
-  });
-  assert.deepEqual((await texts(page)).slice(-3), ['风停了。', '有人来了', '风停了。']);
-  const repeated = page.locator(`${LOG} .bubble`).nth(-3);
-  assert.equal(await repeated.getAttribute('data-repeat'), '×3');
-  assert.equal(await page.locator(`${LOG} .bubble`).last().getAttribute('data-repeat'), null);
+  const apply = (from, bubbles) =>
+    page.evaluate(
+      ([from, bubbles]) => globalThis.emberwaste.renderer.apply([{ id: 'log', kind: 'log', active: true, from, bubbles }]),
+      [from, bubbles],
+    );
+  await apply(1, ['风停了。', '风停了。']);
+  await apply(3, ['<color=#FFEE66>有人来了', '风停了。', '火堆燃烧中。', '风停了。', '火堆燃烧中。']);
+  assert.deepEqual((await texts(page)).slice(-3), ['风停了。', '有人来了', '火堆燃烧中。']);
+  const repeats = () => page.$$eval(`${LOG} .bubble`, (bs) => bs.slice(-3).map((b) => b.dataset.repeat ?? null));
+  assert.deepEqual(await repeats(), ['×4', null, '×2']);
+  // Three newer lines between them: the old one is history, the new one news.
+  await apply(8, ['甲。', '乙。', '丙。', '有人来了']);
+  assert.deepEqual((await texts(page)).slice(-4), ['甲。', '乙。', '丙。', '有人来了']);
   await context.close();
 });
 
@@ -337,10 +340,10 @@ test('a long press or a hover tells what a building is for and what it costs; th
     await node(page, 'ClickTanneryButton').getAttribute('title'),
     '制革坊：有了制革坊村民们可以将毛皮制作成皮革了。 已建成',
   );
-  assert.equal(await node(page, 'ClickIronSwordButton').getAttribute('title'), '铁剑：200木头 50皮革 20铁');
+  assert.equal(await node(page, 'ClickIronSwordButton').getAttribute('title'), '铁剑：伤害5 200木头 50皮革 20铁');
   // A worker row tells what the job does.
   await node(page, 'ClickPeopleButton').click();
-  assert.equal(await node(page, 'hunterPeopleRow').getAttribute('title'), '猎人：进林子打猎，带回鲜肉和毛皮');
+  assert.equal(await node(page, 'hunterPeopleRow').getAttribute('title'), '猎人：进林子打猎，每人每5秒 +1毛皮 +1鲜肉');
   await node(page, 'ClickRoomButton').click();
 
   const logged = await page.locator(`${LOG} .bubble`).count();

@@ -110,35 +110,19 @@ test('a first trip: walk by taps, win a fight with bare hands, take the loot and
   await context.close();
 });
 
-// The map point under a page point, through the camera of the last frame drawn.
-async function mapPointOf(page, [px, py]) {
-  return page.evaluate(([px, py]) => {
-    const view = globalThis.emberwaste.renderer.maps[0];
-    const rect = view.canvas.getBoundingClientRect();
-    const unit = rect.height / (2 * view.camera.size);
-    return [view.camera.x + (px - rect.x - rect.width / 2) / unit, view.camera.y - (py - rect.y - rect.height / 2) / unit];
-  }, [px, py]);
-}
-
 const stateOf = (page, key) => page.evaluate((key) => JSON.parse(globalThis.emberwaste.game.exportSave()).values[key], key);
 
-test('a press on a button of the map view also steers the walker to where it was pressed', async () => {
+test('a click on a button of the map view works the button alone: the walker stays where it stands', async () => {
   const context = await phoneContext(suite.browser);
   const page = await openGame(context, suite.server.url, `?manual=1&dev=1&seed=${FIGHT_SEED}`);
   await setOut(page);
-  const box = await node(page, 'ClickRucksacksButton').boundingBox();
-  const pressed = [box.x + box.width / 2, box.y + box.height / 2];
-  const expected = await mapPointOf(page, pressed);
-  await page.mouse.click(...pressed);
-  assert.ok(await node(page, 'rucksack').isVisible(), 'the button did its own work');
-  const [tx, ty] = await stateOf(page, 'Player.target');
-  assert.ok(Math.hypot(tx - expected[0], ty - expected[1]) < 0.05, `target ${tx},${ty}, pressed at ${expected}`);
-  // A few steps only: the way to the button's corner of the map may pass home.
+  const target = await stateOf(page, 'Player.target');
   const before = await walkerAt(page);
+  await node(page, 'ClickRucksacksButton').click();
+  assert.ok(await node(page, 'rucksack').isVisible(), 'the button did its own work');
   await advance(page, 5);
-  const after = await walkerAt(page);
-  const toward = (after[0] - before[0]) * (expected[0] - before[0]) + (after[1] - before[1]) * (expected[1] - before[1]);
-  assert.ok(toward > 0, 'the walker sets off toward the press');
+  assert.deepEqual(await stateOf(page, 'Player.target'), target, 'no new target');
+  assert.deepEqual(await walkerAt(page), before, 'the walker stays');
   await saveScreenshot(page, 'walk-rucksack.png', { fullPage: false });
   assert.deepEqual(page.errors, []);
   await context.close();
