@@ -13,12 +13,6 @@ namespace {
 
 using nlohmann::json;
 
-std::string RealMapJson() {
-    std::string text;
-    EXPECT_TRUE(scene::ReadTextFile(std::string(EMBERWASTE_CONTENT_DIR) + "/map.json", &text));
-    return text;
-}
-
 TEST(MapContent, RealAndTestMapsAreValid) {
     for (const std::string& text : {RealMapJson(), TestMapJson()}) {
         scene::MapContent map;
