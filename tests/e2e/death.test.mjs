@@ -50,7 +50,7 @@ test('a death at the coal mine names what it took, and the mine is fought for ag
   await waitShown(page, 'deadPlane');
   assert.equal(await node(page, 'deadPlaneNameText01').textContent(), '意识消散');
   const lost = await node(page, 'deadPlaneLostText').textContent();
-  assert.match(lost, /^失去了：.*熏肉 \d/, lost);
+  assert.match(lost, /^失去了：.*熏肉\d/, lost);
   // The whole card on the screen, the line inside it, the button under the thumb.
   const card = await page.locator('[data-id="deadPlane"] > .modal-card').boundingBox();
   assert.ok(card.x >= 0 && card.y >= 0 && card.x + card.width <= VIEW.width && card.y + card.height <= VIEW.height);

@@ -332,7 +332,7 @@ TEST(Expedition, TheDeathPanelNamesWhatTheRucksackLost) {
           {"Belongings.currencylongings", "120"},
           {"Belongings.ironSwordBelongings", "1"},
           {"Belongings.dataCoreBelongings", "2"}},
-         "失去了：铁 3、熏肉 5、瓶盖 120、铁剑 1"},
+         "失去了：铁3、熏肉5、瓶盖120、铁剑1"},
         {"the last crumbs of meat", {{"Belongings.baconBelongings", "0.04"}}, "背包里没有什么可丢的"},
         {"only what a death leaves", {{"Belongings.giftBelongings", "1"}}, "背包里没有什么可丢的"},
     };

@@ -192,7 +192,7 @@ const Broken kBroken[] = {
     {"a chain from a refuge", [](json& m) { PlaceOf(m, "spring")["next"] = "hall"; },
      "content/map.json: places[1] (id \"spring\").next: only places of kind \"place\" lead on"},
     {"two chains into one stage", [](json& m) { PlaceOf(m, "shaft")["next"] = "hall"; },
-     "content/map.json: places[11] (id \"shaft\").next: \"hall\" is already the next stage of \"gate\""},
+     "content/map.json: places[11] (id \"shaft\").next: \"hall\" is another place's next stage"},
     {"a loot stage that does not open by itself", [](json& m) { PlaceOf(m, "store").erase("autoLoot"); },
      "content/map.json: places[14] (id \"store\").next: a chain's loot stage opens by itself (autoLoot) on "
      "the way "
