@@ -243,10 +243,12 @@ private:
             return Fail(item, "fight", "missing field: a mine or a guard is fought for");
         // Its buttons are wired by its action: without one, nothing closes its panel.
         if (!p.fight && !p.loot)
-            return Fail(item, "event", "a place without a fight or loot would hold the walker in its panel for good");
+            return Fail(item, "event",
+                        "a place without a fight or loot would hold the walker in its panel for good");
         if (!p.event->act) return Fail(item, "event.act", "missing field: the place has an action");
         // A leave button without a caption is a way out nobody sees.
-        if (p.event->leave.empty()) return Fail(item, "event.leave", "must not be empty: it is the panel's way out");
+        if (p.event->leave.empty())
+            return Fail(item, "event.leave", "must not be empty: it is the panel's way out");
         if (p.autoLoot && !p.loot) return Fail(item, "autoLoot", "needs loot");
         if (p.loot && !Loot(*p.loot, p.torch, item)) return false;
         return Replacement(p, item);
@@ -305,7 +307,8 @@ private:
                 return Fail(item, "next", "only places of kind \"place\" lead on");
             if (!m_.FindPlace(p.next)) return Fail(item, "next", "no place \"" + p.next + "\"");
             // A stage keeps one record of how far its chain has come.
-            if (&p != LeadingInto(p.next)) return Fail(item, "next", "\"" + p.next + "\" is another place's next stage");
+            if (&p != LeadingInto(p.next))
+                return Fail(item, "next", "\"" + p.next + "\" is another place's next stage");
             std::set<std::string> passed = {p.id};
             for (const MapPlace* at = m_.FindPlace(p.next); at;
                  at = at->next.empty() ? nullptr : m_.FindPlace(at->next))

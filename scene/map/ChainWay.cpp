@@ -12,7 +12,8 @@ constexpr float kStepOff = 1;
 
 // Marked, and not by the fight that runs there now: a lost fight clears the mark.
 bool Used(const place& p) {
-    return p.isOpenThis && (!p.EncountersEnemyManager || p.EncountersEnemyManager->fightPlace != p.gameObject().id());
+    return p.isOpenThis &&
+           (!p.EncountersEnemyManager || p.EncountersEnemyManager->fightPlace != p.gameObject().id());
 }
 
 bool Apart(const host::Object& a, const host::Object& b, float distance) {

@@ -27,12 +27,12 @@ public:
         host::Object* object = nullptr;   // place/<id>
         host::Object* before = nullptr;   // the place that leads into it
         bool onBefore = false;            // stands where the place before it stands
-        bool reached = false;                 // the place before it has been used (saved)
-        bool standing = false;                // on the map as a place of its own (saved)
+        bool reached = false;             // the place before it has been used (saved)
+        bool standing = false;            // on the map as a place of its own (saved)
         // Found at the start: the places are attached after this.
         ::place* stagePlace = nullptr;
         ::place* beforePlace = nullptr;
-        ::otherGoods* companion = nullptr;    // a loot stage's, which opens it on the way through
+        ::otherGoods* companion = nullptr;  // a loot stage's, which opens it on the way through
     };
     std::vector<Stage> stages;  // every chain's, in the map's order
     const host::Object* walker = nullptr;
