@@ -241,11 +241,14 @@ private:
                                 p.kind == PlaceKind::SulfurMine || p.kind == PlaceKind::Guard;
         if (needsFight && !p.fight)
             return Fail(item, "fight", "missing field: a mine or a guard is fought for");
-        const bool acts = p.fight || p.loot;
-        if (acts && !p.event->act) return Fail(item, "event.act", "missing field: the place has an action");
-        if (!acts && p.event->act)
-            return Fail(item, "event.act", "a place without a fight or loot has no action");
-        if (p.torch && !acts) return Fail(item, "torch", "needs a fight or loot");
+        // Its buttons are wired by its action: without one, nothing closes its panel.
+        if (!p.fight && !p.loot)
+            return Fail(item, "event",
+                        "a place without a fight or loot would hold the walker in its panel for good");
+        if (!p.event->act) return Fail(item, "event.act", "missing field: the place has an action");
+        // A leave button without a caption is a way out nobody sees.
+        if (p.event->leave.empty())
+            return Fail(item, "event.leave", "must not be empty: it is the panel's way out");
         if (p.autoLoot && !p.loot) return Fail(item, "autoLoot", "needs loot");
         if (p.loot && !Loot(*p.loot, p.torch, item)) return false;
         return Replacement(p, item);
@@ -287,6 +290,13 @@ private:
         return true;
     }
 
+    // The first place that leads into `id`.
+    const MapPlace* LeadingInto(const std::string& id) const {
+        for (const MapPlace& p : m_.places)
+            if (p.next == id) return &p;
+        return nullptr;
+    }
+
     // A chain's first place is walked into; its stages are reached through it.
     bool Chains() {
         for (std::size_t i = 0; i < m_.places.size(); ++i) {
@@ -295,8 +305,10 @@ private:
             const std::string item = PlaceName(i);
             if (p.kind != PlaceKind::Place)
                 return Fail(item, "next", "only places of kind \"place\" lead on");
-            if (!p.fight && !p.loot) return Fail(item, "next", "only a place with a fight or loot leads on");
             if (!m_.FindPlace(p.next)) return Fail(item, "next", "no place \"" + p.next + "\"");
+            // A stage keeps one record of how far its chain has come.
+            if (&p != LeadingInto(p.next))
+                return Fail(item, "next", "\"" + p.next + "\" is another place's next stage");
             std::set<std::string> passed = {p.id};
             for (const MapPlace* at = m_.FindPlace(p.next); at;
                  at = at->next.empty() ? nullptr : m_.FindPlace(at->next))
@@ -315,7 +327,6 @@ private:
             if (p.loot && (p.next.empty() || !p.autoLoot))
                 return Fail(item, "next",
                             "a chain's loot stage opens by itself (autoLoot) on the way through (next)");
-            if (!p.fight && !p.loot) return Fail(item, "event", "a chain's stage needs a fight or loot");
         }
         return true;
     }

@@ -10,6 +10,7 @@
 #include "game/Scripts/Items.h"
 #include "game/Scripts/Player/Player.h"
 #include "game/Scripts/enemy.h"
+#include "game/Scripts/place.h"
 #include "host/FloatText.h"
 #include "host/World.h"
 
@@ -35,6 +36,10 @@ constexpr const char* kDeathTitle = "意识消散";
 constexpr const char* kWoundsText = "夸张的伤口仍然剧痛无比，是谁把自己救了回来？";
 constexpr const char* kThirstText = "仍然存留着喉咙似火烧般的干渴感，眼前是熟悉的房间";
 constexpr const char* kHungerText = "饥饿感挥之不去，不过这种感觉马上就被熟悉的食物味道冲散了";
+// What the death panel says the death took.
+constexpr const char* kLostLead = "失去了：";
+constexpr const char* kLostSeparator = "、";
+constexpr const char* kNothingLost = "背包里没有什么可丢的";
 
 // The manager's fields that make up loot row 1 to 4.
 struct LootRowFields {
@@ -170,6 +175,8 @@ void EncountersEnemyManager::HandOutLoot() {
     Take(tier);
 }
 
+// A death is a lost fight, even when the enemy fell in the same frame: no
+// way on is offered from it, and its place is as it was before the fight.
 void EncountersEnemyManager::Die() {
     deadPlane->SetActive(true);
     deadPlaneNameText01->SetText(kDeathTitle);
@@ -179,9 +186,34 @@ void EncountersEnemyManager::Die() {
         deadPlaneDescriptiveText01->SetText(kThirstText);
     else
         deadPlaneDescriptiveText01->SetText(kHungerText);
+    WriteWhatWasLost();
     player->currentHp = kDeathHp;
     player->Reset();
     RemoveBelongings();
+    goodsPlaneButton01->SetActive(false);
+    GiveBackFightPlace();
+}
+
+// Names and counts as the battle loot writes them; what is used up on the road to
+// one decimal, as the rucksack shows it.
+void EncountersEnemyManager::WriteWhatWasLost() {
+    if (!deadPlaneLostText) return;
+    std::string lost;
+    for (const items::Item& item : items::kItems) {
+        const float shown =
+            item.atDeath == items::AtDeath::Lost ? host::RoundOneDecimal(belongings->*item.carried) : 0;
+        if (!(shown > 0)) continue;
+        lost += lost.empty() ? kLostLead : kLostSeparator;
+        lost += items::Caption(item) + host::FloatText(shown);
+    }
+    if (lost.empty()) lost = kNothingLost;
+    deadPlaneLostText->SetText(lost);
+}
+
+// The walker knows every place: it clears their marks on the way home.
+void EncountersEnemyManager::GiveBackFightPlace() {
+    for (place* p : player->placeList)
+        if (p->gameObject().id() == fightPlace) p->FightLost();
 }
 
 void EncountersEnemyManager::RemoveBelongings() {
@@ -189,8 +221,11 @@ void EncountersEnemyManager::RemoveBelongings() {
         if (item.atDeath == items::AtDeath::Lost) belongings->*item.carried = 0;
 }
 
+// The continue button's flag serves the fight just closed and no later one.
 void EncountersEnemyManager::CloseFight() {
     isEncountersEnemy = false;
+    isSpecialAdditional = false;
+    fightPlace.clear();
     attackPlane->SetActive(false);
     player->isAttack = false;
     enemy->currentHp = kNoFightHp;

@@ -12,6 +12,7 @@
 #include "game/UIicon.h"
 #include "scene/Wiring.h"
 #include "scene/map/CameraFollow.h"
+#include "scene/map/ChainWay.h"
 #include "scene/map/HudMirror.h"
 #include "scene/map/TargetMark.h"
 
@@ -19,6 +20,8 @@ namespace scene {
 namespace {
 
 constexpr const char* kTorchCondition = "火把";
+// Places nearer than this draw their pictures over each other.
+constexpr float kOverlapping = 1;
 
 // The loot slots' fields of a place, slot by slot.
 struct SlotFields {
@@ -183,6 +186,21 @@ void AttachHpCheck(Wiring& w) {
     check.player = w.b.walker;
     check.playerObj = m.player;
     check.HPChickImg = warning;
+}
+
+// One way over every chain: each stage with the place that leads into it.
+void AttachChainWays(Wiring& w) {
+    const MapHandles& m = w.screens.map;
+    auto& way = m.map->AddBehaviour<ChainWay>();
+    way.walker = m.player;
+    for (const PlaceNodes& before : m.places) {
+        const PlaceNodes* stage = m.FindPlace(before.content->next);
+        if (!stage) continue;
+        const float dx = stage->content->x - before.content->x, dy = stage->content->y - before.content->y;
+        way.stages.push_back({&stage->content->id, stage->object, before.object,
+                              dx * dx + dy * dy < kOverlapping * kOverlapping});
+    }
+    w.b.chainWay = &way;
 }
 
 // The encounter manager is attached after the places, in the frame order: it is
