@@ -6,6 +6,7 @@
 #include "game/Scripts/Player/Player.h"
 #include "game/Scripts/SlectEventButtonClick.h"
 #include "game/Scripts/enemy.h"
+#include "game/Scripts/goods.h"
 #include "game/Scripts/place.h"
 #include "host/Collider2D.h"
 #include "host/TriggerSystem.h"
@@ -238,6 +239,8 @@ private:
         if (loaded) {
             RebindContinueButtons();
             RestartStrikes();
+            // A save whose jobs hold more villagers than there are shows them let go.
+            b_.store->LetGoWorkersBeyondThePeople();
         }
     }
 
