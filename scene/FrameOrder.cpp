@@ -70,6 +70,8 @@ constexpr FrameSlot kFrameOrder[] = {
     {"BattleButtons", &AttachBattleButtons, &GateBattleButtons},
     // The HUD copies the rucksack panel's labels once the walker and the rucksack wrote them.
     {"HudMirror", &AttachHudMirror, &GateHudMirror},
+    // The HUD's supply warnings, once the walker has stepped, eaten and set its pace.
+    {"SupplyWarning", &AttachSupplyWarning},
     // The village's stock bar copies the counts once the store and the rucksack wrote them.
     {"StockBar", &AttachStockBar, &GateStockBar},
     // The target's mark, once the walker, its stop, places and encounters set the target.

@@ -13,6 +13,7 @@
 #include "scene/Wiring.h"
 #include "scene/map/CameraFollow.h"
 #include "scene/map/HudMirror.h"
+#include "scene/map/SupplyWarning.h"
 #include "scene/map/TargetMark.h"
 
 namespace scene {
@@ -226,6 +227,20 @@ void AttachHudMirror(Wiring& w) {
                      {r.baconBelongingsTextR, m.bacon},
                      {r.carryTextR, m.carry},
                      {r.carryMaxTextR, m.carryMax}};
+}
+
+void AttachSupplyWarning(Wiring& w) {
+    const MapHandles& m = w.screens.map;
+    host::Object* hud = w.Need(m.hud, "hud");
+    host::ui::Text* water = w.Need(m.waterWarning, "hud/waterWarning");
+    host::ui::Text* bacon = w.Need(m.baconWarning, "hud/baconWarning");
+    if (!hud || !water || !bacon) return;
+    auto& warning = hud->AddBehaviour<SupplyWarning>();
+    warning.walker = w.b.walker;
+    warning.rucksack = w.b.belongings;
+    warning.home = m.places.front().object;
+    warning.water = water;
+    warning.bacon = bacon;
 }
 
 void AttachTargetMark(Wiring& w) {

@@ -97,6 +97,7 @@ TEST(FrameOrder, BehavioursAreRegisteredSlotBySlotInTheListedOrder) {
         "ContinueButtons",
         "BattleButtons",
         "HudMirror",
+        "SupplyWarning",
         "StockBar",
         "TargetMark",
         "CameraFollow",
