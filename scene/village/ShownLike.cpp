@@ -3,7 +3,13 @@
 namespace scene {
 
 void ShownLike::Update() {
-    for (auto& [follower, leader] : pairs) follower->SetActive(leader->activeSelf());
+    for (std::size_t i = 0; i < pairs.size();) {
+        host::Object* follower = pairs[i].first;
+        bool shown = false;
+        for (; i < pairs.size() && pairs[i].first == follower; ++i)
+            shown = shown || pairs[i].second->activeSelf();
+        follower->SetActive(shown);
+    }
 }
 
 }  // namespace scene

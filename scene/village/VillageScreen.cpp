@@ -153,6 +153,8 @@ constexpr const char* kStockOrder[] = {
     "steelArmor", "alloyArmor", "steelArmorgun",
 };
 
+constexpr const char* kArmourNote = "护甲只在村里时护身；带上会失去保护，死了就再也没有";
+
 const RowEntry kSkills[] = {
     {"littleGirlObject", "异形少女"}, {"zhenCeObject", "侦察"},           {"shanBiObject", "闪避"},
     {"shengCunObject", "生存"},       {"huangYeDaShiObject", "荒野大师"},
@@ -345,6 +347,7 @@ private:
         const items::Item& water = items::Get("wather");
         LaterRow(water.listRow.name, &list, items::Caption(water), water.packText.name);
         for (const auto& entry : kPacking) PackRow(entry, &list);
+        ArmourNote(list);
         nodes_.LoadRow("carryObject", h_.adventureObj, "carryText", "carryMaxText");
         auto& armour = nodes_.Group("currentArmorObject", h_.adventureObj, "row");
         nodes_.Label("currentArmorObject/name", &armour, "护甲");
@@ -367,6 +370,16 @@ private:
         if (bulk)
             PackButton("AddBaconBelongingsNumberPlus", "+10", &Belongings::AddBaconBelongingsNumberPlus, row);
         h_.followers.emplace_back(&row, RowId(entry.stem));
+    }
+
+    // Under the armour rows, while any is shown: armour guards only from the store,
+    // so packing it is a loss, and a death takes it for good.
+    void ArmourNote(host::Object& list) {
+        auto& note = nodes_.Label("pack/armourNote", &list, kArmourNote, "description");
+        note.SetActive(false);
+        for (const auto& entry : kPacking)
+            if (items::ByStem(entry.stem)->kind == items::Kind::Armour)
+                h_.followers.emplace_back(&note, "pack/" + RowId(entry.stem));
     }
 
     void PackButton(const char* id, const char* caption, VillageHandles::PackOp op, host::Object& row) {
@@ -404,6 +417,14 @@ private:
         load.style = "stock";
         h_.stockCopies.emplace_back("carryText", Caption("stockBar/adventureObj/carry/count"));
         h_.stockCopies.emplace_back("carryMaxText", Caption("stockBar/adventureObj/carry/max"));
+        for (const char* stem : {"dataCore", "gift"}) {
+            const items::Item& item = *items::ByStem(stem);
+            const std::string id = std::string("stockBar/adventureObj/") + stem;
+            auto& cell =
+                nodes_.Row(id, &packing, items::Caption(item), (id + "/count").c_str(), nullptr, false);
+            cell.style = "stock";
+            h_.keepsakes.push_back({&cell, Caption(id + "/count"), item.carried});
+        }
     }
 
     // The cells for the price tags [first, last), each good once, with the buttons

@@ -85,6 +85,14 @@ struct VillageHandles {
     // The bar's cells of goods that prices are paid from, each with every button
     // that pays with it, a cell's buttons one after another.
     std::vector<std::pair<host::Object*, const host::Object*>> stockPayers;
+    // The stock bar's cells of what the rucksack keeps through deaths, with their
+    // counts and the rucksack fields they show. Derived.
+    struct KeepsakeCell {
+        host::Object* cell;
+        host::ui::Text* count;
+        float Belongings::*carried;
+    };
+    std::vector<KeepsakeCell> keepsakes;
     // Every node made, for the label fields bound by name.
     NodeIndex made;
 };

@@ -19,6 +19,7 @@
 #include "game/Scripts/goods.h"
 #include "scene/Fields.h"
 #include "scene/Wiring.h"
+#include "scene/village/CarriedKeepsakes.h"
 #include "scene/village/LogHistory.h"
 #include "scene/village/PriceTags.h"
 #include "scene/village/ShownLike.h"
@@ -172,6 +173,12 @@ void AttachStockBar(Wiring& w) {
     for (const auto& [source, copy] : v.stockCopies)
         if (auto* count = w.Need<host::ui::Text>(v.made, source)) counts.copies.emplace_back(count, copy);
     cells.payers = v.stockPayers;
+}
+
+void AttachCarriedKeepsakes(Wiring& w) {
+    auto& keepsakes = w.screens.root->AddBehaviour<CarriedKeepsakes>();
+    for (const VillageHandles::KeepsakeCell& k : w.screens.village.keepsakes)
+        keepsakes.cells.push_back({k.cell, k.count, &(w.b.belongings->*k.carried)});
 }
 
 void AttachCooldowns(Wiring& w) {

@@ -99,6 +99,7 @@ TEST(FrameOrder, BehavioursAreRegisteredSlotBySlotInTheListedOrder) {
         "HudMirror",
         "SupplyWarning",
         "StockBar",
+        "CarriedKeepsakes",
         "TargetMark",
         "CameraFollow",
         "CountdownTimerCheck",
