@@ -74,8 +74,6 @@ constexpr FrameSlot kFrameOrder[] = {
     {"SupplyWarning", &AttachSupplyWarning},
     // The village's stock bar copies the counts once the store and the rucksack wrote them.
     {"StockBar", &AttachStockBar, &GateStockBar},
-    // The data cores and souvenirs carried, after whatever the frame gave or took.
-    {"CarriedKeepsakes", &AttachCarriedKeepsakes, &GateCarriedKeepsakes},
     // The target's mark, once the walker, its stop, places and encounters set the target.
     {"TargetMark", &AttachTargetMark},
     // The camera follows the walker's last step; a tap in the next frame reads it.

@@ -21,7 +21,6 @@
 #include "scene/Wiring.h"
 #include "scene/battle/BattleButtons.h"
 #include "scene/map/HudMirror.h"
-#include "scene/village/CarriedKeepsakes.h"
 #include "scene/village/LogHistory.h"
 #include "scene/village/PriceTags.h"
 #include "scene/village/ShownLike.h"
@@ -279,15 +278,6 @@ void GateStockBar(Wiring& w, Attached attached) {
         host::Gate& gate = w.world.GateOf(bar);
         for (const host::ui::TextCopy& copy : bar.copies) gate.Reads(copy.from()).Reads(copy.to());
         for (const auto& [cell, button] : bar.payers) gate.Reads(cell).Reads(button);
-    });
-}
-
-// The keepsakes' cells read the rucksack's lasting counts (one watch with the rows'
-// rules) and write their cells and counts.
-void GateCarriedKeepsakes(Wiring& w, Attached attached) {
-    ForEach<CarriedKeepsakes>(attached, [&w](CarriedKeepsakes& keepsakes) {
-        host::Gate& gate = ReadsKeptCounts(w.world.GateOf(keepsakes), *w.b.belongings);
-        for (const CarriedKeepsakes::Cell& c : keepsakes.cells) gate.Reads(c.cell).Reads(c.count);
     });
 }
 

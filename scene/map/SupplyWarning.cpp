@@ -11,7 +11,8 @@ namespace scene {
 void SupplyWarning::Update() {
     const host::Vec3 at = walker->gameObject().worldPosition();
     const host::Vec3 to = home->worldPosition();
-    const float way = std::hypot(at.x - to.x, at.y - to.y);
+    const float dx = at.x - to.x, dy = at.y - to.y;
+    const float way = std::sqrt(dx * dx + dy * dy);
     Warn(water, rucksack->watherBelongings, way * walker->WaterPerUnitWalked(), kWater);
     Warn(bacon, rucksack->baconBelongings, way * walker->BaconPerUnitWalked(), kBacon);
 }

@@ -417,13 +417,12 @@ private:
         load.style = "stock";
         h_.stockCopies.emplace_back("carryText", Caption("stockBar/adventureObj/carry/count"));
         h_.stockCopies.emplace_back("carryMaxText", Caption("stockBar/adventureObj/carry/max"));
+        // What the rucksack keeps through every death, shown with its row there.
         for (const char* stem : {"dataCore", "gift"}) {
             const items::Item& item = *items::ByStem(stem);
-            const std::string id = std::string("stockBar/adventureObj/") + stem;
-            auto& cell =
-                nodes_.Row(id, &packing, items::Caption(item), (id + "/count").c_str(), nullptr, false);
-            cell.style = "stock";
-            h_.keepsakes.push_back({&cell, Caption(id + "/count"), item.carried});
+            auto& cell = StockCell(packing, std::string("stockBar/adventureObj/") + stem,
+                                   items::Caption(item), item.rucksackText.name);
+            h_.followers.emplace_back(&cell, std::string("rucksack/") + item.rucksackRow.name);
         }
     }
 

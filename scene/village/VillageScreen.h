@@ -63,6 +63,7 @@ struct VillageHandles {
     std::vector<std::pair<host::ui::Button*, PackOp>> packing;
     // Rows of the packing list and the id of the stock list's row they appear with;
     // also the stock bar's cells and the tabs' selected marks, derived, never saved.
+    // A leader may be the rucksack panel's row (the cores carried).
     std::vector<std::pair<host::Object*, std::string>> followers;
     // Unlock groups by field name, members in the order on screen.
     std::map<std::string, std::vector<host::Object*>> groups;
@@ -80,19 +81,12 @@ struct VillageHandles {
         const PriceSource* source;
     };
     std::vector<PriceTag> priceTags;
-    // The stock bar's counts, each with the stock list's label it copies. Derived.
+    // The stock bar's counts, each with the stock list's label it copies (or the
+    // rucksack panel's, for the cores and souvenirs carried). Derived.
     std::vector<std::pair<std::string, host::ui::Text*>> stockCopies;
     // The bar's cells of goods that prices are paid from, each with every button
     // that pays with it, a cell's buttons one after another.
     std::vector<std::pair<host::Object*, const host::Object*>> stockPayers;
-    // The stock bar's cells of what the rucksack keeps through deaths, with their
-    // counts and the rucksack fields they show. Derived.
-    struct KeepsakeCell {
-        host::Object* cell;
-        host::ui::Text* count;
-        float Belongings::*carried;
-    };
-    std::vector<KeepsakeCell> keepsakes;
     // Every node made, for the label fields bound by name.
     NodeIndex made;
 };

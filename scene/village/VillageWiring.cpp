@@ -19,7 +19,6 @@
 #include "game/Scripts/goods.h"
 #include "scene/Fields.h"
 #include "scene/Wiring.h"
-#include "scene/village/CarriedKeepsakes.h"
 #include "scene/village/LogHistory.h"
 #include "scene/village/PriceTags.h"
 #include "scene/village/ShownLike.h"
@@ -27,6 +26,13 @@
 
 namespace scene {
 namespace {
+
+// A node of the village's, or the rucksack panel's on the map that a village row
+// follows or copies (the cores carried).
+template <class T = host::Object>
+T* NeedAnywhere(Wiring& w, const std::string& id) {
+    return w.Need(host::As<T>(w.screens.Find(id)), id);
+}
 
 #define FIELD(Class, name) \
     { #name, &Class::name }
@@ -171,14 +177,8 @@ void AttachStockBar(Wiring& w) {
     auto& counts = w.screens.root->AddBehaviour<StockBar>();
     auto& cells = w.screens.root->AddBehaviour<StockBar>();
     for (const auto& [source, copy] : v.stockCopies)
-        if (auto* count = w.Need<host::ui::Text>(v.made, source)) counts.copies.emplace_back(count, copy);
+        if (auto* count = NeedAnywhere<host::ui::Text>(w, source)) counts.copies.emplace_back(count, copy);
     cells.payers = v.stockPayers;
-}
-
-void AttachCarriedKeepsakes(Wiring& w) {
-    auto& keepsakes = w.screens.root->AddBehaviour<CarriedKeepsakes>();
-    for (const VillageHandles::KeepsakeCell& k : w.screens.village.keepsakes)
-        keepsakes.cells.push_back({k.cell, k.count, &(w.b.belongings->*k.carried)});
 }
 
 void AttachCooldowns(Wiring& w) {
@@ -235,7 +235,7 @@ void AttachVillageLists(Wiring& w) {
 void AttachPackingRows(Wiring& w) {
     auto& packing = w.screens.root->AddBehaviour<ShownLike>();
     for (const auto& [row, leader] : w.screens.village.followers)
-        packing.pairs.emplace_back(row, w.Need(w.screens.village.made, leader));
+        packing.pairs.emplace_back(row, NeedAnywhere(w, leader));
 }
 
 // The rucksack's labels are handed the rucksack once it is attached.

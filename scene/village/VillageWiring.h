@@ -12,7 +12,6 @@ void AttachStore(Wiring& w);
 void AttachActionHandlers(Wiring& w);
 void AttachPriceTags(Wiring& w);
 void AttachStockBar(Wiring& w);
-void AttachCarriedKeepsakes(Wiring& w);
 void AttachCooldowns(Wiring& w);
 void AttachUnlock(Wiring& w);
 void AttachOverview(Wiring& w);

@@ -49,7 +49,8 @@ TEST(ArmourNote, ComesRightAfterTheLastArmourRow) {
 }
 
 // Cores and souvenirs stay in the rucksack through returns and deaths; the
-// expedition tab's bar shows each while there is any, also right after a load.
+// expedition tab's bar shows each while there is any, also from the first frame
+// after a load.
 TEST(CarriedKeepsakes, ShowInTheVillageWhileThereAreAny) {
     Expedition a;
     a.Set("goods.compass", "1");
@@ -74,6 +75,7 @@ TEST(CarriedKeepsakes, ShowInTheVillageWhileThereAreAny) {
 
     ASSERT_TRUE(a.game->Save());
     Expedition b(1, a.backend->document);
+    b.game->Frame();
     EXPECT_TRUE(b.Shown("stockBar/adventureObj/dataCore"));
     EXPECT_EQ(b.TextOf("stockBar/adventureObj/dataCore/count"), "3");
     EXPECT_EQ(b.TextOf("stockBar/adventureObj/gift/count"), "2");

@@ -99,7 +99,6 @@ TEST(FrameOrder, BehavioursAreRegisteredSlotBySlotInTheListedOrder) {
         "HudMirror",
         "SupplyWarning",
         "StockBar",
-        "CarriedKeepsakes",
         "TargetMark",
         "CameraFollow",
         "CountdownTimerCheck",
