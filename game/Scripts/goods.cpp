@@ -114,6 +114,7 @@ void goods::CountGatherers() {
     LetGoWorkersBeyondThePeople();
 }
 
+// Gatherers are not kept in saved games: a load works them out here first.
 void goods::LetGoWorkersBeyondThePeople() {
     float owed = -Unassigned();
     if (!(owed > 0)) return;

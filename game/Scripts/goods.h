@@ -215,10 +215,10 @@ public:
     void Produce();
     // Gatherers: whoever is left of the people and the two spare hands.
     void CountGatherers();
-    // When the jobs hold more than the people and the two spare hands (deaths, the
-    // curers' shortcut, an old save), workers leave their jobs until no gatherer is
-    // owed: hunters first, as deaths take them, the curers last, so that the
-    // shortcut still adds one while anyone works elsewhere.
+    // When the jobs hold more than the people and the two spare hands (after deaths,
+    // the curers' shortcut or in an old save), workers leave their jobs until no
+    // gatherer is owed: hunters first, as deaths take them, the curers last, so that
+    // the shortcut still adds one while anyone works elsewhere.
     void LetGoWorkersBeyondThePeople();
 
 private:

@@ -197,18 +197,12 @@ private:
         h_.carryMax = &nodes_.Label("hud/carryMax", &load, "10", "count");
         h_.overloadWarning = &nodes_.Label("Player/text", h_.hud, kOverloadWarning, "warning");
         Saved(*h_.overloadWarning).SetActive(false);
-        h_.waterWarning = &Warning("hud/waterWarning");
-        h_.baconWarning = &Warning("hud/baconWarning");
+        // Worked out again in every frame on the map, so not kept in saved games.
+        h_.supplyWarning = &nodes_.Label("hud/supplyWarning", h_.hud, "", "warning");
+        h_.supplyWarning->SetActive(false);
         h_.lowHpWarning = &nodes_.Image("HPChickImg", h_.hud, "warning");
         Saved(*h_.lowHpWarning).SetActive(false);
         nodes_.Label("HPChickImg/label", h_.lowHpWarning, kLowHpWarning, "caption");
-    }
-
-    // Worked out again in every frame on the map, so not kept in saved games.
-    host::ui::Text& Warning(const std::string& id) {
-        auto& warning = nodes_.Label(id, h_.hud, "", "warning");
-        warning.SetActive(false);
-        return warning;
     }
 
     host::ui::Text& HudRow(const std::string& id, const char* caption, const std::string& countId) {

@@ -231,16 +231,13 @@ void AttachHudMirror(Wiring& w) {
 
 void AttachSupplyWarning(Wiring& w) {
     const MapHandles& m = w.screens.map;
-    host::Object* hud = w.Need(m.hud, "hud");
-    host::ui::Text* water = w.Need(m.waterWarning, "hud/waterWarning");
-    host::ui::Text* bacon = w.Need(m.baconWarning, "hud/baconWarning");
-    if (!hud || !water || !bacon) return;
-    auto& warning = hud->AddBehaviour<SupplyWarning>();
+    host::ui::Text* label = w.Need(m.supplyWarning, "hud/supplyWarning");
+    if (!label) return;
+    // On the HUD that holds the label: a hidden label's behaviour would not run.
+    auto& warning = label->parent()->AddBehaviour<SupplyWarning>();
     warning.walker = w.b.walker;
     warning.rucksack = w.b.belongings;
-    warning.home = m.places.front().object;
-    warning.water = water;
-    warning.bacon = bacon;
+    warning.warning = label;
 }
 
 void AttachTargetMark(Wiring& w) {

@@ -7,21 +7,19 @@
 
 namespace scene {
 
-// The way home is measured straight to the home place, as the walker walks it.
+// The way home is measured straight to the home place, as the walker walks it; the
+// map's checker keeps home at the origin.
 void SupplyWarning::Update() {
     const host::Vec3 at = walker->gameObject().worldPosition();
-    const host::Vec3 to = home->worldPosition();
-    const float dx = at.x - to.x, dy = at.y - to.y;
-    const float way = std::sqrt(dx * dx + dy * dy);
-    Warn(water, rucksack->watherBelongings, way * walker->WaterPerUnitWalked(), kWater);
-    Warn(bacon, rucksack->baconBelongings, way * walker->BaconPerUnitWalked(), kBacon);
-}
-
-void SupplyWarning::Warn(host::ui::Text* label, float carried, float wanted, const Words& words) {
-    const bool gone = carried <= 0;
-    const bool isShort = carried < wanted;
-    label->SetActive(gone || isShort);
-    if (gone || isShort) label->SetText(gone ? words.gone : words.tooLittle);
+    const float way = std::sqrt(at.x * at.x + at.y * at.y);
+    const float water = rucksack->watherBelongings, bacon = rucksack->baconBelongings;
+    const char* said = water <= 0                                   ? "水已耗尽"
+                       : bacon <= 0                                 ? "熏肉已耗尽"
+                       : water < way * walker->WaterPerUnitWalked() ? "水不够走回家"
+                       : bacon < way * walker->BaconPerUnitWalked() ? "熏肉不够走回家"
+                                                                    : nullptr;
+    warning->SetActive(said);
+    if (said) warning->SetText(said);
 }
 
 }  // namespace scene

@@ -1,7 +1,7 @@
 #pragma once
-// The HUD's warnings of water and cured meat: shown while what is carried would
-// not last the walk home at the walker's present rate of use, and once it has
-// run out (a walker at -2 dies of thirst or hunger).
+// The HUD's warning of water and cured meat: what has run out (a walker at -2 dies
+// of thirst or hunger), else what would not last the walk home at the walker's
+// present rate of use; water first, which runs out first on most walks.
 #include "host/Behaviour.h"
 #include "host/Ui.h"
 
@@ -12,24 +12,11 @@ namespace scene {
 
 class SupplyWarning : public host::Behaviour {
 public:
-    // The texts for one supply: when it is short of the way home, when it is gone.
-    struct Words {
-        const char* tooLittle;
-        const char* gone;
-    };
-    static constexpr Words kWater{"水不够走回家", "水已耗尽"};
-    static constexpr Words kBacon{"熏肉不够走回家", "熏肉已耗尽"};
-
     const Player* walker = nullptr;
     const Belongings* rucksack = nullptr;
-    const host::Object* home = nullptr;
-    host::ui::Text* water = nullptr;  // hidden while there is enough
-    host::ui::Text* bacon = nullptr;
+    host::ui::Text* warning = nullptr;  // hidden while there is enough of both
 
     void Update() override;
-
-private:
-    static void Warn(host::ui::Text* label, float carried, float wanted, const Words& words);
 };
 
 }  // namespace scene

@@ -1,7 +1,6 @@
 #pragma once
 // Keeps rows of one list shown exactly when their counterparts in another list
-// are: the packing list shows an item once the stock list does. A follower with
-// several leaders, its pairs one after another, is shown while any of them is.
+// are: the packing list shows an item once the stock list does.
 #include <utility>
 #include <vector>
 

@@ -347,11 +347,13 @@ private:
         const items::Item& water = items::Get("wather");
         LaterRow(water.listRow.name, &list, items::Caption(water), water.packText.name);
         for (const auto& entry : kPacking) PackRow(entry, &list);
-        ArmourNote(list);
         nodes_.LoadRow("carryObject", h_.adventureObj, "carryText", "carryMaxText");
         auto& armour = nodes_.Group("currentArmorObject", h_.adventureObj, "row");
         nodes_.Label("currentArmorObject/name", &armour, "护甲");
         nodes_.Label("CurrentArmorText", &armour, "无", "count");
+        // Beside the armour that guards the walker: packing it is a loss, and a death
+        // takes it for good.
+        nodes_.Label("adventureObj/armourNote", h_.adventureObj, kArmourNote, "description");
         h_.departureButton = &Action(
             {"ClickGoOnAdventureButton", "出发", &SlectButtonClick::ClickGoOnAdventureButton, nullptr, false},
             h_.adventureObj);
@@ -370,16 +372,6 @@ private:
         if (bulk)
             PackButton("AddBaconBelongingsNumberPlus", "+10", &Belongings::AddBaconBelongingsNumberPlus, row);
         h_.followers.emplace_back(&row, RowId(entry.stem));
-    }
-
-    // Under the armour rows, while any is shown: armour guards only from the store,
-    // so packing it is a loss, and a death takes it for good.
-    void ArmourNote(host::Object& list) {
-        auto& note = nodes_.Label("pack/armourNote", &list, kArmourNote, "description");
-        note.SetActive(false);
-        for (const auto& entry : kPacking)
-            if (items::ByStem(entry.stem)->kind == items::Kind::Armour)
-                h_.followers.emplace_back(&note, "pack/" + RowId(entry.stem));
     }
 
     void PackButton(const char* id, const char* caption, VillageHandles::PackOp op, host::Object& row) {
@@ -417,12 +409,16 @@ private:
         load.style = "stock";
         h_.stockCopies.emplace_back("carryText", Caption("stockBar/adventureObj/carry/count"));
         h_.stockCopies.emplace_back("carryMaxText", Caption("stockBar/adventureObj/carry/max"));
-        // What the rucksack keeps through every death, shown with its row there.
+        // What the rucksack keeps through every death, shown and counted as the
+        // rucksack panel on the map shows and counts it.
         for (const char* stem : {"dataCore", "gift"}) {
             const items::Item& item = *items::ByStem(stem);
-            auto& cell = StockCell(packing, std::string("stockBar/adventureObj/") + stem,
-                                   items::Caption(item), item.rucksackText.name);
-            h_.followers.emplace_back(&cell, std::string("rucksack/") + item.rucksackRow.name);
+            const std::string id = std::string("stockBar/adventureObj/") + stem;
+            auto& cell =
+                nodes_.Row(id, &packing, items::Caption(item), (id + "/count").c_str(), nullptr, false);
+            cell.style = "stock";
+            h_.rucksackCopies.emplace_back(item.rucksackText.name, Caption(id + "/count"));
+            h_.rucksackFollowers.emplace_back(&cell, std::string("rucksack/") + item.rucksackRow.name);
         }
     }
 

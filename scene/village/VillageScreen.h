@@ -63,8 +63,10 @@ struct VillageHandles {
     std::vector<std::pair<host::ui::Button*, PackOp>> packing;
     // Rows of the packing list and the id of the stock list's row they appear with;
     // also the stock bar's cells and the tabs' selected marks, derived, never saved.
-    // A leader may be the rucksack panel's row (the cores carried).
     std::vector<std::pair<host::Object*, std::string>> followers;
+    // The stock bar's cells of what the rucksack keeps through deaths, with the id of
+    // the rucksack panel's row (on the map) they appear with. Derived.
+    std::vector<std::pair<host::Object*, std::string>> rucksackFollowers;
     // Unlock groups by field name, members in the order on screen.
     std::map<std::string, std::vector<host::Object*>> groups;
     // Objects whose shown state the game changes, and buttons it disables for good:
@@ -81,9 +83,10 @@ struct VillageHandles {
         const PriceSource* source;
     };
     std::vector<PriceTag> priceTags;
-    // The stock bar's counts, each with the stock list's label it copies (or the
-    // rucksack panel's, for the cores and souvenirs carried). Derived.
+    // The stock bar's counts, each with the stock list's label it copies. Derived.
     std::vector<std::pair<std::string, host::ui::Text*>> stockCopies;
+    // Its counts of the cores and souvenirs carried, with the rucksack panel's labels.
+    std::vector<std::pair<std::string, host::ui::Text*>> rucksackCopies;
     // The bar's cells of goods that prices are paid from, each with every button
     // that pays with it, a cell's buttons one after another.
     std::vector<std::pair<host::Object*, const host::Object*>> stockPayers;

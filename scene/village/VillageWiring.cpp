@@ -27,13 +27,6 @@
 namespace scene {
 namespace {
 
-// A node of the village's, or the rucksack panel's on the map that a village row
-// follows or copies (the cores carried).
-template <class T = host::Object>
-T* NeedAnywhere(Wiring& w, const std::string& id) {
-    return w.Need(host::As<T>(w.screens.Find(id)), id);
-}
-
 #define FIELD(Class, name) \
     { #name, &Class::name }
 
@@ -177,7 +170,11 @@ void AttachStockBar(Wiring& w) {
     auto& counts = w.screens.root->AddBehaviour<StockBar>();
     auto& cells = w.screens.root->AddBehaviour<StockBar>();
     for (const auto& [source, copy] : v.stockCopies)
-        if (auto* count = NeedAnywhere<host::ui::Text>(w, source)) counts.copies.emplace_back(count, copy);
+        if (auto* count = w.Need<host::ui::Text>(v.made, source)) counts.copies.emplace_back(count, copy);
+    // The cores and souvenirs carried, as the rucksack panel on the map counts them.
+    for (const auto& [source, copy] : v.rucksackCopies)
+        if (auto* count = w.Need<host::ui::Text>(w.screens.map.made, source))
+            counts.copies.emplace_back(count, copy);
     cells.payers = v.stockPayers;
 }
 
@@ -235,7 +232,10 @@ void AttachVillageLists(Wiring& w) {
 void AttachPackingRows(Wiring& w) {
     auto& packing = w.screens.root->AddBehaviour<ShownLike>();
     for (const auto& [row, leader] : w.screens.village.followers)
-        packing.pairs.emplace_back(row, NeedAnywhere(w, leader));
+        packing.pairs.emplace_back(row, w.Need(w.screens.village.made, leader));
+    // The bar's cells of the cores and souvenirs carried, with the rucksack panel's rows.
+    for (const auto& [cell, row] : w.screens.village.rucksackFollowers)
+        packing.pairs.emplace_back(cell, w.Need(w.screens.map.made, row));
 }
 
 // The rucksack's labels are handed the rucksack once it is attached.

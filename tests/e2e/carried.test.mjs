@@ -31,8 +31,8 @@ test('the map right after a reload shows the water, cured meat and HP that were 
   // Far from home with a little water, the HUD says it will not last.
   await set(page, 'Belongings.watherBelongings', '1');
   await advance(page, 1);
-  await waitShown(page, 'hud/waterWarning');
-  assert.equal(await nodeText(page, 'hud/waterWarning'), '水不够走回家');
+  await waitShown(page, 'hud/supplyWarning');
+  assert.equal(await nodeText(page, 'hud/supplyWarning'), '水不够走回家');
   await saveScreenshot(page, 'map-water-warning.png', { fullPage: false });
   assert.deepEqual(page.errors, []);
   await context.close();
@@ -50,7 +50,7 @@ test('the packing list warns under the armour rows and shows the cores carried',
   await advance(page, 1);
   await node(page, 'ClickAdventureButton').tap();
   await advance(page, 1);
-  const note = node(page, 'pack/armourNote');
+  const note = node(page, 'adventureObj/armourNote');
   assert.equal(await note.isVisible(), true);
   assert.equal(await note.textContent(), '护甲只在村里时护身；带上会失去保护，死了就再也没有');
   assert.equal(await node(page, 'stockBar/adventureObj/dataCore').isVisible(), true);

@@ -11,8 +11,11 @@ namespace {
 
 // The armour rows, as the packing list orders them.
 const char* const kArmour[] = {"leatherArmor", "armor", "steelArmor", "alloyArmor", "steelArmorgun"};
+const char* const kArmourNote = "护甲只在村里时护身；带上会失去保护，死了就再也没有";
 
-TEST(ArmourNote, StandsUnderTheArmourRowsWhileAnyIsShown) {
+// Where the armour is packed and the armour that guards is named, the tab says
+// what packing it costs, whatever armour there is.
+TEST(ArmourNote, StandsBesideTheArmourThatGuards) {
     for (const char* armour : kArmour) {
         SCOPED_TRACE(armour);
         Expedition e;
@@ -20,32 +23,32 @@ TEST(ArmourNote, StandsUnderTheArmourRowsWhileAnyIsShown) {
         e.game->Frame();
         ASSERT_EQ(e.Press("ClickAdventureButton"), "");
         e.game->Frame();
-        EXPECT_FALSE(e.Shown("pack/armourNote"));
+        EXPECT_TRUE(e.Shown("adventureObj/armourNote"));
+        EXPECT_EQ(e.TextOf("adventureObj/armourNote"), kArmourNote);
 
         e.Set(std::string("goods.") + armour, "1");
         e.game->Frame();
         ASSERT_TRUE(e.Shown(std::string("pack/") + armour + "Object"));
-        EXPECT_TRUE(e.Shown("pack/armourNote"));
-        EXPECT_EQ(e.TextOf("pack/armourNote"), "护甲只在村里时护身；带上会失去保护，死了就再也没有");
-        // Packed, the row and its warning stay where the choice is made.
         const std::string pack = std::string("Add") + static_cast<char>(std::toupper(armour[0])) +
                                  (armour + 1) + "BelongingsNumber";
         ASSERT_EQ(e.Press(pack), "");
         e.game->Frame();
-        EXPECT_TRUE(e.Shown("pack/armourNote"));
+        // Packed, it guards no more, as the line says.
+        EXPECT_EQ(e.TextOf("CurrentArmorText"), "无");
+        EXPECT_TRUE(e.Shown("adventureObj/armourNote"));
     }
 }
 
-TEST(ArmourNote, ComesRightAfterTheLastArmourRow) {
+TEST(ArmourNote, ComesRightAfterTheArmourRowUnderThePackingList) {
     Expedition e;
-    const auto& rows = e.node("packList")->children();
-    const auto at = [&rows](const std::string& id) {
-        return std::find_if(rows.begin(), rows.end(),
+    const auto& nodes = e.node("adventureObj")->children();
+    const auto at = [&nodes](const std::string& id) {
+        return std::find_if(nodes.begin(), nodes.end(),
                             [&id](const host::Object* o) { return o->id() == id; }) -
-               rows.begin();
+               nodes.begin();
     };
-    EXPECT_EQ(at("pack/armourNote"), at("pack/steelArmorgunObject") + 1);
-    EXPECT_EQ(at("pack/armourNote") + 1, static_cast<long>(rows.size()));
+    EXPECT_LT(at("packList"), at("currentArmorObject"));
+    EXPECT_EQ(at("adventureObj/armourNote"), at("currentArmorObject") + 1);
 }
 
 // Cores and souvenirs stay in the rucksack through returns and deaths; the
