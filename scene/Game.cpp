@@ -239,15 +239,13 @@ private:
         if (loaded) {
             RebindContinueButtons();
             RestartStrikes();
-            ShowWhatTheMarchWrites();
+            // The walker writes the rucksack panel's water and cured meat only as it
+            // walks: a walker restored standing, or in a fight, shows them at once.
+            b_.walker->ShowSupplies();
             // A save whose jobs hold more villagers than there are shows them let go.
             b_.store->LetGoWorkersBeyondThePeople();
         }
     }
-
-    // The walker writes the rucksack panel's water and cured meat only as it walks:
-    // a walker restored standing, or in a fight, shows what it carries at once.
-    void ShowWhatTheMarchWrites() { b_.walker->ShowSupplies(); }
 
     // An ending's final screen hides the map, and its quit button is bound when its
     // site starts on the map. A game saved at the final screen had its map's

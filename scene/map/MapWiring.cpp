@@ -13,7 +13,6 @@
 #include "scene/Wiring.h"
 #include "scene/map/CameraFollow.h"
 #include "scene/map/HudMirror.h"
-#include "scene/map/SupplyWarning.h"
 #include "scene/map/TargetMark.h"
 
 namespace scene {
@@ -227,17 +226,9 @@ void AttachHudMirror(Wiring& w) {
                      {r.baconBelongingsTextR, m.bacon},
                      {r.carryTextR, m.carry},
                      {r.carryMaxTextR, m.carryMax}};
-}
-
-void AttachSupplyWarning(Wiring& w) {
-    const MapHandles& m = w.screens.map;
-    host::ui::Text* label = w.Need(m.supplyWarning, "hud/supplyWarning");
-    if (!label) return;
-    // On the HUD that holds the label: a hidden label's behaviour would not run.
-    auto& warning = label->parent()->AddBehaviour<SupplyWarning>();
-    warning.walker = w.b.walker;
-    warning.rucksack = w.b.belongings;
-    warning.warning = label;
+    mirror.walker = w.b.walker;
+    mirror.rucksack = &r;
+    mirror.supplyWarning = w.Need(m.supplyWarning, "hud/supplyWarning");
 }
 
 void AttachTargetMark(Wiring& w) {

@@ -14,7 +14,6 @@ void AttachPlaces(Wiring& w);
 void AttachIcons(Wiring& w);
 void AttachLootCompanions(Wiring& w);
 void AttachHudMirror(Wiring& w);
-void AttachSupplyWarning(Wiring& w);
 void AttachTargetMark(Wiring& w);
 void AttachCameraFollow(Wiring& w);
 

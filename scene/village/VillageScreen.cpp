@@ -153,7 +153,7 @@ constexpr const char* kStockOrder[] = {
     "steelArmor", "alloyArmor", "steelArmorgun",
 };
 
-constexpr const char* kArmourNote = "护甲只在村里时护身；带上会失去保护，死了就再也没有";
+constexpr const char* kArmourNote = "护甲只在村里护身；带上会失去保护，死了就再也没有";
 
 const RowEntry kSkills[] = {
     {"littleGirlObject", "异形少女"}, {"zhenCeObject", "侦察"},           {"shanBiObject", "闪避"},
@@ -178,6 +178,22 @@ const PackEntry kPacking[] = {
     PACK(alloyArmor, AlloyArmor), PACK(steelArmorgun, SteelArmorgun),
 };
 #undef PACK
+
+// The stock bar's cells of what the rucksack keeps through every death, with the
+// rucksack panel's label and row that count and show it on the map.
+struct Keepsake {
+    const char* caption;
+    const char* cell;
+    const char* count;
+    const char* source;
+    const char* row;
+};
+constexpr Keepsake kKeepsakes[] = {
+    {items::Caption(items::Get("dataCore")), "stockBar/adventureObj/dataCore",
+     "stockBar/adventureObj/dataCore/count", "dataCoreBelongingsTextR", "rucksack/dataCoreObject"},
+    {items::Caption(items::Get("gift")), "stockBar/adventureObj/gift", "stockBar/adventureObj/gift/count",
+     "giftBelongingsTextR", "rucksack/giftObject"},
+};
 
 std::string RowId(const char* stem) {
     return std::string(stem) + "Object";
@@ -411,14 +427,11 @@ private:
         h_.stockCopies.emplace_back("carryMaxText", Caption("stockBar/adventureObj/carry/max"));
         // What the rucksack keeps through every death, shown and counted as the
         // rucksack panel on the map shows and counts it.
-        for (const char* stem : {"dataCore", "gift"}) {
-            const items::Item& item = *items::ByStem(stem);
-            const std::string id = std::string("stockBar/adventureObj/") + stem;
-            auto& cell =
-                nodes_.Row(id, &packing, items::Caption(item), (id + "/count").c_str(), nullptr, false);
+        for (const Keepsake& k : kKeepsakes) {
+            auto& cell = nodes_.Row(k.cell, &packing, k.caption, k.count, nullptr, false);
             cell.style = "stock";
-            h_.rucksackCopies.emplace_back(item.rucksackText.name, Caption(id + "/count"));
-            h_.rucksackFollowers.emplace_back(&cell, std::string("rucksack/") + item.rucksackRow.name);
+            h_.rucksackCopies.emplace_back(k.source, Caption(k.count));
+            h_.rucksackFollowers.emplace_back(&cell, k.row);
         }
     }
 

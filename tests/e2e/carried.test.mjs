@@ -52,7 +52,7 @@ test('the packing list warns under the armour rows and shows the cores carried',
   await advance(page, 1);
   const note = node(page, 'adventureObj/armourNote');
   assert.equal(await note.isVisible(), true);
-  assert.equal(await note.textContent(), '护甲只在村里时护身；带上会失去保护，死了就再也没有');
+  assert.equal(await note.textContent(), '护甲只在村里护身；带上会失去保护，死了就再也没有');
   assert.equal(await node(page, 'stockBar/adventureObj/dataCore').isVisible(), true);
   assert.equal(await nodeText(page, 'stockBar/adventureObj/dataCore/count'), '2');
   assert.equal(await node(page, 'stockBar/adventureObj/gift').isVisible(), false);

@@ -11,7 +11,7 @@ namespace {
 
 // The armour rows, as the packing list orders them.
 const char* const kArmour[] = {"leatherArmor", "armor", "steelArmor", "alloyArmor", "steelArmorgun"};
-const char* const kArmourNote = "护甲只在村里时护身；带上会失去保护，死了就再也没有";
+const char* const kArmourNote = "护甲只在村里护身；带上会失去保护，死了就再也没有";
 
 // Where the armour is packed and the armour that guards is named, the tab says
 // what packing it costs, whatever armour there is.

@@ -97,7 +97,6 @@ TEST(FrameOrder, BehavioursAreRegisteredSlotBySlotInTheListedOrder) {
         "ContinueButtons",
         "BattleButtons",
         "HudMirror",
-        "SupplyWarning",
         "StockBar",
         "TargetMark",
         "CameraFollow",
