@@ -114,7 +114,8 @@ void goods::CountGatherers() {
     LetGoWorkersBeyondThePeople();
 }
 
-// Gatherers are not kept in saved games: a load works them out here first.
+// Worked from the people and the jobs, not from the gatherers, which saved games do
+// not keep: a load lets the workers go before its first frame.
 void goods::LetGoWorkersBeyondThePeople() {
     float owed = -Unassigned();
     if (!(owed > 0)) return;

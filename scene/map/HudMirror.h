@@ -1,9 +1,9 @@
 #pragma once
 // The HUD's own lines: copies of labels that other panels keep (the rucksack
 // panel's water, cured meat and load, on the map at all times while that panel is
-// mostly closed), and the warning of water and cured meat: what has run out (a
-// walker at -2 dies of thirst or hunger), else what would not last the walk home
-// at the walker's present rate of use; water first, which runs out first on most walks.
+// mostly closed), and one line of warning: what has run out (a walker at -2 dies
+// of thirst or hunger), else what would not last the walk home at the walker's
+// present rate of use, water before cured meat.
 #include <vector>
 
 #include "host/Behaviour.h"
