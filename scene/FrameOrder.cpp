@@ -71,8 +71,11 @@ constexpr FrameSlot kFrameOrder[] = {
     {"ContinueButtons", &AttachContinueButtons},
     // The battle panel's buttons follow what the fight and its loot left in the rucksack.
     {"BattleButtons", &AttachBattleButtons, &GateBattleButtons},
-    // The HUD copies the rucksack panel's labels once the walker and the rucksack wrote them.
-    {"HudMirror", &AttachHudMirror, &GateHudMirror},
+    // The HUD copies the rucksack panel's labels once the walker and the rucksack wrote
+    // them, and warns of the supplies once the walker has stepped, eaten and set its
+    // pace. No gate: the warning reads the walker's step, which changes in every frame
+    // of a march, and the copies look only at whether their labels were written.
+    {"HudMirror", &AttachHudMirror},
     // The village's stock bar copies the counts once the store and the rucksack wrote them.
     {"StockBar", &AttachStockBar, &GateStockBar},
     // The target's mark, once the walker, its stop, places and encounters set the target.

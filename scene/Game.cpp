@@ -6,6 +6,7 @@
 #include "game/Scripts/Player/Player.h"
 #include "game/Scripts/SlectEventButtonClick.h"
 #include "game/Scripts/enemy.h"
+#include "game/Scripts/goods.h"
 #include "game/Scripts/place.h"
 #include "host/Collider2D.h"
 #include "host/TriggerSystem.h"
@@ -238,6 +239,11 @@ private:
         if (loaded) {
             RebindContinueButtons();
             RestartStrikes();
+            // The walker writes the rucksack panel's water and cured meat only as it
+            // walks: a walker restored standing, or in a fight, shows them at once.
+            b_.walker->ShowSupplies();
+            // A save whose jobs hold more villagers than there are shows them let go.
+            b_.store->LetGoWorkersBeyondThePeople();
         }
     }
 

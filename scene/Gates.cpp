@@ -20,7 +20,6 @@
 #include "host/World.h"
 #include "scene/Wiring.h"
 #include "scene/battle/BattleButtons.h"
-#include "scene/map/HudMirror.h"
 #include "scene/village/LogHistory.h"
 #include "scene/village/PriceTags.h"
 #include "scene/village/ShownLike.h"
@@ -278,14 +277,6 @@ void GateStockBar(Wiring& w, Attached attached) {
         host::Gate& gate = w.world.GateOf(bar);
         for (const host::ui::TextCopy& copy : bar.copies) gate.Reads(copy.from()).Reads(copy.to());
         for (const auto& [cell, button] : bar.payers) gate.Reads(cell).Reads(button);
-    });
-}
-
-// The HUD reads the labels it copies and writes their copies.
-void GateHudMirror(Wiring& w, Attached attached) {
-    ForEach<HudMirror>(attached, [&w](HudMirror& mirror) {
-        host::Gate& gate = w.world.GateOf(mirror);
-        for (const host::ui::TextCopy& copy : mirror.copies) gate.Reads(copy.from()).Reads(copy.to());
     });
 }
 

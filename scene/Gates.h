@@ -38,7 +38,6 @@ void GateIcons(Wiring& w, Attached attached);
 void GateLootCompanions(Wiring& w, Attached attached);
 void GateClock(Wiring& w, Attached attached);
 void GateStockBar(Wiring& w, Attached attached);
-void GateHudMirror(Wiring& w, Attached attached);
 void GateSites(Wiring& w, Attached attached);
 void GateBattleButtons(Wiring& w, Attached attached);
 void GateLogHistory(Wiring& w, Attached attached);

@@ -27,9 +27,9 @@ constexpr std::size_t kMostTextBytes = 4096;
 constexpr double kStoryEnd = 7;
 
 const Sense kStock = Sense::Between(0, kMostStock);
-// Wood falls below zero with too few gatherers, and a part of a cured meat packed
-// whole leaves the store short of it; water and cured meat carried run down to a
-// death at -2 and the load follows them.
+// A part of a cured meat packed whole leaves the store short of it, by less than one.
+const Sense kStoreBacon = Sense::Between(-1, kMostStock);
+// Water and cured meat carried run down to a death at -2, and the load follows them.
 const Sense kStockThatRunsShort = Sense::Between(-kMostStock, kMostStock);
 
 bool StartsWith(std::string_view text, std::string_view start) {
@@ -49,12 +49,13 @@ Sense BuildingSense(std::string_view field) {
 
 Sense StoreSense(std::string_view field) {
     if (field == "peopleNumber" || EndsWith(field, "PeopleNumber")) {
-        // Gatherers are derived, and fall below zero when jobs outnumber the people.
+        // Gatherers are worked out again at load; between the curers' shortcut and
+        // the next frame they stand below zero (the store then lets a worker go).
         if (field == "woodPeopleNumber") return Sense::Between(-kMostPeople, kMostPeople);
         return Sense::Between(0, kMostPeople);
     }
     if (field == "peopleMaxNumber") return Sense::Between(0, kMostPeople);
-    if (field == "woodNumber" || field == "baconNumber") return kStockThatRunsShort;
+    if (field == "baconNumber") return kStoreBacon;
     for (const items::Item& item : items::kItems)
         if (item.storeName == field && item.kind == items::Kind::Building) return BuildingSense(field);
     return kStock;

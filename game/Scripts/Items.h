@@ -133,9 +133,8 @@ inline constexpr Item kItems[] = {
      STOCK(drug), .listedWhileCarried = true, PACKED(drugBelongingsText), RUCKSACK(drug, drugBelongingsTextR)},
     {.stem = "amulet", STORE(amuletNumber), CARRIED(amuletBelongings), .names = {"护身符", "小护身符"}, .kind = K::Special, .atDeath = D::Lost,
      STOCK(amulet), .listedWhileCarried = true, PACKED(amuletBelongingsText), RUCKSACK(amulet, amuletBelongingsTextR)},
-    // Nothing writes the souvenirs' rucksack count.
     {.stem = "gift", STORE(giftNumber), CARRIED(giftBelongings), .names = {"纪念品"}, .kind = K::Special, .atDeath = D::Kept,
-     RUCKSACK(gift, giftBelongingsTextR), .rucksackTextByRucksack = false},
+     RUCKSACK(gift, giftBelongingsTextR)},
     {.stem = "dataCore", STORE(dataCoreNumber), CARRIED(dataCoreBelongings), .names = {"数据核心"}, .kind = K::Special, .atDeath = D::Kept,
      RUCKSACK(dataCore, dataCoreBelongingsTextR)},
     // The overview counts baited traps, not traps.

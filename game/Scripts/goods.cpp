@@ -1,5 +1,7 @@
 #include "game/Scripts/goods.h"
 
+#include <algorithm>
+
 #include "game/Scripts/Items.h"
 #include "host/FloatText.h"
 
@@ -39,6 +41,13 @@ void Convert(float w, float& input, float& output) {
         output += w;
     }
 }
+
+// Who leaves a job first when the jobs hold more villagers than there are.
+constexpr float goods::*kJobsLeftFirst[] = {
+    &goods::hunterPeopleNumber,   &goods::minerPeopleNumber,   &goods::blacksmithPeopleNumber,
+    &goods::steelPeopleNumber,    &goods::leatherPeopleNumber, &goods::trapPeopleNumber,
+    &goods::ordnancePeopleNumber, &goods::sulfurPeopleNumber,  &goods::baconPeopleNumber,
+};
 
 }  // namespace
 
@@ -97,10 +106,33 @@ void goods::Produce() {
 void goods::Update() {
     peopleMaxNumber = 2 + 4 * frameHouse;
     ResourceUpdate();
-    woodPeopleNumber = peopleNumber + 2 -
-                       (baconPeopleNumber + minerPeopleNumber + hunterPeopleNumber + blacksmithPeopleNumber +
-                        steelPeopleNumber + leatherPeopleNumber + trapPeopleNumber + ordnancePeopleNumber +
-                        sulfurPeopleNumber);
+    CountGatherers();
+}
+
+void goods::CountGatherers() {
+    woodPeopleNumber = Unassigned();
+    LetGoWorkersBeyondThePeople();
+}
+
+// Worked from the people and the jobs, not from the gatherers, which saved games do
+// not keep: a load lets the workers go before its first frame.
+void goods::LetGoWorkersBeyondThePeople() {
+    float owed = -Unassigned();
+    if (!(owed > 0)) return;
+    for (float goods::*job : kJobsLeftFirst) {
+        const float leaving = std::min(this->*job, owed);
+        this->*job -= leaving;
+        owed -= leaving;
+    }
+    woodPeopleNumber = Unassigned();
+}
+
+// The people and the two spare hands, less everyone on a job.
+float goods::Unassigned() const {
+    return peopleNumber + 2 -
+           (baconPeopleNumber + minerPeopleNumber + hunterPeopleNumber + blacksmithPeopleNumber +
+            steelPeopleNumber + leatherPeopleNumber + trapPeopleNumber + ordnancePeopleNumber +
+            sulfurPeopleNumber);
 }
 
 void goods::ResourceUpdate() {

@@ -213,7 +213,15 @@ public:
     void ResourceUpdate();
     // One production tick: the ten jobs in order.
     void Produce();
+    // Gatherers: whoever is left of the people and the two spare hands.
+    void CountGatherers();
+    // When the jobs hold more than the people and the two spare hands (after deaths,
+    // the curers' shortcut or in an old save), workers leave their jobs until no
+    // gatherer is owed: hunters first, as deaths take them, the curers last, so that
+    // the shortcut still adds one while anyone works elsewhere.
+    void LetGoWorkersBeyondThePeople();
 
 private:
     host::Routine ProductionTick();
+    float Unassigned() const;
 };

@@ -197,6 +197,9 @@ private:
         h_.carryMax = &nodes_.Label("hud/carryMax", &load, "10", "count");
         h_.overloadWarning = &nodes_.Label("Player/text", h_.hud, kOverloadWarning, "warning");
         Saved(*h_.overloadWarning).SetActive(false);
+        // Worked out again in every frame on the map, so not kept in saved games.
+        h_.supplyWarning = &nodes_.Label("hud/supplyWarning", h_.hud, "", "warning");
+        h_.supplyWarning->SetActive(false);
         h_.lowHpWarning = &nodes_.Image("HPChickImg", h_.hud, "warning");
         Saved(*h_.lowHpWarning).SetActive(false);
         nodes_.Label("HPChickImg/label", h_.lowHpWarning, kLowHpWarning, "caption");

@@ -97,6 +97,7 @@ struct MapHandles {
     host::ui::Text* carry = nullptr;
     host::ui::Text* carryMax = nullptr;
     host::ui::Text* overloadWarning = nullptr;
+    host::ui::Text* supplyWarning = nullptr;  // water or cured meat short of the way home, or gone
     host::ui::Image* lowHpWarning = nullptr;
 
     host::ui::Button* rucksackButton = nullptr;

@@ -244,6 +244,9 @@ void AttachHudMirror(Wiring& w) {
                      {r.baconBelongingsTextR, m.bacon},
                      {r.carryTextR, m.carry},
                      {r.carryMaxTextR, m.carryMax}};
+    mirror.walker = w.b.walker;
+    mirror.rucksack = &r;
+    mirror.supplyWarning = w.Need(m.supplyWarning, "hud/supplyWarning");
 }
 
 void AttachTargetMark(Wiring& w) {

@@ -172,6 +172,8 @@ constexpr const char* kStockOrder[] = {
     "steelArmor", "alloyArmor", "steelArmorgun",
 };
 
+constexpr const char* kArmourNote = "护甲只在村里护身；带上会失去保护，死了就再也没有";
+
 const RowEntry kSkills[] = {
     {"littleGirlObject", "异形少女"}, {"zhenCeObject", "侦察"},           {"shanBiObject", "闪避"},
     {"shengCunObject", "生存"},       {"huangYeDaShiObject", "荒野大师"},
@@ -195,6 +197,22 @@ const PackEntry kPacking[] = {
     PACK(alloyArmor, AlloyArmor), PACK(steelArmorgun, SteelArmorgun),
 };
 #undef PACK
+
+// The stock bar's cells of what the rucksack keeps through every death, with the
+// rucksack panel's label and row that count and show it on the map.
+struct Keepsake {
+    const char* caption;
+    const char* cell;
+    const char* count;
+    const char* source;
+    const char* row;
+};
+constexpr Keepsake kKeepsakes[] = {
+    {items::Caption(items::Get("dataCore")), "stockBar/adventureObj/dataCore",
+     "stockBar/adventureObj/dataCore/count", "dataCoreBelongingsTextR", "rucksack/dataCoreObject"},
+    {items::Caption(items::Get("gift")), "stockBar/adventureObj/gift", "stockBar/adventureObj/gift/count",
+     "giftBelongingsTextR", "rucksack/giftObject"},
+};
 
 std::string RowId(const char* stem) {
     return std::string(stem) + "Object";
@@ -370,6 +388,9 @@ private:
         auto& armour = nodes_.Group("currentArmorObject", h_.adventureObj, "row");
         nodes_.Label("currentArmorObject/name", &armour, "护甲");
         nodes_.Label("CurrentArmorText", &armour, "无", "count");
+        // Beside the armour that guards the walker: packing it is a loss, and a death
+        // takes it for good.
+        nodes_.Label("adventureObj/armourNote", h_.adventureObj, kArmourNote, "description");
         h_.departureButton = &Action(
             {"ClickGoOnAdventureButton", "出发", &SlectButtonClick::ClickGoOnAdventureButton, nullptr, false},
             h_.adventureObj);
@@ -425,6 +446,14 @@ private:
         load.style = "stock";
         h_.stockCopies.emplace_back("carryText", Caption("stockBar/adventureObj/carry/count"));
         h_.stockCopies.emplace_back("carryMaxText", Caption("stockBar/adventureObj/carry/max"));
+        // What the rucksack keeps through every death, shown and counted as the
+        // rucksack panel on the map shows and counts it.
+        for (const Keepsake& k : kKeepsakes) {
+            auto& cell = nodes_.Row(k.cell, &packing, k.caption, k.count, nullptr, false);
+            cell.style = "stock";
+            h_.rucksackCopies.emplace_back(k.source, Caption(k.count));
+            h_.rucksackFollowers.emplace_back(&cell, k.row);
+        }
     }
 
     // The cells for the price tags [first, last), each good once, with the buttons

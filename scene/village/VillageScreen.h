@@ -64,6 +64,9 @@ struct VillageHandles {
     // Rows of the packing list and the id of the stock list's row they appear with;
     // also the stock bar's cells and the tabs' selected marks, derived, never saved.
     std::vector<std::pair<host::Object*, std::string>> followers;
+    // The stock bar's cells of what the rucksack keeps through deaths, with the id of
+    // the rucksack panel's row (on the map) they appear with. Derived.
+    std::vector<std::pair<host::Object*, std::string>> rucksackFollowers;
     // Unlock groups by field name, members in the order on screen.
     std::map<std::string, std::vector<host::Object*>> groups;
     // Objects whose shown state the game changes, and buttons it disables for good:
@@ -82,6 +85,8 @@ struct VillageHandles {
     std::vector<PriceTag> priceTags;
     // The stock bar's counts, each with the stock list's label it copies. Derived.
     std::vector<std::pair<std::string, host::ui::Text*>> stockCopies;
+    // Its counts of the cores and souvenirs carried, with the rucksack panel's labels.
+    std::vector<std::pair<std::string, host::ui::Text*>> rucksackCopies;
     // The bar's cells of goods that prices are paid from, each with every button
     // that pays with it, a cell's buttons one after another.
     std::vector<std::pair<host::Object*, const host::Object*>> stockPayers;

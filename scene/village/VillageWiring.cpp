@@ -171,6 +171,10 @@ void AttachStockBar(Wiring& w) {
     auto& cells = w.screens.root->AddBehaviour<StockBar>();
     for (const auto& [source, copy] : v.stockCopies)
         if (auto* count = w.Need<host::ui::Text>(v.made, source)) counts.copies.emplace_back(count, copy);
+    // The cores and souvenirs carried, as the rucksack panel on the map counts them.
+    for (const auto& [source, copy] : v.rucksackCopies)
+        if (auto* count = w.Need<host::ui::Text>(w.screens.map.made, source))
+            counts.copies.emplace_back(count, copy);
     cells.payers = v.stockPayers;
 }
 
@@ -229,6 +233,9 @@ void AttachPackingRows(Wiring& w) {
     auto& packing = w.screens.root->AddBehaviour<ShownLike>();
     for (const auto& [row, leader] : w.screens.village.followers)
         packing.pairs.emplace_back(row, w.Need(w.screens.village.made, leader));
+    // The bar's cells of the cores and souvenirs carried, with the rucksack panel's rows.
+    for (const auto& [cell, row] : w.screens.village.rucksackFollowers)
+        packing.pairs.emplace_back(cell, w.Need(w.screens.map.made, row));
 }
 
 // The rucksack's labels are handed the rucksack once it is attached.

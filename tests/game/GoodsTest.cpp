@@ -236,21 +236,58 @@ TEST(goods, DerivedValuesFollowHutsAndJobsAndOverwriteOtherWrites) {
     EXPECT_EQ(v.store.woodPeopleNumber, 7);
 }
 
-TEST(goods, PopulationBelowItsWorkersLeavesNegativeGatherersThatBurnWood) {
-    Village v;
-    host::ui::Text* wood = v.Wire(&goods::woodText, "woodText");
-    v.tw.world.StartScene();
-    v.store.hunterPeopleNumber = 4;  // population 1: 1 + 2 - 4
-    v.store.woodNumber = 1;
-    v.tw.world.Frame();
-    EXPECT_EQ(v.store.woodPeopleNumber, -1);
-
-    v.store.Produce();
-    v.store.Produce();
-    v.tw.world.Frame();
-    EXPECT_EQ(v.store.woodNumber, -1);
-    EXPECT_EQ(wood->text(), "-1");
-    EXPECT_EQ(v.store.woodPeopleNumber, -1);
+// Deaths and the curers' shortcut can leave the jobs holding more villagers than
+// there are: workers leave their jobs, hunters first and curers last, until no
+// gatherer is owed.
+TEST(goods, WorkersBeyondThePeopleLeaveTheirJobsHuntersFirstCurersLast) {
+    struct Case {
+        const char* name;
+        float people;
+        Values jobs, after;  // `after`: every job count that changes
+    };
+    const Case cases[] = {
+        {"within the people and the two spare hands", 1, {{&goods::hunterPeopleNumber, 3}}, {}},
+        {"one too many, a hunter goes",
+         1,
+         {{&goods::hunterPeopleNumber, 4}},
+         {{&goods::hunterPeopleNumber, 3}}},
+        {"the hunters gone, then the jobs in the store's order",
+         10,
+         {{&goods::hunterPeopleNumber, 2}, {&goods::minerPeopleNumber, 3}, {&goods::steelPeopleNumber, 20}},
+         {{&goods::hunterPeopleNumber, 0}, {&goods::minerPeopleNumber, 0}, {&goods::steelPeopleNumber, 12}}},
+        {"curers last",
+         82,
+         {{&goods::baconPeopleNumber, 98}, {&goods::sulfurPeopleNumber, 5}},
+         {{&goods::baconPeopleNumber, 84}, {&goods::sulfurPeopleNumber, 0}}},
+        {"nobody left",
+         0,
+         {{&goods::trapPeopleNumber, 6}, {&goods::baconPeopleNumber, 1}},
+         {{&goods::trapPeopleNumber, 1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Village v;
+        host::ui::Text* wood = v.Wire(&goods::woodText, "woodText");
+        v.tw.world.StartScene();
+        v.store.peopleNumber = c.people;
+        v.store.woodNumber = 1;
+        Apply(v.store, c.jobs);
+        goods expected = v.store;
+        Apply(expected, c.after);
+        v.tw.world.Frame();
+        for (Field job :
+             {&goods::baconPeopleNumber, &goods::minerPeopleNumber, &goods::hunterPeopleNumber,
+              &goods::blacksmithPeopleNumber, &goods::steelPeopleNumber, &goods::leatherPeopleNumber,
+              &goods::trapPeopleNumber, &goods::ordnancePeopleNumber, &goods::sulfurPeopleNumber})
+            EXPECT_EQ(v.store.*job, expected.*job);
+        EXPECT_GE(v.store.woodPeopleNumber, 0);
+        EXPECT_EQ(v.store.peopleNumber, c.people);
+        // No gatherer owed, so no wood burnt.
+        v.store.Produce();
+        v.tw.world.Frame();
+        EXPECT_GE(v.store.woodNumber, 1);
+        EXPECT_NE(wood->text().front(), '-');
+    }
 }
 
 TEST(goods, ProductionTickFirstWorksOnFrame300) {

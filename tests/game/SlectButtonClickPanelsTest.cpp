@@ -106,7 +106,9 @@ TEST(SlectButtonClick, HideButtonSwapsTheTwoGroups) {
     EXPECT_TRUE(after->activeSelf());
 }
 
-TEST(SlectButtonClick, AddBaconPeopleTakesAGathererEvenWhenThereIsNone) {
+// With no gatherer free the shortcut still adds a curer, who comes from another
+// job; with everyone curing already, nobody is left to add.
+TEST(SlectButtonClick, AddBaconPeopleWithNoGathererTakesAWorkerFromAnotherJob) {
     TestVillage v;
     v.store.peopleNumber = 1;
     v.store.hunterPeopleNumber = 3;
@@ -116,8 +118,18 @@ TEST(SlectButtonClick, AddBaconPeopleTakesAGathererEvenWhenThereIsNone) {
     v.handler.AddBaconPeople();
     EXPECT_EQ(v.store.baconPeopleNumber, 1);
     v.tw.world.Frame();
-    EXPECT_EQ(v.store.woodPeopleNumber, -1);
+    EXPECT_EQ(v.store.baconPeopleNumber, 1);
+    EXPECT_EQ(v.store.hunterPeopleNumber, 2);
+    EXPECT_EQ(v.store.woodPeopleNumber, 0);
     EXPECT_EQ(v.store.peopleNumber, 1);
+
+    v.store.hunterPeopleNumber = 0;
+    v.store.baconPeopleNumber = 3;
+    v.tw.world.Frame();
+    v.handler.AddBaconPeople();
+    v.tw.world.Frame();
+    EXPECT_EQ(v.store.baconPeopleNumber, 3);
+    EXPECT_EQ(v.store.woodPeopleNumber, 0);
 }
 
 struct Departure : TestVillage {

@@ -64,10 +64,13 @@ TEST(SaveSenses, TheRulesLimitsHold) {
         {"goods.peopleNumber", "82", true},
         {"goods.peopleNumber", "-1", false},
         {"goods.hunterPeopleNumber", "-1", false},
-        // Gatherers go below zero when jobs outnumber the people, and wood with them.
+        // Gatherers are worked out again; the jobs never outnumber the people, so no
+        // wood is burnt below zero.
         {"goods.woodPeopleNumber", "-5", true},
-        {"goods.woodNumber", "-400", true},
+        {"goods.woodNumber", "-400", false},
+        {"goods.woodNumber", "-1000000000", false},
         {"goods.baconNumber", "-0.5", true},
+        {"goods.baconNumber", "-1.5", false},
         {"goods.furNumber", "-0.5", false},
         {"goods.furNumber", "99999", true},
         {"Belongings.watherBelongings", "-2.03", true},

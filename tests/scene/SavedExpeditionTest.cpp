@@ -135,4 +135,60 @@ TEST(SavedExpedition, AWalkerStandingInAPlaceHasNotJustEnteredIt) {
     EXPECT_EQ(b.Get("EncountersEnemyManager.isSpecialEnemy"), "false");
 }
 
+// Labels the march writes only as the walker walks, or the rules only on a change:
+// a game reloaded standing, in a fight or at a place's panel shows the saved water,
+// cured meat, HP and load from its first frame, on the HUD as in the rucksack.
+TEST(SavedExpedition, TheFirstFrameAfterALoadShowsWhatWasCarried) {
+    const char* const labels[] = {
+        "hud/water",
+        "hud/bacon",
+        "hud/carry",
+        "hud/carryMax",
+        "watherBelongingsTextR",
+        "baconBelongingsTextR",
+        "carryTextR",
+        "carryMaxTextR",
+        "Player/currentHpText",
+        "Player/maxHpText",
+        "Player/currentHpText02",
+        "Player/maxHpText02",
+        "watherBelongingsText",
+        "carryText",
+        "carryMaxText",
+    };
+    struct Situation {
+        const char* name;
+        void (*reach)(Expedition&);
+    };
+    const Situation situations[] = {
+        {"standing", [](Expedition&) {}},
+        {"in a fight",
+         [](Expedition& e) {
+             e.MeetAnEnemy();
+             e.Set("enemy.attack", "0");  // no strike changes the HP shown meanwhile
+         }},
+        {"at a place's panel",
+         [](Expedition& e) {
+             e.Walk(-4, -4);  // the depot
+             ASSERT_TRUE(e.Shown("place/depot/eventPlane"));
+         }},
+    };
+    for (const Situation& s : situations) {
+        SCOPED_TRACE(s.name);
+        Expedition a;
+        a.Set("goods.smallBackpack", "1");
+        a.Depart();
+        a.Teleport(-4, -1);
+        a.Walk(-4, -2.5f);
+        a.Set("Player.currentHp", "9.5");
+        s.reach(a);
+        a.Seconds(0.1);  // the load label lags the march by a frame: settled
+        ASSERT_NE(a.TextOf("hud/water"), "0");
+        ASSERT_EQ(a.TextOf("hud/carryMax"), "20");
+        Expedition b = Reload(a);
+        b.game->Frame();
+        for (const char* label : labels) EXPECT_EQ(b.TextOf(label), a.TextOf(label)) << label;
+    }
+}
+
 }  // namespace

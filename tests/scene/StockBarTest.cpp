@@ -22,7 +22,9 @@ TEST(StockBar, HoldsTheGoodsThePanelsPricesArePaidFrom) {
     EXPECT_EQ(CellsOf(g, "stockBar/tradingObj"),
               (std::set<std::string>{"currency", "alloy", "leather", "bacon", "ironSword", "steelSword",
                                      "shotGun"}));
-    EXPECT_EQ(CellsOf(g, "stockBar/adventureObj"), (std::set<std::string>{"wather", "carry"}));
+    // The expedition's: water and the load, and what the rucksack keeps through deaths.
+    EXPECT_EQ(CellsOf(g, "stockBar/adventureObj"),
+              (std::set<std::string>{"wather", "carry", "dataCore", "gift"}));
 }
 
 TEST(StockBar, ShowsTheOpenTabsStocksAsTheStockListCountsThem) {

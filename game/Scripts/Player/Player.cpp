@@ -15,6 +15,7 @@ namespace {
 // the skill's saving. Counted per frame: the balance assumes 60 frames a second.
 constexpr float kWaterPerFrame = 0.03f;
 constexpr float kBaconPerFrame = 0.03f;
+constexpr float kFramesPerSecond = 60;
 // Healed in every moving frame while cured meat is left, times the bacon factor.
 constexpr float kHealPerFrame = 0.08f;
 // Walking takes water and cured meat no lower than this; the death check acts here.
@@ -128,6 +129,14 @@ void Player::Move() {
 
     isMove = true;
     ShowSupplies();
+}
+
+// A moving frame walks speed / 60 of a unit.
+float Player::WaterPerUnitWalked() const {
+    return kWaterPerFrame * (waterRemoveSpeed - waterRemoveSpeedAdd) * kFramesPerSecond / speed;
+}
+float Player::BaconPerUnitWalked() const {
+    return kBaconPerFrame * (baconRemoveSpeed - baconRemoveSpeedAdd) * kFramesPerSecond / speed;
 }
 
 void Player::ShowSupplies() {

@@ -61,10 +61,14 @@ public:
     void Reset();
     // Recomputes the maximum HP from the best armour in the store, when isResetHp is set.
     void MaxHp();
+    // The rucksack panel's water and cured meat, as the march writes them.
+    void ShowSupplies();
+    // What walking one map unit uses up now, at the frame rate the balance assumes.
+    float WaterPerUnitWalked() const;
+    float BaconPerUnitWalked() const;
 
 private:
     void Move();
-    void ShowSupplies();
     void KeepInBounds();
     void ReturnHome();
 
