@@ -190,12 +190,12 @@ void Belongings::WriteUsedUpLabels() {
 // One step per frame at most, so a player with every pack climbs 10, 20, 40, 70.
 // Only a count of exactly one raises the limit.
 void Belongings::RaiseCapacity() {
-    if (goods->smallBackpack == 1.0f && carryMax < 20) {
-        carryMax = 20;
-    } else if (goods->mediumBackpack == 1.0f && carryMax < 40) {
-        carryMax = 40;
-    } else if (goods->bigBackpack == 1.0f && carryMax < 70) {
-        carryMax = 70;
+    if (goods->smallBackpack == 1.0f && carryMax < kSmallBackpackCarry) {
+        carryMax = kSmallBackpackCarry;
+    } else if (goods->mediumBackpack == 1.0f && carryMax < kMediumBackpackCarry) {
+        carryMax = kMediumBackpackCarry;
+    } else if (goods->bigBackpack == 1.0f && carryMax < kBigBackpackCarry) {
+        carryMax = kBigBackpackCarry;
     } else if (carryMax < 11) {
         carryMax = 10;
     }

@@ -12,6 +12,11 @@ struct Item;
 
 class Belongings : public host::Behaviour {
 public:
+    // The load limit that each pack made in the village raises the rucksack to.
+    static constexpr float kSmallBackpackCarry = 20;
+    static constexpr float kMediumBackpackCarry = 40;
+    static constexpr float kBigBackpackCarry = 70;
+
     ::goods* goods = nullptr;
 
     float woodBelongings = 0;

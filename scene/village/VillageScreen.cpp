@@ -2,6 +2,7 @@
 
 #include "game/Scripts/Belongings.h"
 #include "game/Scripts/Items.h"
+#include "game/Scripts/Player/Player.h"
 #include "game/Scripts/SlectButtonClick.h"
 #include "game/Scripts/goods.h"
 #include "host/FloatText.h"
@@ -112,10 +113,32 @@ const std::pair<const char*, float> kWeaponCrafts[] = {
     {"ClickShotGunButton", Player01::kShotGunDamage},
 };
 
-// What a craft's weapon deals a strike, or "" when it makes none.
-std::string WeaponAbout(const std::string& buttonId) {
+// Crafts of gear that serves a trip, with what it gives, from the walker's and the
+// rucksack's own numbers: their tip says so.
+struct GearCraft {
+    const char* button;
+    const char* gives;
+    float amount;
+};
+constexpr const char* kArmourGives = "留在村里时生命上限";
+constexpr const char* kPackGives = "负重上限";
+const GearCraft kGearCrafts[] = {
+    {"ClickTorchButton", "进黑暗之处要用", 0},
+    {"ClickSmallBackpackButton", kPackGives, Belongings::kSmallBackpackCarry},
+    {"ClickMediumBackpackButton", kPackGives, Belongings::kMediumBackpackCarry},
+    {"ClickBigBackpackButton", kPackGives, Belongings::kBigBackpackCarry},
+    {"ClickLeatherArmorButton", kArmourGives, Player::kLeatherArmorHp},
+    {"ClickArmorButton", kArmourGives, Player::kArmorHp},
+    {"ClickSteelArmorButton", kArmourGives, Player::kSteelArmorHp},
+};
+
+// What a craft's weapon deals a strike or its gear gives, or "" when it says nothing.
+std::string CraftAbout(const std::string& buttonId) {
     for (const auto& [craft, damage] : kWeaponCrafts)
         if (buttonId == craft) return kDamageCaption + host::FloatText(damage);
+    for (const GearCraft& gear : kGearCrafts)
+        if (buttonId == gear.button)
+            return gear.gives + (gear.amount > 0 ? host::FloatText(gear.amount) : "");
     return "";
 }
 
@@ -288,7 +311,7 @@ private:
             price.repeatable ? &nodes_.Label(button.id() + "/built", &button, "", "built") : nullptr;
         // Read on a long press or a hover: what it is for.
         std::string about = AboutText(price);
-        if (about.empty()) about = WeaponAbout(button.id());
+        if (about.empty()) about = CraftAbout(button.id());
         if (!about.empty()) nodes_.Label(button.id() + "/about", &button, about, "about");
         h_.priceTags.push_back({&button, &label, &shortMark, built, &price});
     }

@@ -179,7 +179,7 @@ TEST(PriceTags, DoneOneOffsAndFullCountsReadSoAndAreNotMarkedShort) {
     EXPECT_EQ(g.node("ClickframeHouseButton/short")->activeSelf(), true);
 }
 
-TEST(PriceTags, BuildingsAndWaterContainersSayWhatTheyAreFor) {
+TEST(PriceTags, BuildingsAndGearSayWhatTheyAreFor) {
     GameUnderTest g = StartGame();
     struct Case {
         const char* button;
@@ -191,8 +191,8 @@ TEST(PriceTags, BuildingsAndWaterContainersSayWhatTheyAreFor) {
         {"ClickSmallHandcartButton", "小推车可以从森林运来更多的木头。"},
         {"ClickSmallKettleButton", "探险多带10水"},
         {"ClickBigKettleButton", "探险多带20水"},
-        {"ClickTorchButton", nullptr},
-        {"ClickLeatherArmorButton", nullptr},
+        {"ClickTorchButton", "进黑暗之处要用"},
+        {"ClickLeatherArmorButton", "留在村里时生命上限25"},
         {"BuyCompassButton", nullptr},
     };
     for (const Case& c : cases) {

@@ -54,7 +54,7 @@ TEST(BattleButtons, AWeaponCraftTellsWhatItsStrikeDeals) {
             << craft;
         EXPECT_EQ(g.TextOf(std::string(craft) + "/about").rfind("伤害", 0), 0u) << craft;
     }
-    EXPECT_EQ(g.node("ClickTorchButton/about"), nullptr) << "a torch is no weapon";
+    EXPECT_NE(g.TextOf("ClickTorchButton/about").rfind("伤害", 0), 0u) << "a torch is no weapon";
 }
 
 }  // namespace

@@ -38,8 +38,11 @@ struct ArmourHp {
     float hp;
 };
 constexpr ArmourHp kArmourHp[] = {
-    {&goods::steelArmorgun, 120}, {&goods::alloyArmor, 90},   {&goods::steelArmor, 65},
-    {&goods::armor, 45},          {&goods::leatherArmor, 25},
+    {&goods::steelArmorgun, 120},
+    {&goods::alloyArmor, 90},
+    {&goods::steelArmor, Player::kSteelArmorHp},
+    {&goods::armor, Player::kArmorHp},
+    {&goods::leatherArmor, Player::kLeatherArmorHp},
 };
 constexpr float kUnarmouredHp = 15;
 constexpr float kCompanionHp = 10;

@@ -22,6 +22,10 @@ public:
     static constexpr float kBoundY = 19.5f;
     // Where Reset puts the walker: beside the home place at the origin, not inside it.
     static constexpr host::Vec3 kHome{0, 1, 0};
+    // The most HP each armour made in the village gives while it stays there.
+    static constexpr float kLeatherArmorHp = 25;
+    static constexpr float kArmorHp = 45;
+    static constexpr float kSteelArmorHp = 65;
 
     float speed = 2;  // map units per second; 1 while overloaded
     ::goods* goods = nullptr;
