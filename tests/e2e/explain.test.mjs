@@ -43,7 +43,7 @@ test('a long press on a worker row, a build, a craft or a trade tells what it do
 
   const hutsBuilt = await node(page, 'ClickframeHouseButton/built').textContent();
   assert.match(await longPress(page, cdp, 'ClickframeHouseButton'), /^木屋：工人们在森林里搭起一座木屋。 \d+木头$/);
-  assert.equal(await longPress(page, cdp, 'ClickTorchButton'), '火把：1木头 1布料');
+  assert.equal(await longPress(page, cdp, 'ClickTorchButton'), '火把：进黑暗之处要用 1木头 1布料');
 
   await node(page, 'ClickPeopleButton').tap();
   await advance(page, 1);
