@@ -31,6 +31,7 @@ struct Kit {
     float addAttack = 0;        // the companion's bonus to every strike
     float damagePerSecond = 0;  // before the enemy's dodge
     float bacon = 0, drugs = 0;
+    float pressesPerSecond = 5;  // how fast the thumb goes in a fight
 };
 
 struct Outlook {

@@ -1,9 +1,12 @@
 #pragma once
 // What the bot remembers across its trips: the places it has finished with, the
 // deaths, and the endings it has seen so far.
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
+
+#include "tools/bot/Forecast.h"
 
 namespace bot {
 
@@ -24,6 +27,11 @@ struct EndingSeen {
 
 struct Journal {
     std::set<std::string> done;  // places that have nothing more to give
+    // What a person remembers of the map: the places whose panel they have seen, the
+    // enemies met at places, and the cores each ending site asked for.
+    std::set<std::string> seen;
+    std::map<std::string, Foe> foesMet;
+    std::map<std::string, int> siteCores;
     int deaths = 0;
     int trips = 0;
     int fights = 0;
