@@ -48,6 +48,9 @@ constexpr FrameSlot kFrameOrder[] = {
     {"StopMove", &AttachStopMove},
     // The low-HP warning, after the walker has healed or been hurt.
     {"HpCheck", &AttachHpCheck},
+    // A chain's stages take their stand before the places' frame: a stage used on
+    // the spot is still marked when it stands, before giving way can clear its mark.
+    {"ChainWay", &AttachChainWays},
     // Every place, after the walker that enters them.
     {"place", &AttachPlaces, &GatePlaces},
     // The places' icons, after the places have set their marks.

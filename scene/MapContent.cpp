@@ -155,8 +155,7 @@ public:
         for (std::size_t i = 0; i < m_.places.size(); ++i)
             if (!Place(m_.places[i], PlaceName(i))) return false;
         for (std::size_t i = 0; i < m_.sites.size(); ++i)
-            if (!Standing(m_.sites[i].id, m_.sites[i].hidden, m_.sites[i].x, m_.sites[i].y, SiteName(i)))
-                return false;
+            if (!Site(m_.sites[i], SiteName(i))) return false;
         return Chains() && Groups();
     }
 
@@ -226,6 +225,18 @@ private:
         return true;
     }
 
+    // A site's panels each have their leave button, and its final screen its quit.
+    bool Site(const MapSite& s, const std::string& item) {
+        return Standing(s.id, s.hidden, s.x, s.y, item) && WayOut(item, "event.leave", s.event.leave) &&
+               WayOut(item, "over.leave", s.over.leave) && WayOut(item, "final.quit", s.final.quit);
+    }
+
+    // A button without a caption is a way out nobody sees.
+    bool WayOut(const std::string& item, const std::string& field, const std::string& caption) {
+        if (caption.empty()) return Fail(item, field, "must not be empty: it is the panel's way out");
+        return true;
+    }
+
     bool RevealedBySomeone(const std::string& id) const {
         for (const MapPlace& p : m_.places)
             if (p.replacement == id) return true;
@@ -241,11 +252,11 @@ private:
                                 p.kind == PlaceKind::SulfurMine || p.kind == PlaceKind::Guard;
         if (needsFight && !p.fight)
             return Fail(item, "fight", "missing field: a mine or a guard is fought for");
-        const bool acts = p.fight || p.loot;
-        if (acts && !p.event->act) return Fail(item, "event.act", "missing field: the place has an action");
-        if (!acts && p.event->act)
-            return Fail(item, "event.act", "a place without a fight or loot has no action");
-        if (p.torch && !acts) return Fail(item, "torch", "needs a fight or loot");
+        // Its buttons are wired by its action: without one, nothing closes its panel.
+        if (!p.fight && !p.loot)
+            return Fail(item, "event", "a place without a fight or loot would hold the walker in its panel for good");
+        if (!p.event->act) return Fail(item, "event.act", "missing field: the place has an action");
+        if (!WayOut(item, "event.leave", p.event->leave)) return false;
         if (p.autoLoot && !p.loot) return Fail(item, "autoLoot", "needs loot");
         if (p.loot && !Loot(*p.loot, p.torch, item)) return false;
         return Replacement(p, item);
@@ -289,14 +300,17 @@ private:
 
     // A chain's first place is walked into; its stages are reached through it.
     bool Chains() {
+        std::map<std::string, std::string> ledFrom;
         for (std::size_t i = 0; i < m_.places.size(); ++i) {
             const MapPlace& p = m_.places[i];
             if (p.next.empty()) continue;
             const std::string item = PlaceName(i);
             if (p.kind != PlaceKind::Place)
                 return Fail(item, "next", "only places of kind \"place\" lead on");
-            if (!p.fight && !p.loot) return Fail(item, "next", "only a place with a fight or loot leads on");
             if (!m_.FindPlace(p.next)) return Fail(item, "next", "no place \"" + p.next + "\"");
+            // A stage keeps one record of how far its chain has come.
+            if (const auto [before, fresh] = ledFrom.emplace(p.next, p.id); !fresh)
+                return Fail(item, "next", "\"" + p.next + "\" is already the next stage of \"" + before->second + "\"");
             std::set<std::string> passed = {p.id};
             for (const MapPlace* at = m_.FindPlace(p.next); at;
                  at = at->next.empty() ? nullptr : m_.FindPlace(at->next))
@@ -315,7 +329,6 @@ private:
             if (p.loot && (p.next.empty() || !p.autoLoot))
                 return Fail(item, "next",
                             "a chain's loot stage opens by itself (autoLoot) on the way through (next)");
-            if (!p.fight && !p.loot) return Fail(item, "event", "a chain's stage needs a fight or loot");
         }
         return true;
     }

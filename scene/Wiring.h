@@ -37,6 +37,7 @@ class place;
 
 namespace scene {
 
+class ChainWay;
 class LogHistory;
 
 // Every screen, as its builder made it.
@@ -75,6 +76,7 @@ struct Behaviours {
     Player* walker = nullptr;
     std::vector<place*> places;  // as the map's handles list them, home first
     std::vector<otherGoods*> lootCompanions;
+    std::vector<ChainWay*> chainWays;  // one per chain of places
     EncountersEnemyManager* encounters = nullptr;
     Player01* player01 = nullptr;
     enemy* foe = nullptr;

@@ -10,6 +10,7 @@
 #include "game/Scripts/Items.h"
 #include "game/Scripts/Player/Player.h"
 #include "game/Scripts/enemy.h"
+#include "game/Scripts/place.h"
 #include "host/FloatText.h"
 #include "host/World.h"
 
@@ -35,6 +36,10 @@ constexpr const char* kDeathTitle = "意识消散";
 constexpr const char* kWoundsText = "夸张的伤口仍然剧痛无比，是谁把自己救了回来？";
 constexpr const char* kThirstText = "仍然存留着喉咙似火烧般的干渴感，眼前是熟悉的房间";
 constexpr const char* kHungerText = "饥饿感挥之不去，不过这种感觉马上就被熟悉的食物味道冲散了";
+// What the death panel says the death took.
+constexpr const char* kLostLead = "失去了：";
+constexpr const char* kLostSeparator = "、";
+constexpr const char* kNothingLost = "背包里没有什么可丢的";
 
 // The manager's fields that make up loot row 1 to 4.
 struct LootRowFields {
@@ -170,6 +175,8 @@ void EncountersEnemyManager::HandOutLoot() {
     Take(tier);
 }
 
+// A death is a lost fight, even when the enemy fell in the same frame: no
+// way on is offered from it, and its place is as it was before the fight.
 void EncountersEnemyManager::Die() {
     deadPlane->SetActive(true);
     deadPlaneNameText01->SetText(kDeathTitle);
@@ -179,9 +186,34 @@ void EncountersEnemyManager::Die() {
         deadPlaneDescriptiveText01->SetText(kThirstText);
     else
         deadPlaneDescriptiveText01->SetText(kHungerText);
+    WriteWhatWasLost();
     player->currentHp = kDeathHp;
     player->Reset();
     RemoveBelongings();
+    goodsPlaneButton01->SetActive(false);
+    GiveBackFightPlace();
+}
+
+// Counts used up on the road read as the rucksack shows them, to one decimal.
+void EncountersEnemyManager::WriteWhatWasLost() {
+    if (!deadPlaneLostText) return;
+    std::string lost;
+    for (const items::Item& item : items::kItems) {
+        if (item.atDeath != items::AtDeath::Lost) continue;
+        const float carried = belongings->*item.carried;
+        const float shown = item.usedInFractions ? host::RoundOneDecimal(carried) : carried;
+        if (!(shown > 0)) continue;
+        lost += lost.empty() ? kLostLead : kLostSeparator;
+        lost += items::Caption(item);
+        lost += ' ';
+        lost += host::FloatText(shown);
+    }
+    deadPlaneLostText->SetText(lost.empty() ? kNothingLost : lost);
+}
+
+void EncountersEnemyManager::GiveBackFightPlace() {
+    host::Object* object = fightPlace.empty() ? nullptr : world().Find(fightPlace);
+    if (place* lost = object ? object->GetBehaviour<place>() : nullptr) lost->FightLost();
 }
 
 void EncountersEnemyManager::RemoveBelongings() {
@@ -189,8 +221,11 @@ void EncountersEnemyManager::RemoveBelongings() {
         if (item.atDeath == items::AtDeath::Lost) belongings->*item.carried = 0;
 }
 
+// The continue button's flag serves the fight just closed and no later one.
 void EncountersEnemyManager::CloseFight() {
     isEncountersEnemy = false;
+    isSpecialAdditional = false;
+    fightPlace.clear();
     attackPlane->SetActive(false);
     player->isAttack = false;
     enemy->currentHp = kNoFightHp;

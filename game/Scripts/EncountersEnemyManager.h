@@ -59,6 +59,11 @@ public:
     int enemyRandom = 0;             // the walker's zone, 1 to 4
     host::ui::Text* deadPlaneDescriptiveText01 = nullptr;
     host::ui::Text* deadPlaneNameText01 = nullptr;
+    // Ours: the death panel's line of what the death took from the rucksack.
+    host::ui::Text* deadPlaneLostText = nullptr;
+    // Ours: the object id of the place whose fight runs, empty in a random
+    // encounter; a death there puts that place back as it was before the fight.
+    std::string fightPlace;
 
     // The zone (1 to 4) of a point at distance d from the origin.
     static int ZoneOf(float distance);
@@ -93,6 +98,8 @@ private:
     bool WalkerDies() const;
     void HandOutLoot();
     void Die();
+    void WriteWhatWasLost();
+    void GiveBackFightPlace();
     void CloseFight();
     // The loot of a tier (1 to 4): the panel and the rolled amounts, then the picks.
     void Offer(int tier);

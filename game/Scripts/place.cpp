@@ -182,8 +182,8 @@ void place::UpdateAvailability() {
         SetAvailable(true, kFullAlpha);
 }
 
-// The battle-loot panel shown while the mark is set means this place's fight was won
-// (or, for a mine, a fight lost before the last return home: the mark outlives a death).
+// The battle-loot panel shown while the mark is set means this place's fight was
+// won: a death in it clears the mark.
 void place::TakeWhileLootShown() {
     if (!EncountersEnemyManager || !EncountersEnemyManager->goodsPlane->activeSelf() || !isOpenThis) return;
     world().devLog().Write("开启奖励面板");
@@ -304,6 +304,18 @@ void place::SetUpFight(::EncountersEnemyManager& manager) {
     foe.autoAttack();
     manager.isEncountersEnemy = false;
     manager.isSpecialEnemy = true;
+    manager.fightPlace = gameObject().id();
+}
+
+// A lost fight takes nothing from the place: it is fresh and enterable again, its
+// replacement still hidden; a mine is not the village's, a guard still stands and
+// a chain does not lead on from here.
+void place::FightLost() {
+    // Home, or a place not yet started, has fought no fight (a save may name one).
+    if (isHome || !triggerArea) return;
+    isOpenThis = false;
+    SetAvailable(true, kFullAlpha);
+    if (SanctuariesObj && !isGameOverEvent) SanctuariesObj->SetActive(false);
 }
 
 void place::LevelEventPlane() {

@@ -95,6 +95,8 @@ public:
     void IsConditionGoodsPlaneOpen();
     void LevelGoodsPlane();
     void ChangeTransparency(float newAlpha);
+    // Called by the encounter manager when the walker dies in this place's fight.
+    void FightLost();
 
 private:
     // Each part of the per-frame work, in its order.

@@ -14,6 +14,8 @@ void RegisterManager(host::SaveStore& store, const BattleHandles& battle, Encoun
     store.RegisterBool(key + "isEncountersEnemy", &m.isEncountersEnemy);
     store.RegisterBool(key + "isSpecialEnemy", &m.isSpecialEnemy);
     store.RegisterBool(key + "isSpecialAdditional", &m.isSpecialAdditional);
+    // A fight saved at a place and lost after the load still gives its place back.
+    store.RegisterString(key + "fightPlace", &m.fightPlace);
     store.RegisterInt(key + "chanceMeetingEnemy", &m.chanceMeetingEnemy, Persist::No);
     store.RegisterFloat(key + "specialGoodsDown", &m.specialGoodsDown, Persist::No);
     // The zone follows the walker every frame; the picks only matter with the lists

@@ -51,6 +51,7 @@ void AttachEncounters(Wiring& w) {
     m.goodsText = battle.goodsText;
     m.deadPlaneDescriptiveText01 = s.endings.deadPlaneDescriptiveText01;
     m.deadPlaneNameText01 = s.endings.deadPlaneNameText01;
+    m.deadPlaneLostText = s.endings.deadPlaneLostText;
     battle.goodsPlaneHide->AddListener([&m] { m.goodsPlaneHide(); });
 
     w.b.encounters = &m;

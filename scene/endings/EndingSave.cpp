@@ -9,6 +9,7 @@ void RegisterEndingSave(host::SaveStore& store, const Screens& screens, const Be
     store.RegisterText("EncountersEnemyManager.deadPlaneNameText01", b.encounters->deadPlaneNameText01);
     store.RegisterText("EncountersEnemyManager.deadPlaneDescriptiveText01",
                        b.encounters->deadPlaneDescriptiveText01);
+    store.RegisterText("EncountersEnemyManager.deadPlaneLostText", b.encounters->deadPlaneLostText);
     for (std::size_t i = 0; i < b.sites.size(); ++i) {
         GameOverEvent& site = *b.sites[i];
         const std::string key = "GameOverEvent[" + screens.map.sites[i].content->id + "].";

@@ -13,6 +13,7 @@ EndingHandles BuildEndings(host::World& world, host::Object* root, const MapCont
     h.shownState.push_back(h.deadPlane);
     h.deadPlaneNameText01 = &nodes.Label("deadPlaneNameText01", h.deadPlane, "", "title");
     h.deadPlaneDescriptiveText01 = &nodes.Label("deadPlaneDescriptiveText01", h.deadPlane, "", "description");
+    h.deadPlaneLostText = &nodes.Label("deadPlaneLostText", h.deadPlane, "", "description");
     h.leave = &nodes.Button("Leave", h.deadPlane, kWakeUpCaption);
 
     // The final screens' texts are ours: the game writes none of them.

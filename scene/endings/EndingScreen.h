@@ -27,6 +27,7 @@ struct EndingHandles {
     host::Object* deadPlane = nullptr;
     host::ui::Text* deadPlaneNameText01 = nullptr;
     host::ui::Text* deadPlaneDescriptiveText01 = nullptr;
+    host::ui::Text* deadPlaneLostText = nullptr;  // what the death took
     host::ui::Button* leave = nullptr;
     std::vector<FinalScreenNodes> finals;  // in the order of content/map.json's sites
 

@@ -1,5 +1,7 @@
 #include "scene/map/MapWiring.h"
 
+#include <cmath>
+
 #include "game/HpCheck.h"
 #include "game/Scripts/Belongings.h"
 #include "game/Scripts/GoodsUnlockSetActive.h"
@@ -12,6 +14,7 @@
 #include "game/UIicon.h"
 #include "scene/Wiring.h"
 #include "scene/map/CameraFollow.h"
+#include "scene/map/ChainWay.h"
 #include "scene/map/HudMirror.h"
 #include "scene/map/TargetMark.h"
 
@@ -19,6 +22,8 @@ namespace scene {
 namespace {
 
 constexpr const char* kTorchCondition = "火把";
+// Places nearer than this draw their pictures over each other.
+constexpr float kOverlapping = 1;
 
 // The loot slots' fields of a place, slot by slot.
 struct SlotFields {
@@ -183,6 +188,29 @@ void AttachHpCheck(Wiring& w) {
     check.player = w.b.walker;
     check.playerObj = m.player;
     check.HPChickImg = warning;
+}
+
+// One way for every chain, from its first place through each stage it leads into.
+void AttachChainWays(Wiring& w) {
+    const MapHandles& m = w.screens.map;
+    auto isStage = [&m](const std::string& id) {
+        for (const PlaceNodes& p : m.places)
+            if (p.content->next == id) return true;
+        return false;
+    };
+    for (const PlaceNodes& first : m.places) {
+        if (first.content->next.empty() || isStage(first.content->id)) continue;
+        auto& way = m.map->AddBehaviour<ChainWay>();
+        way.walker = m.player;
+        const MapPlace* before = nullptr;
+        for (const PlaceNodes* n = &first; n; n = m.FindPlace(n->content->next)) {
+            ChainWay::Link link{.object = n->object, .looks = {n->sprite, n->icon, n->name}, .trigger = n->trigger};
+            link.onBefore = before && std::hypot(n->content->x - before->x, n->content->y - before->y) < kOverlapping;
+            way.links.push_back(link);
+            before = n->content;
+        }
+        w.b.chainWays.push_back(&way);
+    }
 }
 
 // The encounter manager is attached after the places, in the frame order: it is

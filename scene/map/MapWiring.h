@@ -10,6 +10,7 @@ void AttachWalker(Wiring& w);
 void AttachRemoveFog(Wiring& w);
 void AttachStopMove(Wiring& w);
 void AttachHpCheck(Wiring& w);
+void AttachChainWays(Wiring& w);
 void AttachPlaces(Wiring& w);
 void AttachIcons(Wiring& w);
 void AttachLootCompanions(Wiring& w);

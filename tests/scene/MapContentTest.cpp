@@ -47,7 +47,6 @@ TEST(MapContent, ReadsEveryFieldIntoItsPlace) {
     EXPECT_EQ(den.fight->hp, 10);
     EXPECT_EQ(den.replacement, "den-ruins");
     EXPECT_FALSE(den.event->act == std::nullopt);
-    EXPECT_FALSE(map.FindPlace("den-ruins")->event->act) << "a place without an action has no act";
     EXPECT_EQ(map.FindPlace("cave")->reveal, "map01");
     EXPECT_TRUE(map.IsChainStage("hall"));
     EXPECT_FALSE(map.IsChainStage("gate"));
@@ -128,11 +127,20 @@ const Broken kBroken[] = {
      "content/map.json: places[6] (id \"coal-pit\").fight: missing field: a mine or a guard is fought for"},
     {"an action without its caption", [](json& m) { PlaceOf(m, "den")["event"].erase("act"); },
      "content/map.json: places[4] (id \"den\").event.act: missing field: the place has an action"},
-    {"a caption without an action", [](json& m) { PlaceOf(m, "den-ruins")["event"]["act"] = "进去"; },
-     "content/map.json: places[5] (id \"den-ruins\").event.act: a place without a fight or loot has no "
-     "action"},
-    {"a torch for nothing", [](json& m) { PlaceOf(m, "den-ruins")["torch"] = true; },
-     "content/map.json: places[5] (id \"den-ruins\").torch: needs a fight or loot"},
+    // A panel that nothing closes holds the walker for good, also after a reload.
+    {"a place with nothing to do",
+     [](json& m) {
+         PlaceOf(m, "den-ruins").erase("loot");
+         PlaceOf(m, "den-ruins")["event"].erase("act");
+     },
+     "content/map.json: places[5] (id \"den-ruins\").event: a place without a fight or loot would hold the "
+     "walker in its panel for good"},
+    {"a leave button without its caption", [](json& m) { PlaceOf(m, "den")["event"]["leave"] = ""; },
+     "content/map.json: places[4] (id \"den\").event.leave: must not be empty: it is the panel's way out"},
+    {"a site's leave button without its caption", [](json& m) { m["sites"][0]["over"]["leave"] = ""; },
+     "content/map.json: sites[0] (id \"ship\").over.leave: must not be empty: it is the panel's way out"},
+    {"a final screen that cannot be left", [](json& m) { m["sites"][0]["final"]["quit"] = ""; },
+     "content/map.json: sites[0] (id \"ship\").final.quit: must not be empty: it is the panel's way out"},
     {"an enemy without HP", [](json& m) { PlaceOf(m, "den")["fight"]["hp"] = 0; },
      "content/map.json: places[4] (id \"den\").fight.hp: must be a number > 0"},
     {"an enemy that always dodges", [](json& m) { PlaceOf(m, "den")["fight"]["dodge"] = 101; },
@@ -189,8 +197,8 @@ const Broken kBroken[] = {
      "content/map.json: places[9] (id \"gate\").next: the chain comes back to \"gate\""},
     {"a chain from a refuge", [](json& m) { PlaceOf(m, "spring")["next"] = "hall"; },
      "content/map.json: places[1] (id \"spring\").next: only places of kind \"place\" lead on"},
-    {"a chain from a place without an action", [](json& m) { PlaceOf(m, "den-ruins")["next"] = "hall"; },
-     "content/map.json: places[5] (id \"den-ruins\").next: only a place with a fight or loot leads on"},
+    {"two chains into one stage", [](json& m) { PlaceOf(m, "shaft")["next"] = "hall"; },
+     "content/map.json: places[11] (id \"shaft\").next: \"hall\" is already the next stage of \"gate\""},
     {"a loot stage that does not open by itself", [](json& m) { PlaceOf(m, "store").erase("autoLoot"); },
      "content/map.json: places[14] (id \"store\").next: a chain's loot stage opens by itself (autoLoot) on "
      "the way "

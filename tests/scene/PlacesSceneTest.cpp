@@ -141,7 +141,7 @@ TEST(PlacesScene, AUsedPlaceGivesWayToItsReplacementOneUnitAway) {
     EXPECT_EQ(e.Get("place[den].isOpenThis"), "false");
     e.Enter("place/den-ruins");
     EXPECT_TRUE(e.Shown("place/den-ruins/eventPlane"));
-    EXPECT_FALSE(e.Shown("place/den-ruins/button01")) << "nothing to do here but leave";
+    EXPECT_EQ(e.TextOf("place/den-ruins/button01TextLabel"), "扒开");
 }
 
 TEST(PlacesScene, ARandomSlotKeepsTheNameItDrew) {

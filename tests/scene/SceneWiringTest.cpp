@@ -86,6 +86,7 @@ TEST(FrameOrder, BehavioursAreRegisteredSlotBySlotInTheListedOrder) {
         "RemoveFog",
         "StopMove",
         "HpCheck",
+        "ChainWay",
         "place",
         "UIicon",
         "otherGoods",

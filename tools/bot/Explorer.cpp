@@ -258,6 +258,8 @@ bool Explorer::FinalScreen() {
 
 bool Explorer::HandleFight() {
     if (!s_.Shown("attackPlane")) {
+        if (inFight_ && journal_.deaths > deathsBefore_) journal_.done.erase(fightAt_);
+        if (inFight_) fightAt_.clear();
         inFight_ = false;
         return false;
     }
@@ -335,6 +337,10 @@ void Explorer::DecidePlace(const Spot& spot) {
             skipped_.insert(spot.id);
         else
             journal_.done.insert(spot.id);
+        if (p.fight) {
+            fightAt_ = spot.id;
+            deathsBefore_ = journal_.deaths;
+        }
     } else {
         s_.Press(spot.node + "/button02");
         if (!refuge) skipped_.insert(spot.id);
