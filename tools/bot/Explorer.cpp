@@ -258,8 +258,6 @@ bool Explorer::FinalScreen() {
 
 bool Explorer::HandleFight() {
     if (!s_.Shown("attackPlane")) {
-        if (inFight_ && journal_.deaths > deathsBefore_) journal_.done.erase(fightAt_);
-        if (inFight_) fightAt_.clear();
         inFight_ = false;
         return false;
     }
@@ -337,10 +335,6 @@ void Explorer::DecidePlace(const Spot& spot) {
             skipped_.insert(spot.id);
         else
             journal_.done.insert(spot.id);
-        if (p.fight) {
-            fightAt_ = spot.id;
-            deathsBefore_ = journal_.deaths;
-        }
     } else {
         s_.Press(spot.node + "/button02");
         if (!refuge) skipped_.insert(spot.id);
@@ -479,14 +473,16 @@ bool Explorer::Available(const Spot& spot) const {
     if (journal_.done.count(spot.id) || skipped_.count(spot.id) || !OnMap(spot) || !Known(spot)) return false;
     if (spot.site) return true;
     const scene::MapPlace& p = *spot.place;
-    if (map_.IsChainStage(p.id)) return false;
+    // A chain's stage is reached through the chain, or on foot once the chain has
+    // been left there: it then stands on the map with a picture of its own.
+    if (map_.IsChainStage(p.id) && !s_.ShownWithin(spot.node + "/sprite", "map")) return false;
     if (MineKey(p.kind)) return !MineHeld(p);
     if (p.kind == scene::PlaceKind::Guard) return !s_.ShownWithin("site/" + p.replacement, "map");
     return true;
 }
 
 void Explorer::OnDeath() {
-    // A lost fight leaves its place to be fought again.
+    // A place where the walker died is as it was, and worth another try.
     if (!fightAt_.empty()) journal_.done.erase(fightAt_);
     fightAt_.clear();
     target_ = nullptr;

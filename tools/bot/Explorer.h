@@ -140,10 +140,6 @@ private:
     host::Vec2 explore_{};
     std::string fightAt_;  // the place whose fight was begun, until it is won
     bool inFight_ = false;
-    // The place whose fight was begun, and the deaths before it: a place where the
-    // walker died is as it was, and worth another try.
-    std::string fightAt_;
-    int deathsBefore_ = 0;
     long long lastTap_ = -1000;
     std::vector<Want> packing_;
     bool baconSettled_ = false;
