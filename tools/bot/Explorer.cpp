@@ -30,11 +30,11 @@ constexpr float kUnknownWorth = 100;
 constexpr float kOutwardCost = 0.5f;
 constexpr float kFogGain = 0.5f;
 
-// A guarded place's enemy before it has been met: a person expects it to be well
-// above what roams its ring.
+// A guarded place's enemy before it has been met, by ring: near home a little above
+// what roams there; past the middle of the map a person expects the worst.
 Foe GuardGuess(int zone) {
-    Foe worst = WorstOfZone(zone);
-    return {worst.hp * 1.5f, worst.attack * 1.5f, worst.dodge};
+    constexpr Foe kGuesses[] = {{30, 6, 13}, {100, 9, 13}, {300, 30, 13}, {300, 32, 13}};
+    return kGuesses[std::clamp(zone, 1, 4) - 1];
 }
 
 // Home's trigger with the walker's half-size and a little room: walking through it
@@ -555,7 +555,10 @@ bool Explorer::Reachable(const Spot& spot) const {
 // What keeps the bot from a spot now, in a word; empty when nothing does.
 std::string Explorer::Obstacle(const Spot& spot) const {
     const scene::MapPlace* p = spot.place;
-    if (p && p->torch && s_.Number("Belongings.torchBelongings") < 1) return "torch";
+    // A person learns that a place is dark inside at its door.
+    if (p && p->torch && (!Human() || journal_.seen.count(p->id)) &&
+        s_.Number("Belongings.torchBelongings") < 1)
+        return "torch";
     const float out = Distance(Here(), spot.at);
     if (!ZoneSafe(std::max(Length(Here()), Length(spot.at)))) return "zone";
 
@@ -618,9 +621,23 @@ bool Explorer::FightsWinnable(const std::vector<Foe>& foes, bool rested) const {
 // the other with no walk between to heal. A person counts only the stages they have
 // been through before.
 bool Explorer::ChainWinnable(const scene::MapPlace& place, bool rested) const {
+    if (Human()) return WouldTry(place, rested);
     std::vector<Foe> foes;
     for (const scene::MapPlace* p = &place; p;) {
         if (p != &place && Human() && !journal_.seen.count(p->id)) break;
+        if (p->fight) foes.push_back(FoeAt(*p));
+        const Spot* next = p->next.empty() ? nullptr : Find(p->next);
+        p = next ? next->place : nullptr;
+    }
+    return FightsWinnable(foes, rested);
+}
+
+// A person weighs the fights they know of (met there before, won or lost), and
+// guesses the others from the ring.
+bool Explorer::WouldTry(const scene::MapPlace& place, bool rested) const {
+    std::vector<Foe> foes;
+    for (const scene::MapPlace* p = &place; p;) {
+        if (p != &place && !journal_.seen.count(p->id)) break;
         if (p->fight) foes.push_back(FoeAt(*p));
         const Spot* next = p->next.empty() ? nullptr : Find(p->next);
         p = next ? next->place : nullptr;

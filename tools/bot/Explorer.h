@@ -84,6 +84,9 @@ private:
     // The enemy of a place's fight as the bot knows it: from the map when it plays
     // fast; as a person, the one met there before, or a guess from the ring.
     Foe FoeAt(const scene::MapPlace& place) const;
+    // As a person: whether to take on a place's fight (and the stages of its chain
+    // already known) with the kit packed now.
+    bool WouldTry(const scene::MapPlace& place, bool rested) const;
     bool Human() const { return s_.mode() == Mode::Human; }
     // As a person: whether the fog has shown the spot yet.
     bool Known(const Spot& spot) const;

@@ -20,9 +20,12 @@ const std::vector<Weapon> kWeapons = {
 
 namespace {
 
-// A bad day: the enemy's interval is drawn from 0.7 to 2.5 s; this is well below
-// the middle, so that a forecast that holds here holds on most days.
-constexpr float kBadDayInterval = 1.2f;
+// The enemy's interval is drawn from 0.7 to 2.5 s: an ordinary day is its middle.
+// Reckoning with a bad day instead kept the bot from guards it wins four times in
+// five; the margin for bad luck is in the share of HP it spends.
+constexpr float kOrdinaryInterval = 1.6f;
+// A lasso makes the enemy's next wait 8 s instead of one interval.
+constexpr float kLassoWait = 8;
 // Healing in a fight: cured meat gives 12, medicine 45, each on its button's cooldown.
 constexpr float kBaconHeal = 12, kDrugHeal = 45;
 // The share of HP the bot is willing to spend before it counts on supplies.
@@ -105,6 +108,7 @@ Kit PackedKit(const Session& s, const Cooldowns& cooldowns) {
     kit.bacon = s.Number("Belongings.baconBelongings");
     kit.drugs = s.Number("Belongings.drugBelongings");
     kit.pressesPerSecond = 60.0f / static_cast<float>(s.FightFrames());
+    kit.lassos = s.Number("Belongings.lassoBelongings");
     return kit;
 }
 
@@ -128,8 +132,10 @@ Outlook Foresee(const Kit& kit, const Foe& foe) {
         return o;
     }
     o.seconds = foe.hp / landed;
-    float taken = foe.attack * (1 - kit.dodge / 100) / kBadDayInterval;
-    o.damage = o.seconds * taken;
+    const float perStrike = foe.attack * (1 - kit.dodge / 100);
+    o.damage = o.seconds * perStrike / kOrdinaryInterval;
+    if (kit.lassos > 0 && o.seconds > kLassoWait)
+        o.damage -= perStrike * (kLassoWait - kOrdinaryInterval) / kOrdinaryInterval;
     return o;
 }
 

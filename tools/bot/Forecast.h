@@ -32,11 +32,12 @@ struct Kit {
     float damagePerSecond = 0;  // before the enemy's dodge
     float bacon = 0, drugs = 0;
     float pressesPerSecond = 5;  // how fast the thumb goes in a fight
+    float lassos = 0;            // one holds the enemy off for a long wait
 };
 
 struct Outlook {
     float seconds = 0;  // until the enemy falls
-    float damage = 0;   // HP the walker loses on the way, on a bad day
+    float damage = 0;   // HP the walker loses on the way, on an ordinary day
 };
 
 // Battle button cooldowns by button id, as the settings give them.
