@@ -298,9 +298,15 @@ private:
         return true;
     }
 
+    // The first place that leads into `id`.
+    const MapPlace* LeadingInto(const std::string& id) const {
+        for (const MapPlace& p : m_.places)
+            if (p.next == id) return &p;
+        return nullptr;
+    }
+
     // A chain's first place is walked into; its stages are reached through it.
     bool Chains() {
-        std::map<std::string, std::string> ledFrom;
         for (std::size_t i = 0; i < m_.places.size(); ++i) {
             const MapPlace& p = m_.places[i];
             if (p.next.empty()) continue;
@@ -309,8 +315,7 @@ private:
                 return Fail(item, "next", "only places of kind \"place\" lead on");
             if (!m_.FindPlace(p.next)) return Fail(item, "next", "no place \"" + p.next + "\"");
             // A stage keeps one record of how far its chain has come.
-            if (const auto [before, fresh] = ledFrom.emplace(p.next, p.id); !fresh)
-                return Fail(item, "next", "\"" + p.next + "\" is already the next stage of \"" + before->second + "\"");
+            if (&p != LeadingInto(p.next)) return Fail(item, "next", "\"" + p.next + "\" is another place's next stage");
             std::set<std::string> passed = {p.id};
             for (const MapPlace* at = m_.FindPlace(p.next); at;
                  at = at->next.empty() ? nullptr : m_.FindPlace(at->next))

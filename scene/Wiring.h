@@ -76,7 +76,7 @@ struct Behaviours {
     Player* walker = nullptr;
     std::vector<place*> places;  // as the map's handles list them, home first
     std::vector<otherGoods*> lootCompanions;
-    std::vector<ChainWay*> chainWays;  // one per chain of places
+    ChainWay* chainWay = nullptr;
     EncountersEnemyManager* encounters = nullptr;
     Player01* player01 = nullptr;
     enemy* foe = nullptr;

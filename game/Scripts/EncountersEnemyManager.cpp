@@ -194,26 +194,25 @@ void EncountersEnemyManager::Die() {
     GiveBackFightPlace();
 }
 
-// Counts used up on the road read as the rucksack shows them, to one decimal.
+// Names and counts as the battle loot writes them; what is used up on the road to
+// one decimal, as the rucksack shows it.
 void EncountersEnemyManager::WriteWhatWasLost() {
     if (!deadPlaneLostText) return;
     std::string lost;
     for (const items::Item& item : items::kItems) {
-        if (item.atDeath != items::AtDeath::Lost) continue;
-        const float carried = belongings->*item.carried;
-        const float shown = item.usedInFractions ? host::RoundOneDecimal(carried) : carried;
+        const float shown = item.atDeath == items::AtDeath::Lost ? host::RoundOneDecimal(belongings->*item.carried) : 0;
         if (!(shown > 0)) continue;
         lost += lost.empty() ? kLostLead : kLostSeparator;
-        lost += items::Caption(item);
-        lost += ' ';
-        lost += host::FloatText(shown);
+        lost += items::Caption(item) + host::FloatText(shown);
     }
-    deadPlaneLostText->SetText(lost.empty() ? kNothingLost : lost);
+    if (lost.empty()) lost = kNothingLost;
+    deadPlaneLostText->SetText(lost);
 }
 
+// The walker knows every place: it clears their marks on the way home.
 void EncountersEnemyManager::GiveBackFightPlace() {
-    host::Object* object = fightPlace.empty() ? nullptr : world().Find(fightPlace);
-    if (place* lost = object ? object->GetBehaviour<place>() : nullptr) lost->FightLost();
+    for (place* p : player->placeList)
+        if (p->gameObject().id() == fightPlace) p->FightLost();
 }
 
 void EncountersEnemyManager::RemoveBelongings() {

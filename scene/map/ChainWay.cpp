@@ -1,7 +1,5 @@
 #include "scene/map/ChainWay.h"
 
-#include <cmath>
-
 #include "game/Scripts/EncountersEnemyManager.h"
 #include "game/Scripts/otherGoods.h"
 #include "game/Scripts/place.h"
@@ -12,57 +10,61 @@ namespace {
 // As far as a used place's replacement waits for the walker to go.
 constexpr float kStepOff = 1;
 
+// Marked, and not by the fight that runs there now: a lost fight clears the mark.
+bool Used(const place& p) {
+    return p.isOpenThis && (!p.EncountersEnemyManager || p.EncountersEnemyManager->fightPlace != p.gameObject().id());
+}
+
+bool Apart(const host::Object& a, const host::Object& b, float distance) {
+    const host::Vec3 p = a.worldPosition(), q = b.worldPosition();
+    const float dx = p.x - q.x, dy = p.y - q.y, dz = p.z - q.z;
+    return dx * dx + dy * dy + dz * dz >= distance * distance;
+}
+
+void Show(const ChainWay::Looks& looks, bool shown) {
+    for (host::Object* look : looks) look->SetActive(shown);
+}
+
 }  // namespace
 
 void ChainWay::Start() {
-    places_.clear();
-    companions_.clear();
-    for (const Link& link : links) {
-        places_.push_back(link.object->GetBehaviour<place>());
-        companions_.push_back(link.object->GetBehaviour<otherGoods>());
+    for (Stage& s : stages) {
+        s.stagePlace = s.object->GetBehaviour<place>();
+        s.beforePlace = s.before->GetBehaviour<place>();
+        s.companion = s.object->GetBehaviour<otherGoods>();
     }
     ShowLooks();
 }
 
 void ChainWay::Update() {
     bool stood = false;
-    for (std::size_t i = 1; i < links.size(); ++i) {
-        Link& stage = links[i];
-        if (!stage.reached && Used(*places_[i - 1])) stage.reached = true;
-        if (stage.reached && !stage.standing && WalkerOff(*stage.object)) {
-            Stand(i);
+    for (Stage& s : stages) {
+        if (!s.reached && Used(*s.beforePlace)) s.reached = true;
+        if (s.reached && !s.standing && Apart(*walker, *s.object, kStepOff)) {
+            Stand(s);
             stood = true;
         }
     }
     if (stood) ShowLooks();
 }
 
-// Marked, and not by the fight that runs there now: a lost fight clears the mark.
-bool ChainWay::Used(const place& p) const {
-    return p.isOpenThis && (!p.EncountersEnemyManager || p.EncountersEnemyManager->fightPlace != p.gameObject().id());
-}
-
-bool ChainWay::WalkerOff(const host::Object& stage) const {
-    const host::Vec3 a = walker->worldPosition(), b = stage.worldPosition();
-    return std::hypot(a.x - b.x, a.y - b.y, a.z - b.z) >= kStepOff;
-}
-
 // A stage the chain went through on the spot stands as used; one reached but not
 // yet gone through is entered on foot and looted by hand, so its loot does not
 // also open by itself when it is marked.
-void ChainWay::Stand(std::size_t i) {
-    const bool goneThrough = places_[i]->isOpenThis;
-    links[i].standing = true;
-    links[i].trigger->SetEnabled(!goneThrough);
-    if (companions_[i] && !goneThrough) companions_[i]->a = 1;
+void ChainWay::Stand(Stage& s) {
+    const bool goneThrough = s.stagePlace->isOpenThis;
+    s.standing = true;
+    s.trigger->SetEnabled(!goneThrough);
+    if (s.companion && !goneThrough) s.companion->a = 1;
 }
 
+// What stands shows, then what a stage standing on it covers hides: a stage can be
+// the place before the next one.
 void ChainWay::ShowLooks() {
-    for (std::size_t i = 0; i < links.size(); ++i) {
-        const bool stands = i == 0 || links[i].standing;
-        const bool covered = i + 1 < links.size() && links[i + 1].standing && links[i + 1].onBefore;
-        for (host::Object* look : links[i].looks) look->SetActive(stands && !covered);
-    }
+    for (const Stage& s : stages)
+        if (s.standing) Show(s.looks, true);
+    for (const Stage& s : stages)
+        if (s.standing && s.onBefore) Show(s.beforeLooks, false);
 }
 
 }  // namespace scene

@@ -99,13 +99,11 @@ void RegisterMapSave(host::SaveStore& store, MapHandles& map, const Behaviours& 
     RegisterWalker(store, map, *b.walker);
     for (std::size_t i = 0; i < map.places.size(); ++i) RegisterPlace(store, map.places[i], *b.places[i]);
     // How far each chain has come: what stands on the map is worked out from it.
-    for (ChainWay* way : b.chainWays)
-        for (std::size_t i = 1; i < way->links.size(); ++i) {
-            ChainWay::Link& stage = way->links[i];
-            const std::string key = "ChainWay[" + stage.object->id().substr(std::string("place/").size()) + "].";
-            store.RegisterBool(key + "reached", &stage.reached);
-            store.RegisterBool(key + "standing", &stage.standing);
-        }
+    for (ChainWay::Stage& stage : b.chainWay->stages) {
+        const std::string key = "ChainWay[" + *stage.id + "].";
+        store.RegisterBool(key + "reached", &stage.reached);
+        store.RegisterBool(key + "standing", &stage.standing);
+    }
     for (otherGoods* companion : b.lootCompanions) {
         const std::string key = "otherGoods[" + IdOf(*companion->place) + "].";
         store.RegisterInt(key + "a", &companion->a);

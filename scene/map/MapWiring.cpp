@@ -1,7 +1,5 @@
 #include "scene/map/MapWiring.h"
 
-#include <cmath>
-
 #include "game/HpCheck.h"
 #include "game/Scripts/Belongings.h"
 #include "game/Scripts/GoodsUnlockSetActive.h"
@@ -190,27 +188,24 @@ void AttachHpCheck(Wiring& w) {
     check.HPChickImg = warning;
 }
 
-// One way for every chain, from its first place through each stage it leads into.
+// One way over every chain: each stage with the place that leads into it.
 void AttachChainWays(Wiring& w) {
     const MapHandles& m = w.screens.map;
-    auto isStage = [&m](const std::string& id) {
-        for (const PlaceNodes& p : m.places)
-            if (p.content->next == id) return true;
-        return false;
-    };
-    for (const PlaceNodes& first : m.places) {
-        if (first.content->next.empty() || isStage(first.content->id)) continue;
-        auto& way = m.map->AddBehaviour<ChainWay>();
-        way.walker = m.player;
-        const MapPlace* before = nullptr;
-        for (const PlaceNodes* n = &first; n; n = m.FindPlace(n->content->next)) {
-            ChainWay::Link link{.object = n->object, .looks = {n->sprite, n->icon, n->name}, .trigger = n->trigger};
-            link.onBefore = before && std::hypot(n->content->x - before->x, n->content->y - before->y) < kOverlapping;
-            way.links.push_back(link);
-            before = n->content;
-        }
-        w.b.chainWays.push_back(&way);
+    auto& way = m.map->AddBehaviour<ChainWay>();
+    way.walker = m.player;
+    for (const PlaceNodes& before : m.places) {
+        const PlaceNodes* stage = m.FindPlace(before.content->next);
+        if (!stage) continue;
+        const float dx = stage->content->x - before.content->x, dy = stage->content->y - before.content->y;
+        way.stages.push_back({.id = &stage->content->id,
+                              .object = stage->object,
+                              .before = before.object,
+                              .looks = {stage->sprite, stage->icon, stage->name},
+                              .beforeLooks = {before.sprite, before.icon, before.name},
+                              .trigger = stage->trigger,
+                              .onBefore = dx * dx + dy * dy < kOverlapping * kOverlapping});
     }
+    w.b.chainWay = &way;
 }
 
 // The encounter manager is attached after the places, in the frame order: it is

@@ -9,11 +9,13 @@
 #include <string>
 
 #include "SceneFixture.h"
+#include "game/Scripts/EncountersEnemyManager.h"
 #include "host/Math.h"
 
 struct Expedition : GameUnderTest {
-    explicit Expedition(std::uint64_t seed = 1, std::optional<std::string> save = std::nullopt)
-        : GameUnderTest(StartGame(seed, false, std::move(save))) {}
+    explicit Expedition(std::uint64_t seed = 1, std::optional<std::string> save = std::nullopt,
+                        std::string mapJson = TestMapJson())
+        : GameUnderTest(StartGame(seed, false, std::move(save), std::move(mapJson))) {}
 
     void Set(const std::string& key, const std::string& value) {
         std::string error;
@@ -66,6 +68,17 @@ struct Expedition : GameUnderTest {
         WalkTo(at.x, at.y + 3);
         ASSERT_TRUE(FramesUntilShown("attackPlane", 1.1));
         Set("EncountersEnemyManager.chanceMeetingEnemy", "0");
+    }
+    // A random enemy met where the walker stands, as the once-a-second check would
+    // meet it (which waits while a place holds the walker's attention), and beaten:
+    // the battle-loot panel shows, as after any fight won.
+    void BeatAnEnemyHere() {
+        Set("EncountersEnemyManager.chanceMeetingEnemy", "99");
+        node("map")->GetBehaviour<EncountersEnemyManager>()->EncountersEnemy();
+        Set("EncountersEnemyManager.chanceMeetingEnemy", "0");
+        ASSERT_TRUE(Shown("attackPlane"));
+        BeatTheEnemy();
+        ASSERT_TRUE(Shown("goodsPlane"));
     }
     // Strikes with bare hands until the enemy falls; the walker cannot die meanwhile.
     void BeatTheEnemy() {

@@ -5,6 +5,8 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "ExpeditionFixture.h"
 #include "game/Scripts/EnemyRoster.h"
@@ -313,6 +315,38 @@ TEST(Expedition, DeathInAFightSendsTheWalkerHomeEmptyHanded) {
     const std::string hp = e.Get("Player.currentHp");
     e.Seconds(5);
     EXPECT_EQ(e.Get("Player.currentHp"), hp);
+}
+
+// What the death took, in the catalogue's order, counts as the rucksack shows them;
+// souvenirs and data cores stay and are not named.
+TEST(Expedition, TheDeathPanelNamesWhatTheRucksackLost) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<const char*, const char*>> carried;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"goods and gear",
+         {{"Belongings.cutterBelongings", "3"},
+          {"Belongings.baconBelongings", "4.96"},
+          {"Belongings.currencylongings", "120"},
+          {"Belongings.ironSwordBelongings", "1"},
+          {"Belongings.dataCoreBelongings", "2"}},
+         "失去了：铁3、熏肉5、瓶盖120、铁剑1"},
+        {"the last crumbs of meat", {{"Belongings.baconBelongings", "0.04"}}, "背包里没有什么可丢的"},
+        {"only what a death leaves", {{"Belongings.giftBelongings", "1"}}, "背包里没有什么可丢的"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Expedition e;
+        e.Depart();
+        e.Set("Belongings.baconBelongings", "0");
+        for (const auto& [key, count] : c.carried) e.Set(key, count);
+        e.Set("Player.currentHp", "0");
+        e.game->Frame();
+        ASSERT_TRUE(e.Shown("deadPlane"));
+        EXPECT_EQ(e.TextOf("deadPlaneLostText"), c.line);
+    }
 }
 
 TEST(Expedition, ThirstOnTheRoadIsDeathToo) {

@@ -13,12 +13,6 @@ namespace {
 
 using nlohmann::json;
 
-std::string RealMapJson() {
-    std::string text;
-    EXPECT_TRUE(scene::ReadTextFile(std::string(EMBERWASTE_CONTENT_DIR) + "/map.json", &text));
-    return text;
-}
-
 TEST(MapContent, RealAndTestMapsAreValid) {
     for (const std::string& text : {RealMapJson(), TestMapJson()}) {
         scene::MapContent map;
@@ -198,7 +192,7 @@ const Broken kBroken[] = {
     {"a chain from a refuge", [](json& m) { PlaceOf(m, "spring")["next"] = "hall"; },
      "content/map.json: places[1] (id \"spring\").next: only places of kind \"place\" lead on"},
     {"two chains into one stage", [](json& m) { PlaceOf(m, "shaft")["next"] = "hall"; },
-     "content/map.json: places[11] (id \"shaft\").next: \"hall\" is already the next stage of \"gate\""},
+     "content/map.json: places[11] (id \"shaft\").next: \"hall\" is another place's next stage"},
     {"a loot stage that does not open by itself", [](json& m) { PlaceOf(m, "store").erase("autoLoot"); },
      "content/map.json: places[14] (id \"store\").next: a chain's loot stage opens by itself (autoLoot) on "
      "the way "

@@ -114,6 +114,8 @@ TEST(SavedExpedition, TheBattleLootAndTheDeathPanelShowWhatTheyShowed) {
     EXPECT_FALSE(c.Shown("map"));
     EXPECT_EQ(c.TextOf("deadPlaneNameText01"), "意识消散");
     EXPECT_EQ(c.TextOf("deadPlaneDescriptiveText01"), b.TextOf("deadPlaneDescriptiveText01"));
+    EXPECT_NE(b.TextOf("deadPlaneLostText"), "");
+    EXPECT_EQ(c.TextOf("deadPlaneLostText"), b.TextOf("deadPlaneLostText"));
     ASSERT_EQ(c.Press("Leave"), "");
     EXPECT_FALSE(c.Shown("deadPlane"));
 }

@@ -34,6 +34,13 @@ inline std::string TestMapJson() {
     return text;
 }
 
+// The map the game ships with, for tests that follow it when it is retuned.
+inline std::string RealMapJson() {
+    std::string text;
+    EXPECT_TRUE(scene::ReadTextFile(std::string(EMBERWASTE_CONTENT_DIR) + "/map.json", &text));
+    return text;
+}
+
 inline scene::MapContent TestMap() {
     scene::MapContent map;
     std::string error;
