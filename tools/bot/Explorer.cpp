@@ -613,6 +613,8 @@ bool Explorer::FightsWinnable(const std::vector<Foe>& foes, bool rested) const {
     if (foes.empty()) return true;
     Kit kit = PackedKit(s_, tuning_.cooldowns);
     if (rested) kit.hp = kit.maxHp;  // walking on cured meat heals faster than a fight comes
+    // Healing takes a press or two: the walker must outlast the first strikes.
+    if (kit.hp <= 2 * foes.front().attack) return false;
     float spare = std::max(0.0f, kit.bacon - BaconNeededHome());
     return SurvivesAll(kit, foes, spare, kit.drugs);
 }
