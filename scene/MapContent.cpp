@@ -155,7 +155,8 @@ public:
         for (std::size_t i = 0; i < m_.places.size(); ++i)
             if (!Place(m_.places[i], PlaceName(i))) return false;
         for (std::size_t i = 0; i < m_.sites.size(); ++i)
-            if (!Site(m_.sites[i], SiteName(i))) return false;
+            if (!Standing(m_.sites[i].id, m_.sites[i].hidden, m_.sites[i].x, m_.sites[i].y, SiteName(i)))
+                return false;
         return Chains() && Groups();
     }
 
@@ -225,18 +226,6 @@ private:
         return true;
     }
 
-    // A site's panels each have their leave button, and its final screen its quit.
-    bool Site(const MapSite& s, const std::string& item) {
-        return Standing(s.id, s.hidden, s.x, s.y, item) && WayOut(item, "event.leave", s.event.leave) &&
-               WayOut(item, "over.leave", s.over.leave) && WayOut(item, "final.quit", s.final.quit);
-    }
-
-    // A button without a caption is a way out nobody sees.
-    bool WayOut(const std::string& item, const std::string& field, const std::string& caption) {
-        if (caption.empty()) return Fail(item, field, "must not be empty: it is the panel's way out");
-        return true;
-    }
-
     bool RevealedBySomeone(const std::string& id) const {
         for (const MapPlace& p : m_.places)
             if (p.replacement == id) return true;
@@ -254,9 +243,12 @@ private:
             return Fail(item, "fight", "missing field: a mine or a guard is fought for");
         // Its buttons are wired by its action: without one, nothing closes its panel.
         if (!p.fight && !p.loot)
-            return Fail(item, "event", "a place without a fight or loot would hold the walker in its panel for good");
+            return Fail(item, "event",
+                        "a place without a fight or loot would hold the walker in its panel for good");
         if (!p.event->act) return Fail(item, "event.act", "missing field: the place has an action");
-        if (!WayOut(item, "event.leave", p.event->leave)) return false;
+        // A leave button without a caption is a way out nobody sees.
+        if (p.event->leave.empty())
+            return Fail(item, "event.leave", "must not be empty: it is the panel's way out");
         if (p.autoLoot && !p.loot) return Fail(item, "autoLoot", "needs loot");
         if (p.loot && !Loot(*p.loot, p.torch, item)) return false;
         return Replacement(p, item);
@@ -315,7 +307,8 @@ private:
                 return Fail(item, "next", "only places of kind \"place\" lead on");
             if (!m_.FindPlace(p.next)) return Fail(item, "next", "no place \"" + p.next + "\"");
             // A stage keeps one record of how far its chain has come.
-            if (&p != LeadingInto(p.next)) return Fail(item, "next", "\"" + p.next + "\" is another place's next stage");
+            if (&p != LeadingInto(p.next))
+                return Fail(item, "next", "\"" + p.next + "\" is another place's next stage");
             std::set<std::string> passed = {p.id};
             for (const MapPlace* at = m_.FindPlace(p.next); at;
                  at = at->next.empty() ? nullptr : m_.FindPlace(at->next))

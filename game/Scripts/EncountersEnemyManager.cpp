@@ -200,7 +200,8 @@ void EncountersEnemyManager::WriteWhatWasLost() {
     if (!deadPlaneLostText) return;
     std::string lost;
     for (const items::Item& item : items::kItems) {
-        const float shown = item.atDeath == items::AtDeath::Lost ? host::RoundOneDecimal(belongings->*item.carried) : 0;
+        const float shown =
+            item.atDeath == items::AtDeath::Lost ? host::RoundOneDecimal(belongings->*item.carried) : 0;
         if (!(shown > 0)) continue;
         lost += lost.empty() ? kLostLead : kLostSeparator;
         lost += items::Caption(item) + host::FloatText(shown);

@@ -12,7 +12,8 @@ constexpr float kStepOff = 1;
 
 // Marked, and not by the fight that runs there now: a lost fight clears the mark.
 bool Used(const place& p) {
-    return p.isOpenThis && (!p.EncountersEnemyManager || p.EncountersEnemyManager->fightPlace != p.gameObject().id());
+    return p.isOpenThis &&
+           (!p.EncountersEnemyManager || p.EncountersEnemyManager->fightPlace != p.gameObject().id());
 }
 
 bool Apart(const host::Object& a, const host::Object& b, float distance) {
@@ -21,8 +22,8 @@ bool Apart(const host::Object& a, const host::Object& b, float distance) {
     return dx * dx + dy * dy + dz * dz >= distance * distance;
 }
 
-void Show(const ChainWay::Looks& looks, bool shown) {
-    for (host::Object* look : looks) look->SetActive(shown);
+void ShowChildren(const host::Object& place, bool shown) {
+    for (host::Object* look : place.children()) look->SetActive(shown);
 }
 
 }  // namespace
@@ -54,7 +55,7 @@ void ChainWay::Update() {
 void ChainWay::Stand(Stage& s) {
     const bool goneThrough = s.stagePlace->isOpenThis;
     s.standing = true;
-    s.trigger->SetEnabled(!goneThrough);
+    s.stagePlace->triggerArea->SetEnabled(!goneThrough);
     if (s.companion && !goneThrough) s.companion->a = 1;
 }
 
@@ -62,9 +63,9 @@ void ChainWay::Stand(Stage& s) {
 // the place before the next one.
 void ChainWay::ShowLooks() {
     for (const Stage& s : stages)
-        if (s.standing) Show(s.looks, true);
+        if (s.standing) ShowChildren(*s.object, true);
     for (const Stage& s : stages)
-        if (s.standing && s.onBefore) Show(s.beforeLooks, false);
+        if (s.standing && s.onBefore) ShowChildren(*s.before, false);
 }
 
 }  // namespace scene

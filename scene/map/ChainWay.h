@@ -7,12 +7,10 @@
 // once the walker is off its spot, as a replacement waits, so that it is not entered
 // the moment it appears; standing on the place before it, it hides that place's
 // picture, icon and name, which would lie under its own.
-#include <array>
 #include <string>
 #include <vector>
 
 #include "host/Behaviour.h"
-#include "host/Collider2D.h"
 #include "host/Object.h"
 
 class otherGoods;
@@ -22,22 +20,19 @@ namespace scene {
 
 class ChainWay : public host::Behaviour {
 public:
-    // A place's picture, icon and name on the map.
-    using Looks = std::array<host::Object*, 3>;
-    // A stage and the place that leads into it.
+    // A stage and the place that leads into it; what shows a place on the map (its
+    // picture, icon and name) are its object's children.
     struct Stage {
-        const std::string* id = nullptr;      // the stage's id in the map's content
-        host::Object* object = nullptr;       // place/<id>
-        host::Object* before = nullptr;       // the place that leads into it
-        Looks looks{}, beforeLooks{};
-        host::Collider2D* trigger = nullptr;  // the stage's trigger area
-        bool onBefore = false;                // stands where the place before it stands
-        bool reached = false;                 // the place before it has been used (saved)
-        bool standing = false;                // on the map as a place of its own (saved)
+        const std::string* id = nullptr;  // the stage's id in the map's content
+        host::Object* object = nullptr;   // place/<id>
+        host::Object* before = nullptr;   // the place that leads into it
+        bool onBefore = false;            // stands where the place before it stands
+        bool reached = false;             // the place before it has been used (saved)
+        bool standing = false;            // on the map as a place of its own (saved)
         // Found at the start: the places are attached after this.
         ::place* stagePlace = nullptr;
         ::place* beforePlace = nullptr;
-        ::otherGoods* companion = nullptr;    // a loot stage's, which opens it on the way through
+        ::otherGoods* companion = nullptr;  // a loot stage's, which opens it on the way through
     };
     std::vector<Stage> stages;  // every chain's, in the map's order
     const host::Object* walker = nullptr;

@@ -197,13 +197,8 @@ void AttachChainWays(Wiring& w) {
         const PlaceNodes* stage = m.FindPlace(before.content->next);
         if (!stage) continue;
         const float dx = stage->content->x - before.content->x, dy = stage->content->y - before.content->y;
-        way.stages.push_back({.id = &stage->content->id,
-                              .object = stage->object,
-                              .before = before.object,
-                              .looks = {stage->sprite, stage->icon, stage->name},
-                              .beforeLooks = {before.sprite, before.icon, before.name},
-                              .trigger = stage->trigger,
-                              .onBefore = dx * dx + dy * dy < kOverlapping * kOverlapping});
+        way.stages.push_back({&stage->content->id, stage->object, before.object,
+                              dx * dx + dy * dy < kOverlapping * kOverlapping});
     }
     w.b.chainWay = &way;
 }
