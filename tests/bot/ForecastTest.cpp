@@ -63,6 +63,32 @@ TEST(Forecast, ALassoSparesTheStrikesOfOneLongWaitInAFightThatOutlastsIt) {
     }
 }
 
+TEST(Forecast, AFightLostIsWorthAnotherTryOnlyBetterArmed) {
+    bot::Kit then = BareHands(100);
+    then.drugs = 10;
+    then.lassos = 2;
+    const struct {
+        const char* change;
+        void (*apply)(bot::Kit&);
+        bool better;
+    } cases[] = {
+        {"the same kit", [](bot::Kit&) {}, false},
+        {"HP left over from the walk, not more of it", [](bot::Kit& k) { k.hp = 60; }, false},
+        {"more cured meat", [](bot::Kit& k) { k.bacon += 20; }, false},
+        {"weaker all round", [](bot::Kit& k) { k.maxHp -= 10, k.damagePerSecond -= 1, k.drugs -= 2; }, false},
+        {"more HP", [](bot::Kit& k) { k.maxHp += 30; }, true},
+        {"harder strikes", [](bot::Kit& k) { k.damagePerSecond += 3; }, true},
+        {"more medicine", [](bot::Kit& k) { k.drugs += 1; }, true},
+        {"a better dodge", [](bot::Kit& k) { k.dodge = 15; }, true},
+        {"another lasso", [](bot::Kit& k) { k.lassos += 1; }, true},
+    };
+    for (const auto& c : cases) {
+        bot::Kit now = then;
+        c.apply(now);
+        EXPECT_EQ(bot::BetterArmed(now, then), c.better) << c.change;
+    }
+}
+
 TEST(Forecast, ZonesAndTheirStrongestEnemies) {
     const struct {
         float distance;

@@ -29,6 +29,8 @@ constexpr float kPerUnitWorth = 3;  // what a unit of walking costs in worth
 constexpr float kUnknownWorth = 100;
 constexpr float kOutwardCost = 0.5f;
 constexpr float kFogGain = 0.5f;
+// Game seconds after a lost fight before a person tries it again with the same kit.
+constexpr double kForgetLossAfter = 20 * 60;
 
 // A guarded place's enemy before it has been met, by ring: near home a little above
 // what roams there; past the middle of the map a person expects the worst.
@@ -265,6 +267,7 @@ bool Explorer::HandleFight() {
         inFight_ = true;
         ++journal_.fights;
         fighter_.Begin();
+        fightKit_ = PackedKit(s_, tuning_.cooldowns);
         // What the battle panel shows of a place's enemy is what a person learns there.
         if (!fightAt_.empty())
             journal_.foesMet[fightAt_] = {s_.Number("enemy.maxHp"), s_.Number("enemy.attack"),
@@ -325,7 +328,8 @@ void Explorer::DecidePlace(const Spot& spot) {
     // return home, so the loot waits for the way back.
     bool act = s_.Visible(spot.node + "/button01") && (!refuge || goingHome_);
     if (act && p.torch) act = s_.Number("Belongings.torchBelongings") >= 1;
-    if (act) act = ChainWinnable(p);
+    // At the door there is no walk left to heal on: a person weighs the HP they have.
+    if (act) act = ChainWinnable(p, !Human());
     if (act && !refuge) act = Worth(spot) > 0;
     if (act) {
         hooks_.note("  " + p.name + (p.fight ? ": fights " + p.fight->name : ": takes the loot"));
@@ -483,7 +487,10 @@ bool Explorer::Available(const Spot& spot) const {
 
 void Explorer::OnDeath() {
     // A place where the walker died is as it was, and worth another try.
-    if (!fightAt_.empty()) journal_.done.erase(fightAt_);
+    if (!fightAt_.empty()) {
+        journal_.done.erase(fightAt_);
+        journal_.lostAt[fightAt_] = {fightKit_, s_.seconds()};
+    }
     fightAt_.clear();
     target_ = nullptr;
     exploring_ = false;
@@ -637,6 +644,7 @@ bool Explorer::ChainWinnable(const scene::MapPlace& place, bool rested) const {
 // A person weighs the fights they know of (met there before, won or lost), and
 // guesses the others from the ring.
 bool Explorer::WouldTry(const scene::MapPlace& place, bool rested) const {
+    if (!BetterThanLastTime(place)) return false;
     std::vector<Foe> foes;
     for (const scene::MapPlace* p = &place; p;) {
         if (p != &place && !journal_.seen.count(p->id)) break;
@@ -645,6 +653,15 @@ bool Explorer::WouldTry(const scene::MapPlace& place, bool rested) const {
         p = next ? next->place : nullptr;
     }
     return FightsWinnable(foes, rested);
+}
+
+// A fight lost is not tried again with the same kit soon after: only better armed,
+// or once some time has gone by.
+bool Explorer::BetterThanLastTime(const scene::MapPlace& place) const {
+    auto lost = journal_.lostAt.find(place.id);
+    if (lost == journal_.lostAt.end()) return true;
+    if (s_.seconds() - lost->second.seconds >= kForgetLossAfter) return true;
+    return BetterArmed(PackedKit(s_, tuning_.cooldowns), lost->second.kit);
 }
 
 Foe Explorer::FoeAt(const scene::MapPlace& place) const {

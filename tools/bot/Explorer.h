@@ -87,6 +87,7 @@ private:
     // As a person: whether to take on a place's fight (and the stages of its chain
     // already known) with the kit packed now.
     bool WouldTry(const scene::MapPlace& place, bool rested) const;
+    bool BetterThanLastTime(const scene::MapPlace& place) const;
     bool Human() const { return s_.mode() == Mode::Human; }
     // As a person: whether the fog has shown the spot yet.
     bool Known(const Spot& spot) const;
@@ -143,6 +144,7 @@ private:
     host::Vec2 explore_{};
     std::string fightAt_;  // the place whose fight was begun, until it is won
     bool inFight_ = false;
+    Kit fightKit_;  // what the walker took into that fight
     long long lastTap_ = -1000;
     std::vector<Want> packing_;
     bool baconSettled_ = false;

@@ -161,6 +161,11 @@ bool SurvivesAll(const Kit& kit, const std::vector<Foe>& foes, float bacon, floa
     return all.damage * longer <= kit.hp * kSafeShare + healing * kSafeShare;
 }
 
+bool BetterArmed(const Kit& now, const Kit& then) {
+    return now.maxHp > then.maxHp || now.damagePerSecond > then.damagePerSecond + 0.01f ||
+           now.drugs > then.drugs || now.dodge > then.dodge || now.lassos > then.lassos;
+}
+
 Foe WorstOfZone(int zone) {
     Foe worst;
     for (const roster::Enemy& e : roster::OfZone(std::clamp(zone, 1, roster::kZones))) {

@@ -55,6 +55,10 @@ bool Survives(const Kit& kit, const Foe& foe, float bacon, float drugs);
 // The same for fights one after another, on one HP and one rucksack.
 bool SurvivesAll(const Kit& kit, const std::vector<Foe>& foes, float bacon, float drugs);
 
+// More HP to fall back on, harder strikes, more medicine, a better dodge or another
+// lasso than before: what makes a fight lost once worth trying again.
+bool BetterArmed(const Kit& now, const Kit& then);
+
 // The strongest enemy of a distance zone's random encounters, 1 to 4.
 Foe WorstOfZone(int zone);
 int ZoneAt(float distanceFromHome);

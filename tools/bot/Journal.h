@@ -32,6 +32,13 @@ struct Journal {
     std::set<std::string> seen;
     std::map<std::string, Foe> foesMet;
     std::map<std::string, int> siteCores;
+    // The kit a person died with at a place, and when: they go back only better
+    // armed, or once a while has passed and the memory of it has faded.
+    struct Loss {
+        Kit kit;
+        double seconds = 0;
+    };
+    std::map<std::string, Loss> lostAt;
     int deaths = 0;
     int trips = 0;
     int fights = 0;
