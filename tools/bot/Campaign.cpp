@@ -38,12 +38,12 @@ std::string HoursMinutesSeconds(double seconds) {
     return text;
 }
 
-Campaign::Campaign(Content content, std::uint64_t seed, std::ostream* log, bool explain)
-    : content_(std::move(content)), seed_(seed), log_(log), explain_(explain && log) {}
+Campaign::Campaign(Content content, std::uint64_t seed, std::ostream* log, bool explain, Mode mode)
+    : content_(std::move(content)), seed_(seed), log_(log), explain_(explain && log), mode_(mode) {}
 
 bool Campaign::Begin(const std::string* save, std::string* error) {
     // A reload draws from its own seed, so the game after each ending goes on afresh.
-    session_ = Session::Start(content_, seed_ + journal_.endings.size(), save, error);
+    session_ = Session::Start(content_, seed_ + journal_.endings.size(), save, mode_, error);
     if (!session_) return false;
     if (save) session_->SetFrames(doorFrames_);
     steward_ = std::make_unique<Steward>(*session_);
@@ -75,6 +75,7 @@ bool Campaign::Play(double hours, std::string* error) {
             if (!deathNoted_) {
                 deathNoted_ = true;
                 ++journal_.deaths;
+                explorer_->OnDeath();
                 Note("died: " + session_->Text("deadPlaneDescriptiveText01"));
             }
             if (session_->ThumbFree()) session_->Press("Leave");

@@ -20,7 +20,8 @@ class Campaign {
 public:
     // `log` (may be null) gets a line for every trip and ending; with `explain`, also
     // now and then why the bot stays home.
-    Campaign(Content content, std::uint64_t seed, std::ostream* log, bool explain = false);
+    Campaign(Content content, std::uint64_t seed, std::ostream* log, bool explain = false,
+             Mode mode = Mode::Fast);
 
     // Plays until the four endings are seen or `hours` of game time have passed.
     // False, with *error set, when the content cannot be read.
@@ -44,6 +45,7 @@ private:
     std::uint64_t seed_;
     std::ostream* log_;
     bool explain_;
+    Mode mode_;
     long long nextExplain_ = 0;
     scene::MapContent map_;
     Tuning tuning_;

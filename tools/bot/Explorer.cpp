@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <vector>
 
 namespace bot {
 namespace {
@@ -21,6 +23,21 @@ constexpr int kTapEvery = 20;
 // A trip is worth making for less than a site or a core, but not for nothing.
 constexpr float kWorthATrip = 5;
 constexpr float kPerUnitWorth = 3;  // what a unit of walking costs in worth
+
+// As a person: what a place not yet seen inside is worth, and how a point in the fog
+// is weighed (its walk, how far out from home it lies, the fog around it).
+constexpr float kUnknownWorth = 100;
+constexpr float kOutwardCost = 0.5f;
+constexpr float kFogGain = 0.5f;
+// Game seconds after a lost fight before a person tries it again with the same kit.
+constexpr double kForgetLossAfter = 20 * 60;
+
+// A guarded place's enemy before it has been met, by ring: near home a little above
+// what roams there; past the middle of the map a person expects the worst.
+Foe GuardGuess(int zone) {
+    constexpr Foe kGuesses[] = {{30, 6, 13}, {100, 9, 13}, {300, 30, 13}, {300, 32, 13}};
+    return kGuesses[std::clamp(zone, 1, 4) - 1];
+}
 
 // Home's trigger with the walker's half-size and a little room: walking through it
 // ends the trip.
@@ -195,7 +212,9 @@ Explorer::Packing Explorer::PackStep() {
     skipped_.clear();
     target_ = nullptr;
     goingHome_ = false;
-    return ChooseTarget() ? Packing::Ready : Packing::NoTrip;
+    exploring_ = false;
+    host::Vec2 unseen;
+    return ChooseTarget() || (Human() && ExploreTarget(&unseen)) ? Packing::Ready : Packing::NoTrip;
 }
 
 bool Explorer::Depart() {
@@ -241,8 +260,6 @@ bool Explorer::FinalScreen() {
 
 bool Explorer::HandleFight() {
     if (!s_.Shown("attackPlane")) {
-        if (inFight_ && journal_.deaths > deathsBefore_) journal_.done.erase(fightAt_);
-        if (inFight_) fightAt_.clear();
         inFight_ = false;
         return false;
     }
@@ -250,6 +267,11 @@ bool Explorer::HandleFight() {
         inFight_ = true;
         ++journal_.fights;
         fighter_.Begin();
+        fightKit_ = PackedKit(s_, tuning_.cooldowns);
+        // What the battle panel shows of a place's enemy is what a person learns there.
+        if (!fightAt_.empty())
+            journal_.foesMet[fightAt_] = {s_.Number("enemy.maxHp"), s_.Number("enemy.attack"),
+                                          s_.Number("enemy.dodge")};
         hooks_.note("  fight: " + s_.Text("EnemyNameText") + " at d " +
                     std::to_string(static_cast<int>(Length(Here()))) + ", HP " +
                     std::to_string(static_cast<int>(s_.Number("Player.currentHp"))));
@@ -260,6 +282,7 @@ bool Explorer::HandleFight() {
 
 bool Explorer::HandleBattleLoot() {
     if (!s_.Shown("goodsPlane")) return false;
+    fightAt_.clear();
     hooks_.note("  won, HP " + std::to_string(static_cast<int>(s_.Number("Player.currentHp"))) +
                 ", cured meat " + std::to_string(static_cast<int>(s_.Number("Belongings.baconBelongings"))));
     for (const Spot& spot : spots_) {
@@ -267,7 +290,9 @@ bool Explorer::HandleBattleLoot() {
         const std::string button = spot.node + "/additionalGoodsButton";
         if (!s_.Visible(button)) continue;
         const Spot* next = Find(spot.place->next);
-        if (next && next->place && ChainWinnable(*next->place)) {
+        // Fast, the whole chain was weighed at its door; as a person, the next stage
+        // is weighed now, on the HP the last fight left.
+        if (next && next->place && ChainWinnable(*next->place, !Human())) {
             s_.Press(button);
             return true;
         }
@@ -280,6 +305,7 @@ bool Explorer::HandlePlacePanels() {
     for (const Spot& spot : spots_) {
         if (!spot.place) continue;
         if (s_.Shown(spot.node + "/goodsPlane")) {
+            journal_.seen.insert(spot.id);
             const std::string onward = spot.node + "/goodsPlaneButton";
             const Spot* next = spot.place->next.empty() ? nullptr : Find(spot.place->next);
             bool go = next && next->place && s_.Visible(onward) && ChainWinnable(*next->place);
@@ -296,24 +322,23 @@ bool Explorer::HandlePlacePanels() {
 
 void Explorer::DecidePlace(const Spot& spot) {
     const scene::MapPlace& p = *spot.place;
+    journal_.seen.insert(spot.id);
     const bool refuge = p.kind == scene::PlaceKind::Refuge;
     // A refuge's water comes on entry; taking its loot closes it until the next
     // return home, so the loot waits for the way back.
     bool act = s_.Visible(spot.node + "/button01") && (!refuge || goingHome_);
     if (act && p.torch) act = s_.Number("Belongings.torchBelongings") >= 1;
-    if (act) act = ChainWinnable(p);
+    // At the door there is no walk left to heal on: a person weighs the HP they have.
+    if (act) act = ChainWinnable(p, !Human());
     if (act && !refuge) act = Worth(spot) > 0;
     if (act) {
         hooks_.note("  " + p.name + (p.fight ? ": fights " + p.fight->name : ": takes the loot"));
         s_.Press(spot.node + "/button01");
+        if (p.fight) fightAt_ = spot.id;
         if (refuge)
             skipped_.insert(spot.id);
         else
             journal_.done.insert(spot.id);
-        if (p.fight) {
-            fightAt_ = spot.id;
-            deathsBefore_ = journal_.deaths;
-        }
     } else {
         s_.Press(spot.node + "/button02");
         if (!refuge) skipped_.insert(spot.id);
@@ -324,6 +349,7 @@ void Explorer::DecidePlace(const Spot& spot) {
 bool Explorer::HandleSitePanels() {
     for (const Spot& spot : spots_) {
         if (!spot.site) continue;
+        if (s_.Shown(spot.node + "/eventPlane")) ReadSite(spot);
         const EndingGoal* goal = journal_.NextGoal();
         const bool wanted = goal && EndingFlag(spot.site->ending) == std::string(goal->flag) &&
                             s_.Number("Belongings.dataCoreBelongings") >= static_cast<float>(goal->cores);
@@ -352,18 +378,29 @@ void Explorer::Walk() {
                         (!WaterLastsHome() && !RefugeOnTheWay())))
         goingHome_ = true;
     if (!goingHome_ && (!target_ || !Available(*target_) || !Reachable(*target_))) target_ = ChooseTarget();
+    if (target_) exploring_ = false;
+    // A person with nowhere known to go walks into the fog, and picks a new point
+    // once the old one is seen.
+    if (!goingHome_ && !target_ && Human() && (!exploring_ || !s_.Fogged(explore_))) {
+        const bool before = exploring_;
+        exploring_ = ExploreTarget(&explore_);
+        if (exploring_ && !before) hooks_.note("  explores");
+    }
     if (goingHome_ && !wasGoingHome_) hooks_.note("  heads home");
     if (target_ && target_ != lastTarget_)
         hooks_.note("  goes to " + (target_->place ? target_->place->name : target_->site->name));
     lastTarget_ = target_;
     wasGoingHome_ = goingHome_;
-    if (!target_) goingHome_ = true;
+    if (!target_ && !exploring_) goingHome_ = true;
 
     host::Vec2 goal = kHome;
     if (goingHome_) {
+        exploring_ = false;
         target_ = nullptr;
         if (!WaterLastsHome())
             if (const Spot* refuge = RefugeOnTheWay()) goal = refuge->at;
+    } else if (!target_) {
+        goal = explore_;
     } else {
         goal = target_->at;
         // At the spot with no panel: it has nothing more to give (a place used before).
@@ -437,13 +474,26 @@ bool Explorer::MineHeld(const scene::MapPlace& place) const {
 }
 
 bool Explorer::Available(const Spot& spot) const {
-    if (journal_.done.count(spot.id) || skipped_.count(spot.id) || !OnMap(spot)) return false;
+    if (journal_.done.count(spot.id) || skipped_.count(spot.id) || !OnMap(spot) || !Known(spot)) return false;
     if (spot.site) return true;
     const scene::MapPlace& p = *spot.place;
-    if (map_.IsChainStage(p.id)) return false;
+    // A chain's stage is reached through the chain, or on foot once the chain has
+    // been left there: it then stands on the map with a picture of its own.
+    if (map_.IsChainStage(p.id) && !s_.ShownWithin(spot.node + "/sprite", "map")) return false;
     if (MineKey(p.kind)) return !MineHeld(p);
     if (p.kind == scene::PlaceKind::Guard) return !s_.ShownWithin("site/" + p.replacement, "map");
     return true;
+}
+
+void Explorer::OnDeath() {
+    // A place where the walker died is as it was, and worth another try.
+    if (!fightAt_.empty()) {
+        journal_.done.erase(fightAt_);
+        journal_.lostAt[fightAt_] = {fightKit_, s_.seconds()};
+    }
+    fightAt_.clear();
+    target_ = nullptr;
+    exploring_ = false;
 }
 
 float Explorer::LootWorth(const scene::MapLoot& loot) const {
@@ -461,6 +511,7 @@ float Explorer::LootWorth(const scene::MapLoot& loot) const {
 }
 
 float Explorer::Worth(const Spot& spot) const {
+    if (Human()) return HumanWorth(spot);
     if (spot.site) {
         const EndingGoal* goal = journal_.NextGoal();
         bool wanted = goal && EndingFlag(spot.site->ending) == std::string(goal->flag);
@@ -511,7 +562,10 @@ bool Explorer::Reachable(const Spot& spot) const {
 // What keeps the bot from a spot now, in a word; empty when nothing does.
 std::string Explorer::Obstacle(const Spot& spot) const {
     const scene::MapPlace* p = spot.place;
-    if (p && p->torch && s_.Number("Belongings.torchBelongings") < 1) return "torch";
+    // A person learns that a place is dark inside at its door.
+    if (p && p->torch && (!Human() || journal_.seen.count(p->id)) &&
+        s_.Number("Belongings.torchBelongings") < 1)
+        return "torch";
     const float out = Distance(Here(), spot.at);
     if (!ZoneSafe(std::max(Length(Here()), Length(spot.at)))) return "zone";
 
@@ -540,8 +594,10 @@ std::string Explorer::Obstacle(const Spot& spot) const {
         BaconPerUnit() * (out + back + kWalkMargin) + FightReserve(out + back, Length(spot.at));
     if (bacon < walkBacon) return "cured meat";
     // A chain is only begun when all of it can be won in one go: a stage left
-    // behind cannot be walked back into.
-    if (p && !ChainWinnable(*p)) return p->next.empty() ? "fight" : "chain";
+    // behind cannot be walked back into. A person knows a place's fight only once
+    // they have stood at its door.
+    if (p && (!Human() || journal_.seen.count(p->id)) && !ChainWinnable(*p))
+        return p->next.empty() ? "fight" : "chain";
     return {};
 }
 
@@ -560,28 +616,146 @@ std::vector<std::string> Explorer::Explain() const {
     return lines;
 }
 
-bool Explorer::FightWinnable(const scene::MapFight& fight) const {
-    return FightsWinnable({{fight.hp, fight.attack, fight.dodge}});
-}
-
-bool Explorer::FightsWinnable(const std::vector<Foe>& foes) const {
+bool Explorer::FightsWinnable(const std::vector<Foe>& foes, bool rested) const {
     if (foes.empty()) return true;
     Kit kit = PackedKit(s_, tuning_.cooldowns);
-    kit.hp = kit.maxHp;  // walking on cured meat heals faster than a fight comes
+    if (rested) kit.hp = kit.maxHp;  // walking on cured meat heals faster than a fight comes
+    // Healing takes a press or two: the walker must outlast the first strikes.
+    if (kit.hp <= 2 * foes.front().attack) return false;
     float spare = std::max(0.0f, kit.bacon - BaconNeededHome());
     return SurvivesAll(kit, foes, spare, kit.drugs);
 }
 
 // The fights of a place and of every stage its chain leads on to, fought one after
-// the other with no walk between to heal.
-bool Explorer::ChainWinnable(const scene::MapPlace& place) const {
+// the other with no walk between to heal. A person counts only the stages they have
+// been through before.
+bool Explorer::ChainWinnable(const scene::MapPlace& place, bool rested) const {
+    if (Human()) return WouldTry(place, rested);
     std::vector<Foe> foes;
     for (const scene::MapPlace* p = &place; p;) {
-        if (p->fight) foes.push_back({p->fight->hp, p->fight->attack, p->fight->dodge});
+        if (p != &place && Human() && !journal_.seen.count(p->id)) break;
+        if (p->fight) foes.push_back(FoeAt(*p));
         const Spot* next = p->next.empty() ? nullptr : Find(p->next);
         p = next ? next->place : nullptr;
     }
-    return FightsWinnable(foes);
+    return FightsWinnable(foes, rested);
+}
+
+// A person weighs the fights they know of (met there before, won or lost), and
+// guesses the others from the ring.
+bool Explorer::WouldTry(const scene::MapPlace& place, bool rested) const {
+    if (!BetterThanLastTime(place)) return false;
+    std::vector<Foe> foes;
+    for (const scene::MapPlace* p = &place; p;) {
+        if (p != &place && !journal_.seen.count(p->id)) break;
+        if (p->fight) foes.push_back(FoeAt(*p));
+        const Spot* next = p->next.empty() ? nullptr : Find(p->next);
+        p = next ? next->place : nullptr;
+    }
+    return FightsWinnable(foes, rested);
+}
+
+// A fight lost is not tried again with the same kit soon after: only better armed,
+// or once some time has gone by.
+bool Explorer::BetterThanLastTime(const scene::MapPlace& place) const {
+    auto lost = journal_.lostAt.find(place.id);
+    if (lost == journal_.lostAt.end()) return true;
+    if (s_.seconds() - lost->second.seconds >= kForgetLossAfter) return true;
+    return BetterArmed(PackedKit(s_, tuning_.cooldowns), lost->second.kit);
+}
+
+Foe Explorer::FoeAt(const scene::MapPlace& place) const {
+    if (!Human()) return {place.fight->hp, place.fight->attack, place.fight->dodge};
+    auto met = journal_.foesMet.find(place.id);
+    if (met != journal_.foesMet.end()) return met->second;
+    return GuardGuess(ZoneAt(Length({place.x, place.y})));
+}
+
+// --- Playing as a person -------------------------------------------------------
+
+bool Explorer::Known(const Spot& spot) const {
+    return !Human() || !s_.Fogged(spot.at);
+}
+
+// A person does not know what a place holds before going in: every place not done
+// with is worth the walk, a mine more (the village talks of them), an ending site
+// once its door has said how many cores it asks for.
+float Explorer::HumanWorth(const Spot& spot) const {
+    if (spot.site) {
+        auto read = journal_.siteCores.find(spot.id);
+        if (read == journal_.siteCores.end()) return kUnknownWorth;
+        const EndingGoal* goal = journal_.NextGoal();
+        const bool wanted = goal && EndingFlag(spot.site->ending) == std::string(goal->flag);
+        return wanted && s_.Number("Belongings.dataCoreBelongings") >= static_cast<float>(read->second)
+                   ? 10000
+                   : 0;
+    }
+    switch (spot.place->kind) {
+        case scene::PlaceKind::Refuge:
+        case scene::PlaceKind::Home:
+            return 0;
+        case scene::PlaceKind::CoalMine:
+        case scene::PlaceKind::CutterMine:
+            return 150;
+        default:
+            return kUnknownWorth;
+    }
+}
+
+// The door's caption says how many cores the site asks for ("需要3个核心"), or
+// "进入" once the rucksack holds enough.
+void Explorer::ReadSite(const Spot& spot) {
+    const std::string caption = s_.Text(spot.node + "/button01");
+    const std::string prefix = "需要";
+    if (caption.rfind(prefix, 0) == 0) {
+        journal_.siteCores[spot.id] = std::atoi(caption.c_str() + prefix.size());
+        return;
+    }
+    // Let in: it asks for no more than the rucksack holds.
+    const int held = static_cast<int>(s_.Number("Belongings.dataCoreBelongings"));
+    auto read = journal_.siteCores.find(spot.id);
+    if (read == journal_.siteCores.end() || read->second > held) journal_.siteCores[spot.id] = held;
+}
+
+bool Explorer::ExploreTarget(host::Vec2* point) const {
+    const host::Vec2 here = Here();
+    bool safe[5] = {false};
+    for (int zone = 1; zone <= 4; ++zone) safe[zone] = ZoneSafe(5.0f * static_cast<float>(zone - 1));
+    const float wpu = WaterPerUnit(), bpu = BaconPerUnit();
+    const float water = s_.Number("Belongings.watherBelongings");
+    const float bacon = s_.Number("Belongings.baconBelongings");
+    float reserveEach[5] = {0};
+    for (int zone = 1; zone <= 4; ++zone)
+        reserveEach[zone] = FightReserve(1, 5.0f * static_cast<float>(zone - 1)) - 1;
+    struct Candidate {
+        float cost;
+        host::Vec2 at;
+    };
+    std::vector<Candidate> candidates;
+    const int tiles = s_.FogTiles();
+    for (int i = 0; i < tiles; ++i) {
+        if (!s_.FogTileShown(i)) continue;
+        const host::Vec2 p = s_.FogTileCentre(i);
+        const float away = Length(p);
+        if (!safe[ZoneAt(std::max(away, Length(here)))]) continue;
+        const float out = Distance(here, p);
+        // The sight reaches well before the walker does.
+        const float walk = std::max(0.0f, out - 1) + away;
+        if (water < wpu * (walk + 2 * kWalkMargin)) continue;
+        if (bacon < bpu * (walk + 2 * kWalkMargin) + reserveEach[ZoneAt(away)] * walk + 1) continue;
+        // A wide stretch of fog is worth more than a tile left over in a corner.
+        int fogged = 0;
+        for (float dx : {-1.0f, 0.0f, 1.0f})
+            for (float dy : {-1.0f, 0.0f, 1.0f}) fogged += s_.Fogged({p.x + dx, p.y + dy}) ? 1 : 0;
+        if (fogged < 3) continue;
+        candidates.push_back({out + kOutwardCost * away - kFogGain * static_cast<float>(fogged), p});
+    }
+    if (candidates.empty()) return false;
+    *point =
+        std::min_element(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
+            return a.cost < b.cost;
+        })->at;
+    return true;
 }
 
 bool Explorer::ZoneSafe(float distance) const {

@@ -49,6 +49,8 @@ public:
     std::vector<std::string> Explain() const;
     // Whether an ending's final screen is up (the map is hidden then); tells the hook.
     bool FinalScreen();
+    // The walker has died: a place whose fight it lost is not done with.
+    void OnDeath();
 
 private:
     // A place or an ending site the bot may walk to.
@@ -76,9 +78,24 @@ private:
     float LootWorth(const scene::MapLoot& loot) const;
     bool Reachable(const Spot& spot) const;
     std::string Obstacle(const Spot& spot) const;
-    bool FightWinnable(const scene::MapFight& fight) const;
-    bool FightsWinnable(const std::vector<Foe>& foes) const;
-    bool ChainWinnable(const scene::MapPlace& place) const;
+    // `rested`: the walker comes to the fight at full HP (after a walk on cured meat).
+    bool FightsWinnable(const std::vector<Foe>& foes, bool rested = true) const;
+    bool ChainWinnable(const scene::MapPlace& place, bool rested = true) const;
+    // The enemy of a place's fight as the bot knows it: from the map when it plays
+    // fast; as a person, the one met there before, or a guess from the ring.
+    Foe FoeAt(const scene::MapPlace& place) const;
+    // As a person: whether to take on a place's fight (and the stages of its chain
+    // already known) with the kit packed now.
+    bool WouldTry(const scene::MapPlace& place, bool rested) const;
+    bool BetterThanLastTime(const scene::MapPlace& place) const;
+    bool Human() const { return s_.mode() == Mode::Human; }
+    // As a person: whether the fog has shown the spot yet.
+    bool Known(const Spot& spot) const;
+    float HumanWorth(const Spot& spot) const;
+    void ReadSite(const Spot& spot);
+    // As a person: the fogged point most worth walking to, or false when no trip
+    // that comes back can reach one.
+    bool ExploreTarget(host::Vec2* point) const;
     bool ZoneSafe(float distance) const;
     bool Available(const Spot& spot) const;
     bool MineHeld(const scene::MapPlace& place) const;
@@ -122,11 +139,12 @@ private:
     bool goingHome_ = false;
     bool wasGoingHome_ = false;
     const Spot* lastTarget_ = nullptr;
+    // Where the walk goes to see what the fog hides, when no known spot calls.
+    bool exploring_ = false;
+    host::Vec2 explore_{};
+    std::string fightAt_;  // the place whose fight was begun, until it is won
     bool inFight_ = false;
-    // The place whose fight was begun, and the deaths before it: a place where the
-    // walker died is as it was, and worth another try.
-    std::string fightAt_;
-    int deathsBefore_ = 0;
+    Kit fightKit_;  // what the walker took into that fight
     long long lastTap_ = -1000;
     std::vector<Want> packing_;
     bool baconSettled_ = false;

@@ -1,6 +1,7 @@
 #include "tools/bot/Forecast.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "game/Scripts/EnemyRoster.h"
 
@@ -19,9 +20,12 @@ const std::vector<Weapon> kWeapons = {
 
 namespace {
 
-// A bad day: the enemy's interval is drawn from 0.7 to 2.5 s; this is well below
-// the middle, so that a forecast that holds here holds on most days.
-constexpr float kBadDayInterval = 1.2f;
+// The enemy's interval is drawn from 0.7 to 2.5 s: an ordinary day is its middle.
+// Reckoning with a bad day instead kept the bot from guards it wins four times in
+// five; the margin for bad luck is in the share of HP it spends.
+constexpr float kOrdinaryInterval = 1.6f;
+// A lasso makes the enemy's next wait 8 s instead of one interval.
+constexpr float kLassoWait = 8;
 // Healing in a fight: cured meat gives 12, medicine 45, each on its button's cooldown.
 constexpr float kBaconHeal = 12, kDrugHeal = 45;
 // The share of HP the bot is willing to spend before it counts on supplies.
@@ -69,8 +73,10 @@ Kit BaseKit(const Session& s) {
 }
 
 // One thumb taps a few times a second; each tap goes to the hardest-hitting weapon
-// that is ready, so the weak ones only fill the taps the strong ones leave.
+// that is ready, so the weak ones only fill the taps the strong ones leave. A
+// button that comes ready between two taps waits for the next one.
 float DamagePerSecond(const Session& s, const Cooldowns& cooldowns, float addAttack, bool fromVillage) {
+    const float tap = static_cast<float>(s.FightFrames()) / 60;
     std::vector<std::pair<float, float>> offered;  // damage, strikes a second
     for (const Weapon& w : kWeapons) {
         bool carried = !w.stem;
@@ -79,10 +85,12 @@ float DamagePerSecond(const Session& s, const Cooldowns& cooldowns, float addAtt
             carried = s.Number("Belongings." + stem + "Belongings") >= 1 ||
                       (fromVillage && s.Number("goods." + stem) >= 1);
         }
-        if (carried) offered.emplace_back(w.damage + addAttack, 1 / Cooldown(cooldowns, w.button));
+        if (!carried) continue;
+        const float every = tap * std::ceil(Cooldown(cooldowns, w.button) / tap - 1e-3f);
+        offered.emplace_back(w.damage + addAttack, 1 / every);
     }
     std::sort(offered.begin(), offered.end(), [](auto& a, auto& b) { return a.first > b.first; });
-    float taps = 60.0f / Session::kThumbFrames, dps = 0;
+    float taps = 1 / tap, dps = 0;
     for (const auto& [damage, rate] : offered) {
         float used = std::min(rate, taps);
         dps += damage * used;
@@ -99,6 +107,8 @@ Kit PackedKit(const Session& s, const Cooldowns& cooldowns) {
     kit.damagePerSecond = DamagePerSecond(s, cooldowns, kit.addAttack, false);
     kit.bacon = s.Number("Belongings.baconBelongings");
     kit.drugs = s.Number("Belongings.drugBelongings");
+    kit.pressesPerSecond = 60.0f / static_cast<float>(s.FightFrames());
+    kit.lassos = s.Number("Belongings.lassoBelongings");
     return kit;
 }
 
@@ -110,6 +120,7 @@ Kit VillageKit(const Session& s, const Cooldowns& cooldowns) {
     kit.hp = kit.maxHp;
     kit.bacon = s.Number("Belongings.baconBelongings") + s.Number("goods.baconNumber");
     kit.drugs = s.Number("Belongings.drugBelongings") + s.Number("goods.drugNumber");
+    kit.pressesPerSecond = 60.0f / static_cast<float>(s.FightFrames());
     return kit;
 }
 
@@ -121,8 +132,10 @@ Outlook Foresee(const Kit& kit, const Foe& foe) {
         return o;
     }
     o.seconds = foe.hp / landed;
-    float taken = foe.attack * (1 - kit.dodge / 100) / kBadDayInterval;
-    o.damage = o.seconds * taken;
+    const float perStrike = foe.attack * (1 - kit.dodge / 100);
+    o.damage = o.seconds * perStrike / kOrdinaryInterval;
+    if (kit.lassos > 0 && o.seconds > kLassoWait)
+        o.damage -= perStrike * (kLassoWait - kOrdinaryInterval) / kOrdinaryInterval;
     return o;
 }
 
@@ -142,10 +155,15 @@ bool SurvivesAll(const Kit& kit, const std::vector<Foe>& foes, float bacon, floa
     // fight out.
     float meals = std::min(bacon, all.seconds / 2);
     float doses = std::min(drugs, all.seconds / 4);
-    const float taps = all.seconds * 60 / Session::kThumbFrames;
+    const float taps = all.seconds * kit.pressesPerSecond;
     const float longer = taps > meals + doses ? taps / (taps - meals - doses) : 2;
     float healing = meals * kBaconHeal + doses * kDrugHeal;
     return all.damage * longer <= kit.hp * kSafeShare + healing * kSafeShare;
+}
+
+bool BetterArmed(const Kit& now, const Kit& then) {
+    return now.maxHp > then.maxHp || now.damagePerSecond > then.damagePerSecond + 0.01f ||
+           now.drugs > then.drugs || now.dodge > then.dodge || now.lassos > then.lassos;
 }
 
 Foe WorstOfZone(int zone) {

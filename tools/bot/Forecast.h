@@ -31,11 +31,13 @@ struct Kit {
     float addAttack = 0;        // the companion's bonus to every strike
     float damagePerSecond = 0;  // before the enemy's dodge
     float bacon = 0, drugs = 0;
+    float pressesPerSecond = 5;  // how fast the thumb goes in a fight
+    float lassos = 0;            // one holds the enemy off for a long wait
 };
 
 struct Outlook {
     float seconds = 0;  // until the enemy falls
-    float damage = 0;   // HP the walker loses on the way, on a bad day
+    float damage = 0;   // HP the walker loses on the way, on an ordinary day
 };
 
 // Battle button cooldowns by button id, as the settings give them.
@@ -52,6 +54,10 @@ Outlook Foresee(const Kit& kit, const Foe& foe);
 bool Survives(const Kit& kit, const Foe& foe, float bacon, float drugs);
 // The same for fights one after another, on one HP and one rucksack.
 bool SurvivesAll(const Kit& kit, const std::vector<Foe>& foes, float bacon, float drugs);
+
+// More HP to fall back on, harder strikes, more medicine, a better dodge or another
+// lasso than before: what makes a fight lost once worth trying again.
+bool BetterArmed(const Kit& now, const Kit& then);
 
 // The strongest enemy of a distance zone's random encounters, 1 to 4.
 Foe WorstOfZone(int zone);

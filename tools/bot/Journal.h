@@ -1,9 +1,12 @@
 #pragma once
 // What the bot remembers across its trips: the places it has finished with, the
 // deaths, and the endings it has seen so far.
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
+
+#include "tools/bot/Forecast.h"
 
 namespace bot {
 
@@ -24,6 +27,18 @@ struct EndingSeen {
 
 struct Journal {
     std::set<std::string> done;  // places that have nothing more to give
+    // What a person remembers of the map: the places whose panel they have seen, the
+    // enemies met at places, and the cores each ending site asked for.
+    std::set<std::string> seen;
+    std::map<std::string, Foe> foesMet;
+    std::map<std::string, int> siteCores;
+    // The kit a person died with at a place, and when: they go back only better
+    // armed, or once a while has passed and the memory of it has faded.
+    struct Loss {
+        Kit kit;
+        double seconds = 0;
+    };
+    std::map<std::string, Loss> lostAt;
     int deaths = 0;
     int trips = 0;
     int fights = 0;

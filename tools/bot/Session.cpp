@@ -1,5 +1,7 @@
 #include "tools/bot/Session.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "host/SaveStore.h"
@@ -21,7 +23,7 @@ const host::ui::Text* FirstLabel(const host::Object& o) {
 }  // namespace
 
 std::unique_ptr<Session> Session::Start(const Content& content, std::uint64_t seed, const std::string* save,
-                                        std::string* error) {
+                                        Mode mode, std::string* error) {
     scene::GameOptions options;
     options.seed = seed;
     options.settingsJson = content.settingsJson;
@@ -38,7 +40,62 @@ std::unique_ptr<Session> Session::Start(const Content& content, std::uint64_t se
         if (error) *error = message;
         return nullptr;
     }
-    return std::unique_ptr<Session>(new Session(std::move(game)));
+    return std::unique_ptr<Session>(new Session(std::move(game), mode));
+}
+
+Session::Session(std::unique_ptr<scene::Game> game, Mode mode) : game_(std::move(game)), mode_(mode) {
+    IndexFog();
+}
+
+void Session::IndexFog() {
+    const host::Object* fog = Find("fog");
+    if (!fog || fog->children().empty()) return;
+    fogTile_ = fog->children().front()->scale().x;
+    float right = -1e9f, top = -1e9f;
+    fogLeft_ = fogBottom_ = 1e9f;
+    for (const host::Object* t : fog->children()) {
+        host::Vec3 p = t->worldPosition();
+        fogLeft_ = std::min(fogLeft_, p.x - fogTile_ / 2);
+        fogBottom_ = std::min(fogBottom_, p.y - fogTile_ / 2);
+        right = std::max(right, p.x + fogTile_ / 2);
+        top = std::max(top, p.y + fogTile_ / 2);
+    }
+    fogColumns_ = static_cast<int>(std::lround((right - fogLeft_) / fogTile_));
+    fogRows_ = static_cast<int>(std::lround((top - fogBottom_) / fogTile_));
+    fog_.assign(static_cast<std::size_t>(fogColumns_ * fogRows_), nullptr);
+    for (const host::Object* t : fog->children()) {
+        host::Vec3 p = t->worldPosition();
+        int col = static_cast<int>(std::floor((p.x - fogLeft_) / fogTile_));
+        int row = static_cast<int>(std::floor((p.y - fogBottom_) / fogTile_));
+        if (col >= 0 && col < fogColumns_ && row >= 0 && row < fogRows_)
+            fog_[static_cast<std::size_t>(col * fogRows_ + row)] = t;
+    }
+}
+
+bool Session::Fogged(host::Vec2 p) const {
+    int col = static_cast<int>(std::floor((p.x - fogLeft_) / fogTile_));
+    int row = static_cast<int>(std::floor((p.y - fogBottom_) / fogTile_));
+    if (col < 0 || col >= fogColumns_ || row < 0 || row >= fogRows_) return false;
+    return FogTileShown(col * fogRows_ + row);
+}
+
+int Session::FogTiles() const {
+    return static_cast<int>(fog_.size());
+}
+
+host::Vec2 Session::FogTileCentre(int tile) const {
+    const int col = tile / fogRows_, row = tile % fogRows_;
+    return {fogLeft_ + fogTile_ * (col + 0.5f), fogBottom_ + fogTile_ * (row + 0.5f)};
+}
+
+bool Session::FogTileShown(int tile) const {
+    const host::Object* t = fog_[static_cast<std::size_t>(tile)];
+    return t && t->activeSelf();
+}
+
+bool Session::ThumbFree() const {
+    const int wait = Shown("attackPlane") ? FightFrames() : kThumbFrames;
+    return frames_ - lastPress_ >= wait;
 }
 
 void Session::Run(int frames) {
@@ -50,7 +107,7 @@ void Session::Run(int frames) {
 
 bool Session::Press(const std::string& id) {
     if (!ThumbFree()) return false;
-    thumbFreeAt_ = frames_ + kThumbFrames;
+    lastPress_ = frames_;
     std::string why = game_->Press(id);
     return why.empty();
 }
@@ -67,7 +124,7 @@ bool Session::Enabled(const std::string& id) const {
 
 bool Session::Tap(host::Vec2 mapPoint) {
     if (!ThumbFree()) return false;
-    thumbFreeAt_ = frames_ + kThumbFrames;
+    lastPress_ = frames_;
     host::World& world = game_->world();
     world.input().QueuePress(world.camera().WorldToScreenPoint({mapPoint.x, mapPoint.y, 0}));
     return true;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "host/Math.h"
 #include "scene/Game.h"
@@ -16,12 +17,16 @@ struct Content {
     std::string mapJson;
 };
 
+// How the bot plays: fast, with the map in its head, or as a person would, at a
+// person's pace in fights and knowing only what the fog has shown.
+enum class Mode { Fast, Human };
+
 class Session {
 public:
     // A new game, or the game a save document holds. Null with *error set when the
     // scene cannot be built.
     static std::unique_ptr<Session> Start(const Content& content, std::uint64_t seed, const std::string* save,
-                                          std::string* error);
+                                          Mode mode, std::string* error);
 
     // Game time in seconds since this playthrough began (kept across a reload).
     double seconds() const { return static_cast<double>(frames_) / 60.0; }
@@ -31,7 +36,12 @@ public:
     // A player's thumb: one press or tap at a time, five a second at most. A press
     // or tap while it is busy does not happen.
     static constexpr int kThumbFrames = 12;
-    bool ThumbFree() const { return frames_ >= thumbFreeAt_; }
+    // In a fight a person reads the panel between presses: one every 0.6 s.
+    static constexpr int kHumanFightFrames = 36;
+    bool ThumbFree() const;
+    // Frames between two presses while the battle panel is up.
+    int FightFrames() const { return mode_ == Mode::Human ? kHumanFightFrames : kThumbFrames; }
+    Mode mode() const { return mode_; }
 
     // True when the press was made and the game accepted it.
     bool Press(const std::string& id);
@@ -51,6 +61,12 @@ public:
     float Number(const std::string& key) const;     // a state value by key (0 when missing)
     bool Flag(const std::string& key) const;
     host::Vec2 Position(const std::string& id) const;
+    // Whether the fog still hides the map point (false past the fog's edge).
+    bool Fogged(host::Vec2 mapPoint) const;
+    // The fog's tiles: how many, where each one's centre is, whether it still hides.
+    int FogTiles() const;
+    host::Vec2 FogTileCentre(int tile) const;
+    bool FogTileShown(int tile) const;
     // Half the height of what the camera shows, in map units: how far a tap reaches.
     float ViewReach() const;
     bool QuitRequested() const;
@@ -60,12 +76,18 @@ public:
     void SetFrames(long long frames) { frames_ = frames; }
 
 private:
-    explicit Session(std::unique_ptr<scene::Game> game) : game_(std::move(game)) {}
+    Session(std::unique_ptr<scene::Game> game, Mode mode);
     const host::Object* Find(const std::string& id) const;
+    void IndexFog();
 
     std::unique_ptr<scene::Game> game_;
+    Mode mode_;
     long long frames_ = 0;
-    long long thumbFreeAt_ = 0;
+    long long lastPress_ = -1000;
+    // The fog's tiles in a grid, column by column, for a look at a point.
+    std::vector<const host::Object*> fog_;
+    int fogColumns_ = 0, fogRows_ = 0;
+    float fogLeft_ = 0, fogBottom_ = 0, fogTile_ = 1;
 };
 
 }  // namespace bot
