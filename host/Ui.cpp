@@ -102,7 +102,7 @@ std::size_t ScrollLog::AddBubble(const std::string& text) {
 // The room the oldest took is from its top to the next one's.
 void ScrollLog::DropOldest() {
     const float rise = bubbles_.size() > 1 ? bubbles_[0].position.y - bubbles_[1].position.y : 0;
-    bubbles_.pop_front();
+    bubbles_.erase(bubbles_.begin());
     ++dropped_;
     for (Bubble& b : bubbles_) b.position.y += rise;
     risen_ += rise;

@@ -2,7 +2,6 @@
 // User-interface nodes. Each is a scene object with a stable id; every setter that
 // changes a value marks the node changed, and the renderer gets only changed nodes.
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -164,7 +163,7 @@ public:
 
     // Returns the new bubble's index in bubbles(), which counts from the oldest kept.
     std::size_t AddBubble(const std::string& text);
-    const std::deque<Bubble>& bubbles() const { return bubbles_; }
+    const std::vector<Bubble>& bubbles() const { return bubbles_; }
     // Every bubble ever added, kept or not: bubble k of them is bubbles()[k - dropped()].
     std::size_t added() const { return dropped_ + bubbles_.size(); }
     std::size_t dropped() const { return dropped_; }
@@ -186,7 +185,7 @@ public:
 private:
     void DropOldest();
 
-    std::deque<Bubble> bubbles_;
+    std::vector<Bubble> bubbles_;
     std::size_t dropped_ = 0;
     float risen_ = 0;
     Vec2 content_{};

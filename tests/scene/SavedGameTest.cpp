@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <deque>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -33,7 +32,7 @@ json Screen(GameUnderTest& g) {
 }
 
 // The texts of the bubbles from `first` on.
-std::vector<std::string> Texts(const std::deque<host::ui::Bubble>& log, std::size_t first) {
+std::vector<std::string> Texts(const std::vector<host::ui::Bubble>& log, std::size_t first) {
     std::vector<std::string> texts;
     for (std::size_t i = first; i < log.size(); ++i) texts.push_back(log[i].text);
     return texts;

@@ -3,7 +3,6 @@
 // (tests/scene/data/map.json), with a save kept in memory.
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -64,7 +63,7 @@ struct GameUnderTest {
         auto* t = world().FindAs<host::ui::Text>(id);
         return t ? t->text() : "<no such label>";
     }
-    const std::deque<host::ui::Bubble>& Log() {
+    const std::vector<host::ui::Bubble>& Log() {
         return world().FindAs<host::ui::ScrollLog>("log")->bubbles();
     }
     bool Logged(const std::string& text) {
