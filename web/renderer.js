@@ -8,7 +8,8 @@ import { setRichText } from './richtext.js';
 import { MapView, drawnOnMap, shown } from './mapview.js';
 import { FightView } from './fight.js';
 
-// The page keeps the newest bubbles only; the whole history stays in the game.
+// The page keeps the newest bubbles only, as many as the game's log keeps
+// (ScrollLog::kKept in host/Ui.h); a save keeps fewer.
 export const LOG_KEEP = 300;
 // Within this many pixels of its end the log counts as read to the end: it follows
 // new messages. Scrolled further up it stays where the reader is.
