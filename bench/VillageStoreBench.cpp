@@ -1,6 +1,7 @@
 // The village store's frame refresh and the message log's append, the two pieces of
 // village work that run most often.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <string>
 #include <vector>
@@ -84,5 +85,26 @@ void BM_ChatPanelAddBubbleToLongLog(benchmark::State& state) {
 }
 // Bounded so that the log the benchmark grows stays the size of a long game.
 BENCHMARK(BM_ChatPanelAddBubbleToLongLog)->Iterations(20000);
+
+// What a page left open for a long game holds of its log: the heap the log's
+// messages take after 100,000 of them, beside what its first few hundred took.
+void BM_LogHeapAfterManyMessages(benchmark::State& state) {
+    for (auto _ : state) {
+        const std::size_t fresh = mallinfo2().uordblks;
+        host::World world;
+        auto& view = world.Create<host::ui::ScrollLog>("ChatPanel");
+        ChatPanel& chat = view.AddBehaviour<ChatPanel>();
+        chat.maxTextWidth = 560;
+        chat.Init();
+        const std::string line = "<color=#FFEE66>一个衣衫褴褛的陌生人步履蹒跚地穿过门，倒在了角落里。";
+        for (std::size_t i = 0; i < host::ui::ScrollLog::kKept; ++i) chat.AddBubble(line);
+        const std::size_t full = mallinfo2().uordblks;
+        for (int i = 0; i < 100000; ++i) chat.AddBubble(line);
+        const std::size_t after = mallinfo2().uordblks;
+        state.counters["heap_full_log_bytes"] = static_cast<double>(full - fresh);
+        state.counters["heap_after_100k_bytes"] = static_cast<double>(after - fresh);
+    }
+}
+BENCHMARK(BM_LogHeapAfterManyMessages)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

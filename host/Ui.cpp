@@ -93,9 +93,21 @@ void Image::SetFillAmount(float f) {
 }
 
 std::size_t ScrollLog::AddBubble(const std::string& text) {
+    if (bubbles_.size() == kKept) DropOldest();
     bubbles_.push_back(Bubble{text, {}, -1, {}});
     MarkChanged();
     return bubbles_.size() - 1;
+}
+
+// The room the oldest took is from its top to the next one's.
+void ScrollLog::DropOldest() {
+    const float rise = bubbles_.size() > 1 ? bubbles_[0].position.y - bubbles_[1].position.y : 0;
+    bubbles_.erase(bubbles_.begin());
+    ++dropped_;
+    for (Bubble& b : bubbles_) b.position.y += rise;
+    risen_ += rise;
+    content_.y = std::max(0.0f, content_.y - rise);
+    MarkChanged();
 }
 
 float ScrollLog::PreferredTextWidth(std::size_t i) const {

@@ -141,7 +141,11 @@ struct Bubble {
     Vec2 size;               // fitted size of the background, known after RebuildLayout
 };
 
-// A vertical scroll view of bubbles, which are only ever appended.
+// A vertical scroll view of bubbles, which are only ever appended. It keeps the
+// newest kKept: as many as the page shows, more than a save keeps. The oldest
+// leaves as a new one comes; those kept move up into its room, so that the
+// content holds the kept bubbles only and its coordinates stay small however long
+// the page stays open.
 class ScrollLog : public Object {
 public:
     using Object::Object;
@@ -155,8 +159,17 @@ public:
     float paddingY = 12;  // background margin above and below the text
     Vec2 minSize{40, 60};
 
+    static constexpr std::size_t kKept = 300;
+
+    // Returns the new bubble's index in bubbles(), which counts from the oldest kept.
     std::size_t AddBubble(const std::string& text);
     const std::vector<Bubble>& bubbles() const { return bubbles_; }
+    // Every bubble ever added, kept or not: bubble k of them is bubbles()[k - dropped()].
+    std::size_t added() const { return dropped_ + bubbles_.size(); }
+    std::size_t dropped() const { return dropped_; }
+    // How far the kept bubbles have moved up, all told: whoever places the next
+    // bubble below the last moves with them.
+    float risen() const { return risen_; }
     // Natural one-line width of bubble i's label.
     float PreferredTextWidth(std::size_t i) const;
     void SetLayoutWidth(std::size_t i, float width);
@@ -170,7 +183,11 @@ public:
     void SetVerticalNormalizedPosition(float v);
 
 private:
+    void DropOldest();
+
     std::vector<Bubble> bubbles_;
+    std::size_t dropped_ = 0;
+    float risen_ = 0;
     Vec2 content_{};
     float vpos_ = 1;
 };

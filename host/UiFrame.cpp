@@ -124,12 +124,15 @@ void UiFrame::Node(const Object& o, bool inTree) {
 void UiFrame::Log(const ui::ScrollLog& log, std::uint32_t number) {
     if (sentBubbles_.size() <= number) sentBubbles_.resize(number + 1);
     std::size_t& sent = sentBubbles_[number];
-    const auto& bubbles = log.bubbles();
-    Word(static_cast<std::uint32_t>(sent));
-    Word(static_cast<std::uint32_t>(bubbles.size() - sent));
-    for (std::size_t k = sent; k < bubbles.size(); ++k) String(bubbles[k].text);
+    // Bubbles that left the log before the page had them are not sent: the page
+    // shows no more than the log keeps.
+    const std::size_t from = std::max(sent, log.dropped());
+    const std::size_t added = log.added();
+    Word(static_cast<std::uint32_t>(from));
+    Word(static_cast<std::uint32_t>(added - from));
+    for (std::size_t k = from; k < added; ++k) String(log.bubbles()[k - log.dropped()].text);
     Bytes(&log.contentSize(), sizeof(Vec2));
-    sent = bubbles.size();
+    sent = added;
 }
 
 std::string_view UiFrame::Tree(const World& world, const UiFrameStatus& status) {

@@ -16,8 +16,9 @@
 //            when kPos: x, y, z; when kScale: x, y, z
 //            by kind: text: its text, its colour (r, g, b, a); image: its colour and
 //            fill; sprite: its colour; animator: its state and the time it began (a
-//            double, low word first); log: the index of the first bubble sent, how
-//            many follow, their texts, and its content's width and height.
+//            double, low word first); log: the index of the first bubble sent (among
+//            every bubble the log was given, kept or not), how many follow, their
+//            texts, and its content's width and height.
 // A node's number is its place in the world's order (parents come before their
 // children). A tree introduces every node; a node made after it is introduced in
 // every frame that sends it.

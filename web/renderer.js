@@ -8,7 +8,8 @@ import { setRichText } from './richtext.js';
 import { MapView, drawnOnMap, shown } from './mapview.js';
 import { FightView } from './fight.js';
 
-// The page keeps the newest bubbles only; the whole history stays in the game.
+// The page keeps the newest bubbles only, as many as the game's log keeps
+// (ScrollLog::kKept in host/Ui.h); a save keeps fewer.
 export const LOG_KEEP = 300;
 // Within this many pixels of its end the log counts as read to the end: it follows
 // new messages. Scrolled further up it stays where the reader is.
@@ -429,6 +430,9 @@ export class Renderer {
     // Only a reader's own scrolling (or the log's end coming into view) stops or
     // resumes following: a log made smaller by the page goes on following.
     log.addEventListener('scroll', () => {
+      // Messages that came after the last pin are not read as the reader's doing:
+      // the next pin shows them.
+      if (node.pin) return;
       node.following = this.atLogEnd(log);
       if (node.following) unread.hidden = true;
     });
@@ -467,17 +471,26 @@ export class Renderer {
       if (recent.length > FOLD_WITHIN) recent.shift();
     }
     log.append(fragment);
-    const height = log.scrollHeight;
-    while (log.childElementCount > LOG_KEEP) log.firstElementChild.remove();
     node.from = data.from + data.bubbles.length;
-    if (!data.bubbles.length) return;
     if (following) {
-      log.scrollTop = log.scrollHeight;
-    } else {
-      // The reader stays on the lines being read, also when old ones leave the top.
-      log.scrollTop -= height - log.scrollHeight;
-      if (node.unread) node.unread.hidden = false;
+      while (log.childElementCount > LOG_KEEP) log.firstElementChild.remove();
+      // Read at the next frame, the end costs the layout that frame does anyway,
+      // once for all its messages, and none in the press that wrote them.
+      if (data.bubbles.length) node.pin ||= requestAnimationFrame(() => this.pinLog(node));
+      return;
     }
+    // The reader stays on the lines being read, also when old ones leave the top.
+    if (log.childElementCount > LOG_KEEP) {
+      const height = log.scrollHeight;
+      while (log.childElementCount > LOG_KEEP) log.firstElementChild.remove();
+      log.scrollTop -= height - log.scrollHeight;
+    }
+    if (data.bubbles.length && node.unread) node.unread.hidden = false;
+  }
+
+  pinLog(node) {
+    node.pin = 0;
+    if (node.following) node.el.scrollTop = node.el.scrollHeight;
   }
 
   // Logs are placed outside their parents; they follow the shown state of every

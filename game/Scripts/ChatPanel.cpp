@@ -20,7 +20,10 @@ void ChatPanel::Init() {
 
 void ChatPanel::AddBubble(const std::string& text) {
     if (!content) return;
+    const float risen = content->risen();
     const std::size_t bubble = content->AddBubble(text);
+    // The oldest bubble may have left to make room, and the others moved up into it.
+    lastPos += content->risen() - risen;
 
     // Long lines wrap at the widest line; short ones keep their natural width.
     if (content->PreferredTextWidth(bubble) > maxTextWidth) content->SetLayoutWidth(bubble, maxTextWidth);

@@ -1,5 +1,7 @@
 #include "scene/village/LogHistory.h"
 
+#include <algorithm>
+
 #include "game/Scripts/ChatPanel.h"
 
 namespace scene {
@@ -11,16 +13,18 @@ void LogHistory::Start() {
     // A new game keeps its log from the opening line on; a restored one from the
     // texts it brought, which already hold that game's opening.
     for (const std::string& text : texts) chatPanel->AddBubble(text);
-    next_ = texts.empty() ? 0 : log->bubbles().size();
+    next_ = texts.empty() ? 0 : log->added();
     Update();
 }
 
 // A frame without a new message costs a compare.
 void LogHistory::Update() {
-    const auto& bubbles = log->bubbles();
-    if (next_ == bubbles.size()) return;
-    for (; next_ < bubbles.size(); ++next_) {
-        texts.push_back(bubbles[next_].text.substr(0, kMostBytes));
+    const std::size_t added = log->added();
+    if (next_ == added) return;
+    // More messages in one frame than the log keeps: those gone are gone from here too.
+    next_ = std::max(next_, log->dropped());
+    for (; next_ < added; ++next_) {
+        texts.push_back(log->bubbles()[next_ - log->dropped()].text.substr(0, kMostBytes));
         bytes_ += texts.back().size();
     }
     Trim();

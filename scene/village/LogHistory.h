@@ -1,7 +1,7 @@
 #pragma once
 // The last messages of the log, kept with the save so that a reload shows the
-// story so far. The log itself keeps every bubble of a session; this keeps the
-// newest texts only, and puts a save's texts back into the log when the game
+// story so far. The log itself keeps the few hundred newest bubbles; this keeps
+// fewer and shorter texts, and puts a save's texts back into the log when the game
 // begins, as bubbles of the log rather than as new messages of the game.
 #include <cstddef>
 #include <string>
@@ -34,7 +34,7 @@ public:
 
 private:
     void Trim();
-    std::size_t next_ = 0;   // the first bubble not yet in `texts`
+    std::size_t next_ = 0;   // the first bubble not yet in `texts`, among all the log was given
     std::size_t bytes_ = 0;  // the texts' length together
 };
 

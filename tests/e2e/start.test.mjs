@@ -91,7 +91,11 @@ test('the log keeps the newest few hundred bubbles, pinned to the newest, as a l
   const count = await log.locator('.bubble').count();
   assert.ok(count >= 200 && count <= 500, `bubbles in the page: ${count}`);
   assert.equal(await log.locator('.bubble').last().textContent(), '消息 999');
-  const pinned = await log.evaluate((el) => el.scrollHeight - el.scrollTop - el.clientHeight);
+  // At its end by the next frame.
+  const pinned = await log.evaluate(async (el) => {
+    await new Promise((resolve) => requestAnimationFrame(resolve));
+    return el.scrollHeight - el.scrollTop - el.clientHeight;
+  });
   assert.ok(pinned < 2, `distance from the bottom: ${pinned}`);
   await context.close();
 });

@@ -105,14 +105,18 @@ for (const [name, viewport] of [['phone', PHONE], ['desktop', DESKTOP]]) {
   });
 }
 
-// The log's messages on the page, oldest first, and the scroll state of the log.
+// The log's messages on the page, oldest first, and the scroll state of the log as
+// the next frame shows it (the log scrolls to its end in that frame).
 const LOG = '#log-area [role="log"]';
 function logState(page) {
-  return page.locator(LOG).evaluate((el) => ({
-    top: el.scrollTop,
-    fromEnd: el.scrollHeight - el.scrollTop - el.clientHeight,
-    bubbles: el.querySelectorAll('.bubble').length,
-  }));
+  return page.locator(LOG).evaluate(async (el) => {
+    await new Promise((resolve) => requestAnimationFrame(resolve));
+    return {
+      top: el.scrollTop,
+      fromEnd: el.scrollHeight - el.scrollTop - el.clientHeight,
+      bubbles: el.querySelectorAll('.bubble').length,
+    };
+  });
 }
 const texts = (page) => page.$$eval(`${LOG} .bubble`, (bubbles) => bubbles.map((b) => b.textContent));
 

@@ -103,4 +103,37 @@ TEST(ChatPanel, ContentCoversEveryBubbleAndNeverShrinks) {
     EXPECT_EQ(log.view.verticalNormalizedPosition(), 0);
 }
 
+// A page left open for hours: the log keeps the newest only, laid out as a log
+// that was given just those would be, so its content stays as tall as they are.
+TEST(ChatPanel, KeepsTheNewestLaidOutAsIfTheyWereAll) {
+    const auto text = [](std::size_t k) {
+        return (k % 3 ? "第" : kTenWide + kTenWide + "第") + std::to_string(k) + "条";
+    };
+    const std::size_t kept = host::ui::ScrollLog::kKept;
+    const std::size_t total = 20 * kept + 7;
+    Log log;
+    log.chat.Init();
+    for (std::size_t k = 0; k < total; ++k) log.chat.AddBubble(text(k));
+    Log fresh;
+    fresh.chat.Init();
+    for (std::size_t k = total - kept; k < total; ++k) fresh.chat.AddBubble(text(k));
+
+    ASSERT_EQ(log.view.bubbles().size(), kept);
+    EXPECT_EQ(log.view.added(), total);
+    EXPECT_EQ(log.view.dropped(), total - kept);
+    for (std::size_t i = 0; i < kept; ++i) {
+        SCOPED_TRACE(i);
+        const host::ui::Bubble& b = log.view.bubbles()[i];
+        const host::ui::Bubble& f = fresh.view.bubbles()[i];
+        EXPECT_EQ(b.text, f.text);
+        EXPECT_EQ(b.position.x, f.position.x);
+        EXPECT_EQ(b.position.y, f.position.y);
+        EXPECT_EQ(b.size.y, f.size.y);
+    }
+    EXPECT_EQ(log.Last().text, text(total - 1));
+    EXPECT_EQ(log.chat.lastPos, fresh.chat.lastPos);
+    EXPECT_EQ(log.view.contentSize().y, fresh.view.contentSize().y);
+    EXPECT_EQ(log.view.contentSize().y, -log.chat.lastPos);
+}
+
 }  // namespace

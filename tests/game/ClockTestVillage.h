@@ -3,6 +3,7 @@
 // controller sit on a hidden object, so they are only the data the clock reads and
 // writes (no production tick, no recomputed gatherers); the message log and the
 // clock itself run.
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -57,7 +58,7 @@ struct ClockTestVillage {
     // Starts the scene, after a test has set up what a save would restore.
     void Begin() {
         tw.world.StartScene();
-        before = log.bubbles().size();
+        before = log.added();
     }
 
     // Lights the fire at `level` and runs until the routines have started. The
@@ -70,8 +71,9 @@ struct ClockTestVillage {
 
     std::vector<std::string> Messages() const {
         std::vector<std::string> out;
-        for (std::size_t i = before; i < log.bubbles().size(); ++i) out.push_back(log.bubbles()[i].text);
+        for (std::size_t i = std::max(before, log.dropped()); i < log.added(); ++i)
+            out.push_back(log.bubbles()[i - log.dropped()].text);
         return out;
     }
-    void Hush() { before = log.bubbles().size(); }
+    void Hush() { before = log.added(); }
 };

@@ -1,6 +1,7 @@
 #pragma once
 // A village with one action button: the store, the rucksack, the message log and
 // the handler on its button, started as the scene would start them.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -29,16 +30,17 @@ struct TestVillage {
         handler.goods = &store;
         handler.belongings = &rucksack;
         tw.world.StartScene();
-        before = log.bubbles().size();
+        before = log.added();
     }
 
     // Messages written since the village was set up (the opening line excluded).
     std::vector<std::string> Messages() const {
         std::vector<std::string> out;
-        for (std::size_t i = before; i < log.bubbles().size(); ++i) out.push_back(log.bubbles()[i].text);
+        for (std::size_t i = std::max(before, log.dropped()); i < log.added(); ++i)
+            out.push_back(log.bubbles()[i - log.dropped()].text);
         return out;
     }
     std::string LastMessage() const { return log.bubbles().empty() ? "" : log.bubbles().back().text; }
     // Forgets what was said so far.
-    void Hush() { before = log.bubbles().size(); }
+    void Hush() { before = log.added(); }
 };

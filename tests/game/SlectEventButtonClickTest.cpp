@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -99,7 +100,7 @@ struct EventPanel {
         handler.eventPlaneText->SetText(kRaisedTitle);
         handler.eventDescriptiveText->SetText(kRaisedDescription);
         handler.eventButton03Text->SetText(kRaisedClose);
-        before = log.bubbles().size();
+        before = log.added();
     }
     void Choose1(int roll) {
         tw.world.random().Script({static_cast<double>(roll)});
@@ -111,7 +112,8 @@ struct EventPanel {
     }
     Lines Messages() const {
         Lines out;
-        for (std::size_t i = before; i < log.bubbles().size(); ++i) out.push_back(log.bubbles()[i].text);
+        for (std::size_t i = std::max(before, log.dropped()); i < log.added(); ++i)
+            out.push_back(log.bubbles()[i - log.dropped()].text);
         return out;
     }
     void Preset(const std::vector<Stock>& stocks) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -62,12 +63,13 @@ struct Village {
         int n = 0;
         for (GroupOf g : kGroups) (unlock.*g) = {tw.Group("member" + std::to_string(n++)), nullptr};
         tw.world.StartScene();
-        before = log.bubbles().size();
+        before = log.added();
     }
     bool Shown(GroupOf g) const { return (unlock.*g)[0]->activeSelf(); }
     Strings Messages() const {
         Strings out;
-        for (std::size_t i = before; i < log.bubbles().size(); ++i) out.push_back(log.bubbles()[i].text);
+        for (std::size_t i = std::max(before, log.dropped()); i < log.added(); ++i)
+            out.push_back(log.bubbles()[i - log.dropped()].text);
         return out;
     }
 };

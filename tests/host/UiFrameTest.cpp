@@ -223,6 +223,31 @@ TEST(UiFrame, SendsEachBubbleOnceAndNamesEveryNodeInATree) {
         << "the first node, after the header, is number 0";
 }
 
+// More messages between two frames than the log keeps: the page gets the kept
+// ones, counted from where they stand among all the log was given, and the next
+// frame goes on from there.
+TEST(UiFrame, SendsOnlyTheBubblesTheLogStillKeeps) {
+    UiFrameFixture f;
+    UiFrame ui;
+    Reader reader;
+    reader.Read(ui.Tree(f.world, {}), true);
+    f.world.TakeChanges();
+    const std::size_t kept = host::ui::ScrollLog::kKept;
+    for (std::size_t k = 0; k < kept + 50; ++k) f.log.AddBubble(std::to_string(k));
+    Json frame = reader.Read(ui.Changes(f.world.TakeChanges(), {}), false);
+    const Json& log = (*frame.Find("nodes"))[0];
+    EXPECT_EQ(log.Find("from")->AsInt64(), 52);
+    const Json& bubbles = *log.Find("bubbles");
+    ASSERT_EQ(bubbles.size(), kept);
+    EXPECT_EQ(bubbles[0].AsString(), "50");
+    EXPECT_EQ(bubbles[kept - 1].AsString(), std::to_string(kept + 49));
+
+    f.log.AddBubble("新");
+    frame = reader.Read(ui.Changes(f.world.TakeChanges(), {}), false);
+    EXPECT_EQ((*frame.Find("nodes"))[0].Find("from")->AsInt64(), static_cast<std::int64_t>(kept + 52));
+    EXPECT_EQ((*frame.Find("nodes"))[0].Find("bubbles")->Dump(), R"(["新"])");
+}
+
 // The page's first draw reads the tree in two: the roots and the nodes whose
 // parents show, then the rest. Together they are the tree, node for node, and a
 // frame after them names its nodes by number alone.

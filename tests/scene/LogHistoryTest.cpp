@@ -30,7 +30,8 @@ TEST(LogHistory, AReloadShowsTheLastMessagesAfterItsOpeningLine) {
         const char* what;
         int said;  // messages after the opening line
     };
-    for (const Case c : {Case{"a few", 3}, Case{"exactly a hundred in all", 99}, Case{"more", 180}}) {
+    for (const Case c : {Case{"a few", 3}, Case{"exactly a hundred in all", 99}, Case{"more", 180},
+                         Case{"more in one frame than the log itself keeps", 1000}}) {
         SCOPED_TRACE(c.what);
         GameUnderTest a = StartGame(1, true);
         a.game->Frame();
