@@ -24,11 +24,9 @@ constexpr float kSmallestFogTile = 0.5f;
 constexpr float kLargestFogTile = 10;
 constexpr float kMostDodge = 100;
 
-// In the order of PlaceKind and of Ending.
+// In the order of PlaceKind.
 constexpr std::array<const char*, 7> kKindWords = {"home",       "place",      "refuge", "coalMine",
                                                    "cutterMine", "sulfurMine", "guard"};
-constexpr std::array<const char*, 4> kEndingWords = {"feiChuan", "bingDuZhaDan", "anLeTianShi",
-                                                     "kongZhiZhongShu"};
 
 // [width, height], both above 0.
 void ReadSize(ContentFields& f, float* width, float* height) {

@@ -16,6 +16,9 @@ inline constexpr const char* kMapFile = "content/map.json";
 
 enum class PlaceKind { Home, Place, Refuge, CoalMine, CutterMine, SulfurMine, Guard };
 enum class Ending { FeiChuan, BingDuZhaDan, AnLeTianShi, KongZhiZhongShu };
+// Each ending's word in map.json, in the order of Ending.
+inline constexpr std::array<const char*, 4> kEndingWords = {"feiChuan", "bingDuZhaDan", "anLeTianShi",
+                                                            "kongZhiZhongShu"};
 
 // The drawing hints a place or a site may give the page.
 inline constexpr std::array<const char*, 11> kIcons = {"home", "mine", "refuge", "ruin",  "cache", "camp",

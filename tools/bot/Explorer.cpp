@@ -96,17 +96,7 @@ const char* MineKey(scene::PlaceKind kind) {
 }
 
 const char* EndingFlag(scene::Ending e) {
-    switch (e) {
-        case scene::Ending::FeiChuan:
-            return "feiChuan";
-        case scene::Ending::BingDuZhaDan:
-            return "bingDuZhaDan";
-        case scene::Ending::AnLeTianShi:
-            return "anLeTianShi";
-        case scene::Ending::KongZhiZhongShu:
-            return "kongZhiZhongShu";
-    }
-    return "";
+    return scene::kEndingWords[static_cast<std::size_t>(e)];
 }
 
 }  // namespace
