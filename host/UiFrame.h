@@ -42,7 +42,7 @@ struct UiFrameStatus {
     const Camera* camera = nullptr;  // none: the header says so
     bool storage = false;            // the storage took the last write
     bool quit = false;               // the game asked to quit
-    bool saved = false;              // a save landed in these frames
+    bool saved = false;              // a save was made in these frames
 };
 
 class UiFrame {

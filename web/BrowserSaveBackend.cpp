@@ -94,6 +94,22 @@ std::optional<std::string> BrowserSaveBackend::Read() {
 }
 
 bool BrowserSaveBackend::Write(const std::string& document) {
+    if (writeLater_ && available_) {
+        pending_ = document;
+        return true;
+    }
+    WritePending();
+    return WriteNow(document);
+}
+
+int BrowserSaveBackend::WritePending() {
+    if (pending_.empty()) return -1;
+    const bool ok = WriteNow(pending_);
+    pending_.clear();
+    return ok ? 1 : 0;
+}
+
+bool BrowserSaveBackend::WriteNow(const std::string& document) {
     if (!available_) {
         lastWriteOk_ = false;
         return false;
@@ -102,10 +118,7 @@ bool BrowserSaveBackend::Write(const std::string& document) {
     // previous one stays under the backup key in case the new one turns out bad.
     // A save that failed to load stays where it is kept aside, never the backup.
     lastWriteOk_ = ew_storage_set(kSaveKey, document.c_str(), keepBackup_ ? nullptr : kBackupKey) != 0;
-    if (lastWriteOk_) {
-        keepBackup_ = false;
-        ++writesTaken_;
-    }
+    if (lastWriteOk_) keepBackup_ = false;
     return lastWriteOk_;
 }
 
@@ -116,6 +129,7 @@ std::optional<std::string> BrowserSaveBackend::ReadBackup() {
 
 bool BrowserSaveBackend::StartOver() {
     if (!available_) return false;
+    WritePending();
     std::optional<std::string> current = Get(kSaveKey);
     if (current && !ew_storage_set(kBackupKey, current->c_str(), nullptr)) return false;
     return ew_storage_remove(kSaveKey) != 0;

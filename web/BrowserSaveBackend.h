@@ -35,11 +35,21 @@ public:
     // Whether the storage can be used at all, and whether the last write went through.
     bool available() const { return available_; }
     bool lastWriteOk() const { return lastWriteOk_; }
-    // How many saves the storage has taken, so the page can say when one landed.
-    unsigned writesTaken() const { return writesTaken_; }
+    // While set, a save is kept here to be written by WritePending: storing some
+    // 50 KB takes tens of ms on a slow phone, too long for the frame that made it.
+    // Any other write, and StartOver, writes a waiting save first, so that the
+    // newer document is the one left and the older one becomes its backup.
+    void SetWriteLater(bool later) { writeLater_ = later; }
+    bool hasPending() const { return !pending_.empty(); }
+    // Writes the waiting save: 1 when it landed, 0 when the storage refused it, -1
+    // when none was waiting.
+    int WritePending();
 
 private:
-    unsigned writesTaken_ = 0;
+    bool WriteNow(const std::string& document);
+
+    std::string pending_;  // a save document is never empty
+    bool writeLater_ = false;
     bool available_;
     bool lastWriteOk_ = true;
     bool keepBackup_ = false;

@@ -122,23 +122,34 @@ EMSCRIPTEN_KEEPALIVE const char* ew_tree_part(int part) {
 
 // Runs n frames of 1/60 s (none after the game asked to quit) and returns what
 // changed, with the camera, whether the storage works, whether the game asked to
-// quit and whether a save landed in these frames (the autosave's).
+// quit and whether a save (the autosave's) waits for ew_write_save.
 EMSCRIPTEN_KEEPALIVE const char* ew_frames(int n) {
     Session& s = TheSession();
     if (!s.game) return s.ui.Changes({}, {}).data();
     if (s.trapNextFrame) __builtin_trap();
     host::World& world = s.game->world();
-    auto writes = [&s] { return s.backend ? s.backend->writesTaken() : 0u; };
-    const unsigned writesBefore = writes();
+    if (s.backend) s.backend->SetWriteLater(true);
     for (int i = 0; i < n && !world.quitRequested(); ++i) s.game->Frame();
+    if (s.backend) s.backend->SetWriteLater(false);
     s.storageOk = StorageOk(s);
     world.TakeChanges(&s.changed);
     return s.ui
         .Changes(s.changed, {.camera = &world.camera(),
                              .storage = s.storageOk,
                              .quit = world.quitRequested(),
-                             .saved = writes() != writesBefore})
+                             .saved = s.backend && s.backend->hasPending()})
         .data();
+}
+
+// Writes the save that frames made, when the page finds the browser idle: 1 when
+// it landed, 0 when the storage refused it, -1 when none was waiting (a later
+// save wrote it first).
+EMSCRIPTEN_KEEPALIVE int ew_write_save() {
+    Session& s = TheSession();
+    if (!s.game || !s.backend) return -1;
+    const int written = s.backend->WritePending();
+    s.storageOk = StorageOk(s);
+    return written;
 }
 
 // Presses a button as a player would: empty when accepted, else why not.

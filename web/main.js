@@ -45,6 +45,10 @@ const TAKE_OVER_KEY = 'emberwaste.take-over';
 
 // How long the "saved" sign stays.
 const SAVED_SIGN_MS = 1800;
+// The longest an autosave waits for the browser to be idle before it is written
+// anyway; where the browser cannot say when it is idle, the wait instead.
+const IDLE_WRITE_MS = 2000;
+const NO_IDLE_WRITE_MS = 50;
 
 function readOptions() {
   const params = new URLSearchParams(location.search);
@@ -252,8 +256,26 @@ class Page {
     this.renderer.apply(result.nodes);
     this.renderer.setCamera(result.camera);
     this.setStorage(result.storage);
-    if (result.saved) this.showSaved();
+    if (result.saved) this.writeWhenIdle();
     if (result.quit) this.close();
+  }
+
+  // Storing the autosave's 50 KB takes a slow phone tens of ms: the frame that made
+  // it leaves it to the module, and it is written once the browser has nothing
+  // better to do. (A write that finds it written already does nothing.)
+  writeWhenIdle() {
+    const write = () => this.writeSave();
+    if (globalThis.requestIdleCallback) requestIdleCallback(write, { timeout: IDLE_WRITE_MS });
+    else setTimeout(write, NO_IDLE_WRITE_MS);
+  }
+
+  // Writes the save that waits, if any (a later save may have written it first).
+  writeSave() {
+    this.guard(() => {
+      const written = this.game.writeSave();
+      if (written >= 0) this.setStorage(written > 0);
+      if (written > 0) this.showSaved();
+    });
   }
 
   loop() {
@@ -277,10 +299,11 @@ class Page {
   }
 
   // The autosave runs inside the game; leaving the page must not lose the minutes
-  // since the last one.
+  // since the last one, nor an autosave that still waits to be written (also that
+  // of a game that has ended).
   bindSaving() {
     const saveNow = () => {
-      if (this.closed) return;
+      if (this.closed) return void this.writeSave();
       this.guard(() => {
         const saved = this.game.save() === 1;
         this.setStorage(saved);
@@ -417,7 +440,8 @@ class Page {
   // Another tab continues the game: this one saves what it has, stops, says so and
   // lets go of the game, in that order, so that the other loads the latest save.
   handOver(lock) {
-    if (!this.closed) this.guard(() => this.setStorage(this.game.save() === 1));
+    if (this.closed) this.writeSave();
+    else this.guard(() => this.setStorage(this.game.save() === 1));
     this.closed = true;
     document.getElementById('app').inert = true;
     showPanel('moved', TEXT.movedTitle, TEXT.movedBody, [

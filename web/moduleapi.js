@@ -44,6 +44,7 @@ export function api(module) {
     tap: call('ew_tap'),
     viewport: call('ew_viewport'),
     save: call('ew_save'),
+    writeSave: call('ew_write_save'),
     exportSave: text('ew_export'),
     importSave: (value) => withText(module, value, importSave),
     newGame: call('ew_new_game'),

@@ -144,6 +144,7 @@ test('a loot place gives its loot on a phone, and an ending site leads to the fi
   const plane = await toTheFinalScreen(page, site, true);
 
   // Quitting closes the game: the final screen stays, with a note and one way on.
+  await page.evaluate(() => new Promise((resolve) => requestIdleCallback(resolve)));  // the autosave written
   const lastSave = await savedDocument(page);
   await node(page, plane('overButton')).click();
   const note = page.locator('#closed');
@@ -193,6 +194,7 @@ test('the closed game\'s one button starts a new game and keeps the last save as
   await setOut(page);
   const site = (await mapContent()).sites.find((s) => !s.hidden);
   const plane = await toTheFinalScreen(page, site, false);
+  await page.evaluate(() => new Promise((resolve) => requestIdleCallback(resolve)));  // the autosave written
   const lastSave = await savedDocument(page);
   assert.ok(lastSave, 'an autosave came while the village was played');
   await node(page, plane('overButton')).click();

@@ -215,3 +215,89 @@ test('an import that had to mend a value says so after the page starts again fro
   assert.deepEqual(page.errors, []);
   await context.close();
 });
+
+// The autosave's document is made in its frame and stored once the page is idle;
+// the alloy set after the frames tells a later document from the autosave's.
+const AUTOSAVE_FRAMES = 121 * 60;
+const pastTheAutosave = (page, after = () => {}) =>
+  page.evaluate(
+    ({ frames, after }) => {
+      const game = globalThis.emberwaste;
+      game.game.set('goods.alloyNumber', '777');
+      game.advance(frames);
+      const inTheFrames = localStorage.getItem('emberwaste.save');
+      game.game.set('goods.alloyNumber', '555');
+      new Function(after)();
+      const now = localStorage.getItem('emberwaste.save');
+      return { inTheFrames, afterThem: now && JSON.parse(now).values['goods.alloyNumber'] };
+    },
+    { frames: AUTOSAVE_FRAMES, after: `(${after})()` },
+  );
+const idle = (page) => page.evaluate(() => new Promise((resolve) => requestIdleCallback(() => setTimeout(resolve, 50))));
+const alloySaved = async (page, key = 'emberwaste.save') =>
+  JSON.parse(await page.evaluate((k) => localStorage.getItem(k), key)).values['goods.alloyNumber'];
+
+test('an autosave is stored after the frames that made it, and then says so', async () => {
+  const context = await phoneContext(suite.browser);
+  const page = await openGame(context, suite.server.url, '?manual=1&dev=1');
+  assert.deepEqual(await pastTheAutosave(page), { inTheFrames: null, afterThem: null });
+  await page.locator('#saved-sign').waitFor({ state: 'visible' });
+  assert.equal(await alloySaved(page), 777);
+  assert.equal(await page.locator('#storage-notice').isVisible(), false);
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});
+
+test('leaving right after an autosave stores the newest game, the autosave as its backup, and nothing older after', async () => {
+  // An ended game saves nothing more of its own: its waiting autosave is what is left.
+  const leave = () => window.dispatchEvent(new Event('pagehide'));
+  const endThenLeave = () => {
+    globalThis.emberwaste.closed = true;
+    window.dispatchEvent(new Event('pagehide'));
+  };
+  const cases = [
+    { name: 'playing', leave, saved: 555, backup: 777 },
+    { name: 'ended', leave: endThenLeave, saved: 777, backup: null },
+  ];
+  for (const c of cases) {
+    const context = await phoneContext(suite.browser);
+    const page = await openGame(context, suite.server.url, '?manual=1&dev=1');
+    // Stored as the page goes, not when it next idles (it may never).
+    assert.equal((await pastTheAutosave(page, c.leave)).afterThem, c.saved, c.name);
+    await idle(page);
+    assert.equal(await alloySaved(page), c.saved, c.name);
+    const backup = await page.evaluate(() => localStorage.getItem('emberwaste.save.backup'));
+    assert.equal(backup && JSON.parse(backup).values['goods.alloyNumber'], c.backup, c.name);
+    assert.deepEqual(page.errors, [], c.name);
+    await context.close();
+  }
+});
+
+test('an autosave the storage refuses says progress is not kept, and a later save that lands clears it', async () => {
+  const context = await phoneContext(suite.browser);
+  const page = await openGame(context, suite.server.url, '?manual=1&dev=1');
+  await pastTheAutosave(page, () => {
+    const setItem = Storage.prototype.setItem;
+    globalThis.restoreStorage = () => {
+      Storage.prototype.setItem = setItem;
+    };
+    Storage.prototype.setItem = function (key, value) {
+      if (key === 'emberwaste.save') throw new DOMException('full', 'QuotaExceededError');
+      return setItem.call(this, key, value);
+    };
+  });
+  const notice = page.locator('#storage-notice');
+  await notice.waitFor({ state: 'visible' });
+  assert.match(await notice.textContent(), /进度不会被保存/);
+  assert.equal(await page.locator('#saved-sign').isVisible(), false);
+  assert.equal(await savedDocument(page), null);
+
+  await page.evaluate(() => {
+    globalThis.restoreStorage();
+    window.dispatchEvent(new Event('pagehide'));
+  });
+  assert.equal(await notice.isVisible(), false);
+  assert.equal(await alloySaved(page), 555);
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});

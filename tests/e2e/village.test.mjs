@@ -324,8 +324,8 @@ test('a quiet "已保存" shows when the autosave lands and when the page saves'
   const page = await openGame(context, suite.server.url, '?manual=1');
   const sign = page.locator('#saved-sign');
   assert.equal(await sign.isVisible(), false);
-  await advance(page, 121 * 60);  // past the autosave's two minutes
-  assert.ok(await sign.isVisible());
+  await advance(page, 121 * 60);  // past the autosave's two minutes; written once the page is idle
+  await sign.waitFor({ state: 'visible' });
   assert.equal(await sign.textContent(), '已保存');
   await sign.waitFor({ state: 'hidden' });
   // Leaving the page saves it, and says so.
