@@ -3,6 +3,11 @@
 // captions, the fog, the walker's target and the walker. Fog tiles live in a small
 // bitmap of one pixel per tile that changes only when a tile is cleared, so a map
 // of thousands of tiles costs one drawImage a frame and no DOM at all.
+// What stands still (the ground and the places) is drawn once around the camera on a
+// layer of its own, with a margin, and copied at the camera's offset each frame:
+// walking only moves the copy. The layer is drawn anew only when something on it
+// changes, the view is resized or the camera nears its edge; the fog, which clears
+// as the walker goes, is its one bitmap drawn over the copy.
 import { drawPlace } from './glyphs.js';
 
 const GROUND = '#201c18';
@@ -11,6 +16,8 @@ const FOG = '#14161b';
 const GRID = 'rgba(255, 236, 200, 0.05)';
 const WALKER = '#ffcf5a';
 const MARK = 'rgba(255, 207, 90, 0.55)';
+// CSS pixels of the still layer beyond the view on each side: a walk of a second or so.
+const MARGIN = 128;
 
 // Nodes below a map that are drawn on its canvas: its figures and everything inside
 // them. Interface nodes (panels, buttons, the HUD) stay in the DOM wherever they sit.
@@ -52,6 +59,13 @@ function worldPosition(node) {
 function insideFigure(node) {
   for (let n = node.parent; n?.onCanvas; n = n.parent)
     if (hasStyle(n, 'place') || hasStyle(n, 'site') || hasStyle(n, 'walker')) return true;
+  return false;
+}
+
+// Whether a node moves with the walker (the walker, its target mark and their parts):
+// drawn every frame over the still layer, its changes leave the layer as it is.
+function moving(node) {
+  for (let n = node; n?.onCanvas; n = n.parent) if (hasStyle(n, 'walker') || hasStyle(n, 'mark')) return true;
   return false;
 }
 
@@ -127,6 +141,9 @@ export class MapView {
     this.camera = { x: 0, y: 0, size: 5 };
     this.width = 0;
     this.height = 0;
+    this.layer = document.createElement('canvas');  // the still layer, and the camera it was drawn for
+    this.layerCamera = null;
+    this.pending = false;
   }
 
   // A press at a client point, as the camera counts: pixels from the bottom left.
@@ -164,8 +181,10 @@ export class MapView {
       const ratio = window.devicePixelRatio || 1;
       this.canvas.width = Math.round(rect.width * ratio);
       this.canvas.height = Math.round(rect.height * ratio);
+      this.layer.width = Math.round((rect.width + 2 * MARGIN) * ratio);
+      this.layer.height = Math.round((rect.height + 2 * MARGIN) * ratio);
       this.viewport(rect.width, rect.height);
-      this.draw();
+      this.draw(true);
     };
     new ResizeObserver(resize).observe(this.canvas);
   }
@@ -181,7 +200,11 @@ export class MapView {
   }
 
   changed(node) {
-    if (node.fogCell && 'active' in node.data) this.fog.paint(node);
+    if (node.fogCell) {
+      if ('active' in node.data) this.fog.paint(node);
+      return;
+    }
+    if (node.onCanvas && !moving(node)) this.layerCamera = null;
   }
 
   setCamera(camera) {
@@ -192,28 +215,73 @@ export class MapView {
     this.draw();
   }
 
-  draw() {
+  // A frame's changes and its camera come one after the other: the map is drawn
+  // once, when all of them are in; `anew`, with its still layer drawn again.
+  draw(anew) {
+    if (anew) this.layerCamera = null;
+    if (this.pending) return;
+    this.pending = true;
+    queueMicrotask(() => {
+      this.pending = false;
+      this.paint();
+    });
+  }
+
+  paint() {
     if (!this.width || !this.height) return;
     const ctx = this.canvas.getContext('2d');
     const ratio = this.canvas.width / this.width;
+    const { camera } = this;
+    const view = this.view(camera, this.width, this.height);
+    const shift = (layer) => [(layer.x - camera.x) * view.unit, (camera.y - layer.y) * view.unit];
+    const fits = (layer) => layer?.size === camera.size && shift(layer).every((d) => Math.abs(d) < MARGIN - 1);
+    if (!fits(this.layerCamera)) this.paintLayer(ratio);
+    // Whole device pixels, so that the copy stays as crisp as the layer.
+    const [dx, dy] = shift(this.layerCamera).map((d) => Math.round((d - MARGIN) * ratio));
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.drawImage(this.layer, dx, dy);
     ctx.setTransform(ratio, 0, 0, ratio, 0, 0);
-    const unit = this.height / (2 * this.camera.size);
-    const view = {
-      unit,
-      toScreen: (wx, wy) => [(wx - this.camera.x) * unit + this.width / 2, this.height / 2 - (wy - this.camera.y) * unit],
-    };
-    this.drawGround(ctx, view);
-    for (const place of this.places) if (shown(place)) this.drawPlace(ctx, view, place);
-    for (const node of this.others) if (shown(node)) this.drawOther(ctx, view, node);
     this.fog.draw(ctx, view);
     for (const mark of this.marks) if (shown(mark)) this.drawMark(ctx, view, mark);
     for (const walker of this.walkers) if (shown(walker)) this.drawWalker(ctx, view, walker);
   }
 
+  // How `camera` shows the world on a surface of `width` × `height` CSS pixels.
+  view(camera, width, height) {
+    const unit = this.height / (2 * camera.size);
+    return {
+      unit,
+      camera,
+      width,
+      height,
+      toScreen: (wx, wy) => [(wx - camera.x) * unit + width / 2, height / 2 - (wy - camera.y) * unit],
+    };
+  }
+
+  // The still layer around the camera: what stands within the view and its margins.
+  paintLayer(ratio) {
+    const width = this.width + 2 * MARGIN;
+    const height = this.height + 2 * MARGIN;
+    const ctx = this.layer.getContext('2d');
+    ctx.setTransform(ratio, 0, 0, ratio, 0, 0);
+    const view = this.view(this.camera, width, height);
+    // A place's token and caption reach this far from its point.
+    const reach = 2 * view.unit + 64;
+    const inView = (node) => {
+      const [x, y] = view.toScreen(...worldPosition(node));
+      return x > -reach && x < width + reach && y > -reach && y < height + reach;
+    };
+    this.drawGround(ctx, view);
+    for (const place of this.places) if (shown(place) && inView(place)) this.drawPlace(ctx, view, place);
+    for (const node of this.others) if (shown(node) && inView(node)) this.drawOther(ctx, view, node);
+    this.layerCamera = this.camera;
+  }
+
   drawGround(ctx, view) {
+    const { width, height, camera } = view;
     ctx.fillStyle = VOID;
-    ctx.fillRect(0, 0, this.width, this.height);
-    let [left, top, right, bottom] = [0, 0, this.width, this.height];
+    ctx.fillRect(0, 0, width, height);
+    let [left, top, right, bottom] = [0, 0, width, height];
     if (this.fog.bitmap) {
       const [l, b, w, h] = this.fog.extent();
       [left, top] = view.toScreen(l, b + h);
@@ -221,11 +289,14 @@ export class MapView {
     }
     ctx.fillStyle = GROUND;
     ctx.fillRect(left, top, right - left, bottom - top);
+    // The grid's lines only as far as the surface goes.
+    right = Math.min(right, width);
+    bottom = Math.min(bottom, height);
     // A faint grid of map units, so that walking shows even where nothing stands.
     ctx.strokeStyle = GRID;
     ctx.lineWidth = 1;
     ctx.beginPath();
-    const [firstX, firstY] = view.toScreen(Math.floor(this.camera.x - this.width / 2 / view.unit), Math.ceil(this.camera.y + this.height / 2 / view.unit));
+    const [firstX, firstY] = view.toScreen(Math.floor(camera.x - width / 2 / view.unit), Math.ceil(camera.y + height / 2 / view.unit));
     for (let x = Math.round(firstX) + 0.5; x < right; x += view.unit) {
       if (x <= left) continue;
       ctx.moveTo(x, top);

@@ -90,13 +90,17 @@ export class Renderer {
 
   apply(list) {
     let visibility = false;
+    let offCanvas = false;  // a node beside the map's figures shown or hidden: those under it follow
     const dirtyMaps = new Set();
     const opened = [];
     for (const data of list) {
       const node = this.nodes.get(data.id);
       if (!node) continue;
       if ('active' in data && data.active && !node.data.active) opened.push(node);
-      if (node.data.active !== data.active) visibility = true;
+      if (node.data.active !== data.active) {
+        visibility = true;
+        offCanvas ||= !node.onCanvas;
+      }
       if (node.fighter) this.fights.noteChange(node, data);
       Object.assign(node.data, data);
       this.update(node, data);
@@ -111,7 +115,7 @@ export class Renderer {
     for (const node of opened) if (node.mapView && node.el) node.el.scrollIntoView({ block: 'nearest' });
     this.fights.play();
     if (visibility) this.refreshDetached();
-    for (const map of visibility ? this.maps : dirtyMaps) map.draw();
+    for (const map of visibility ? this.maps : dirtyMaps) map.draw(offCanvas);
   }
 
   setCamera(camera) {
@@ -119,7 +123,7 @@ export class Renderer {
   }
 
   redrawMaps() {
-    for (const map of this.maps) map.draw();
+    for (const map of this.maps) map.draw(true);
   }
 
   // --- building ---------------------------------------------------------------

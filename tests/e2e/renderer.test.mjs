@@ -149,6 +149,43 @@ test('a place is drawn with its sprite alpha and its icon alpha, and follows the
   await context.close();
 });
 
+// Walking only moves the still picture of the map: the place stays at its point
+// whether the camera moves a little or far beyond what was drawn around it, and a
+// frame's changes and camera are drawn once.
+test('the map follows the camera a step at a time and far off, its places where they stand', async () => {
+  const context = await phoneContext(suite.browser);
+  const page = await openRenderer(context, suite.server.url);
+  await buildMap(page, { place: [2, 0], walker: [0, 0] });
+  await apply(page, tilesAround([2, 0], 6).map((id) => ({ id, kind: 'object', active: false })));
+  const glyph = [2, -0.11];
+  const fresh = await pixelAt(page, glyph);
+  assert.ok(!near(fresh, FOG_RGB, 10), `token ${fresh}`);
+  await page.evaluate(() => {
+    const view = window.renderer.maps[0];
+    view.paints = 0;
+    const paint = view.paint.bind(view);
+    view.paint = () => {
+      view.paints++;
+      paint();
+    };
+  });
+  // Camera and walker together, as a frame moves them: small steps, then jumps.
+  for (const [x, y] of [[0.1, 0], [0.37, 0.21], [1, -1], [3.5, 2], [-1.2, -2.5], [0, 1.5]]) {
+    const camera = [x, y, 8];
+    await page.evaluate((camera) => {
+      window.renderer.apply([{ id: 'player', kind: 'object', active: true, pos: [camera[0], camera[1], 0] }]);
+      window.renderer.setCamera(camera);
+    }, camera);
+    const now = await pixelAt(page, glyph, camera);
+    assert.ok(near(now, fresh), `the place at camera ${camera}: ${now} against ${fresh}`);
+    const walker = await pixelAt(page, [x, y], camera);
+    assert.ok(walker[0] > 200 && walker[1] > 150 && walker[2] < 150, `walker ${walker} at camera ${camera}`);
+  }
+  assert.equal(await page.evaluate(() => window.renderer.maps[0].paints), 6, 'one draw a frame');
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});
+
 // Watches the floating texts the fighters get: [fighter id, text, kind].
 async function watchFloats(page) {
   await page.evaluate(() => {
