@@ -109,7 +109,9 @@ Explorer::Explorer(Session& session, const scene::MapContent& map, const Tuning&
       journal_(journal),
       steward_(steward),
       hooks_(std::move(hooks)),
-      fighter_(session) {
+      fighter_(session),
+      packer_(session, steward),
+      supplies_(session, tuning) {
     for (const scene::MapPlace& p : map.places) {
         if (p.kind == scene::PlaceKind::Home) continue;
         spots_.push_back({p.id, "place/" + p.id, {p.x, p.y}, &p, nullptr});
@@ -121,58 +123,7 @@ Explorer::Explorer(Session& session, const scene::MapContent& map, const Tuning&
 // --- In the village ------------------------------------------------------------
 
 void Explorer::BeginPacking() {
-    // Cured meat is the trip's length, so everything else that weighs earns its
-    // place: one of every weapon (each has its own button and cooldown), a little
-    // medicine and a torch while the load is small, more once the carts come.
-    const bool roomy = s_.Number("Belongings.carryMax") >= 40;
-    auto owned = [&](const std::string& store, const std::string& stem) {
-        return s_.Number(store) + s_.Number("Belongings." + stem + "Belongings");
-    };
-    packing_.clear();
-    for (const Weapon& w : kWeapons) {
-        if (!w.stem) continue;
-        const std::string stem = w.stem;
-        packing_.push_back({stem, w.packStem, std::min(owned("goods." + stem, stem), 1.0f)});
-    }
-    packing_.push_back({"lasso", "Lasso", std::min(2.0f, owned("goods.lasso", "lasso"))});
-    packing_.push_back({"bullet", "Bullet", 0});  // no strike spends them
-    packing_.push_back(
-        {"amulet", "Amulet", roomy ? std::min(1.0f, owned("goods.amuletNumber", "amulet")) : 0});
-    // The village keeps four doses against the plague.
-    packing_.push_back(
-        {"drug", "Drug", std::clamp(owned("goods.drugNumber", "drug") - 4, 0.0f, roomy ? 10.0f : 2.0f)});
-    packing_.push_back(
-        {"torch", "Torch", std::min(roomy ? 2.0f : 1.0f, owned("goods.torchNumber", "torch"))});
-    // Cured meat fills what is left, with one unit of room for what the map gives;
-    // what the last trip left packed makes room first.
-    float weight = 0;
-    for (const Want& w : packing_) weight += w.count * WeightOf(w.stem);
-    const float bacon = s_.Number("Belongings.baconBelongings");
-    baconWanted_ =
-        std::floor(std::min(s_.Number("Belongings.carryMax") - 1 - weight, bacon + steward_.BaconToSpare()));
-    baconSettled_ = false;
-}
-
-float Explorer::WeightOf(const std::string& stem) const {
-    if (stem == "bullet") return 0.1f;
-    if (stem == "lasso" || stem == "chopper") return 0;
-    return 1;
-}
-
-// One tap of packing: the first item not yet as wanted moves by one. An item whose
-// count does not move (the store is out, the load is full) is left as it is.
-bool Explorer::PackOne(Want& want) {
-    if (want.settled) return false;
-    const std::string carried = "Belongings." + want.stem + "Belongings";
-    const float before = s_.Number(carried);
-    if (before == want.count) {
-        want.settled = true;
-        return false;
-    }
-    const char* way = before < want.count ? "Add" : "Reduce";
-    s_.Press(way + want.packStem + "BelongingsNumber");
-    if (s_.Number(carried) == before) want.settled = true;
-    return true;
+    packer_.Begin();
 }
 
 Explorer::Packing Explorer::PackStep() {
@@ -182,23 +133,7 @@ Explorer::Packing Explorer::PackStep() {
         s_.Press("ClickAdventureButton");
         return Packing::Busy;
     }
-    const float bacon = s_.Number("Belongings.baconBelongings");
-    if (bacon >= baconWanted_ + 1) {
-        s_.Press(bacon >= baconWanted_ + 10 ? "ReduceBaconBelongingsNumberPlus"
-                                            : "ReduceBaconBelongingsNumber");
-        return Packing::Busy;
-    }
-    for (Want& want : packing_)
-        if (PackOne(want)) return Packing::Busy;
-    if (!baconSettled_) {
-        const float more = baconWanted_ - bacon;
-        if (more >= 1) {
-            s_.Press(more >= 10 ? "AddBaconBelongingsNumberPlus" : "AddBaconBelongingsNumber");
-            if (s_.Number("Belongings.baconBelongings") == bacon) baconSettled_ = true;
-            return Packing::Busy;
-        }
-        baconSettled_ = true;
-    }
+    if (packer_.Step()) return Packing::Busy;
     skipped_.clear();
     target_ = nullptr;
     goingHome_ = false;
@@ -563,7 +498,7 @@ std::string Explorer::Obstacle(const Spot& spot) const {
     float back = spot.site ? 0 : Length(spot.at);
     const float water = s_.Number("Belongings.watherBelongings");
     const float waterMax = s_.Number("Belongings.watherMaxBelongings");
-    const float wpu = WaterPerUnit();
+    const float wpu = supplies_.WaterPerUnit();
     float waterThere = (p && p->kind == scene::PlaceKind::Refuge) ? waterMax : water - wpu * out;
     if (waterThere < wpu * (back + kWalkMargin)) {
         // The way back then leads past a refuge.
@@ -580,8 +515,8 @@ std::string Explorer::Obstacle(const Spot& spot) const {
         back = bestBack;
     }
     const float bacon = s_.Number("Belongings.baconBelongings");
-    const float walkBacon =
-        BaconPerUnit() * (out + back + kWalkMargin) + FightReserve(out + back, Length(spot.at));
+    const float walkBacon = supplies_.BaconPerUnit() * (out + back + kWalkMargin) +
+                            supplies_.FightReserve(out + back, Length(spot.at));
     if (bacon < walkBacon) return "cured meat";
     // A chain is only begun when all of it can be won in one go: a stage left
     // behind cannot be walked back into. A person knows a place's fight only once
@@ -618,26 +553,13 @@ bool Explorer::FightsWinnable(const std::vector<Foe>& foes, bool rested) const {
 
 // The fights of a place and of every stage its chain leads on to, fought one after
 // the other with no walk between to heal. A person counts only the stages they have
-// been through before.
+// been through before, each foe as met there before or guessed from the ring, and does
+// not try again with the same kit a fight lost there.
 bool Explorer::ChainWinnable(const scene::MapPlace& place, bool rested) const {
-    if (Human()) return WouldTry(place, rested);
+    if (Human() && !BetterThanLastTime(place)) return false;
     std::vector<Foe> foes;
     for (const scene::MapPlace* p = &place; p;) {
         if (p != &place && Human() && !journal_.seen.count(p->id)) break;
-        if (p->fight) foes.push_back(FoeAt(*p));
-        const Spot* next = p->next.empty() ? nullptr : Find(p->next);
-        p = next ? next->place : nullptr;
-    }
-    return FightsWinnable(foes, rested);
-}
-
-// A person weighs the fights they know of (met there before, won or lost), and
-// guesses the others from the ring.
-bool Explorer::WouldTry(const scene::MapPlace& place, bool rested) const {
-    if (!BetterThanLastTime(place)) return false;
-    std::vector<Foe> foes;
-    for (const scene::MapPlace* p = &place; p;) {
-        if (p != &place && !journal_.seen.count(p->id)) break;
         if (p->fight) foes.push_back(FoeAt(*p));
         const Spot* next = p->next.empty() ? nullptr : Find(p->next);
         p = next ? next->place : nullptr;
@@ -711,12 +633,12 @@ bool Explorer::ExploreTarget(host::Vec2* point) const {
     const host::Vec2 here = Here();
     bool safe[5] = {false};
     for (int zone = 1; zone <= 4; ++zone) safe[zone] = ZoneSafe(5.0f * static_cast<float>(zone - 1));
-    const float wpu = WaterPerUnit(), bpu = BaconPerUnit();
+    const float wpu = supplies_.WaterPerUnit(), bpu = supplies_.BaconPerUnit();
     const float water = s_.Number("Belongings.watherBelongings");
     const float bacon = s_.Number("Belongings.baconBelongings");
     float reserveEach[5] = {0};
     for (int zone = 1; zone <= 4; ++zone)
-        reserveEach[zone] = FightReserve(1, 5.0f * static_cast<float>(zone - 1)) - 1;
+        reserveEach[zone] = supplies_.FightReserve(1, 5.0f * static_cast<float>(zone - 1)) - 1;
     struct Candidate {
         float cost;
         host::Vec2 at;
@@ -757,34 +679,13 @@ bool Explorer::ZoneSafe(float distance) const {
 
 // --- Water and food ---------------------------------------------------------------
 
-float Explorer::WaterPerUnit() const {
-    bool heavy = s_.Number("Belongings.carry") > s_.Number("Belongings.carryMax") + 1;
-    float factor = (heavy ? 1.2f : 1.0f) - (s_.Number("Belongings.huangYeDaShi") > 0 ? 0.5f : 0.0f);
-    return 0.03f * factor * 60 / (heavy ? 1.0f : 2.0f);
-}
-
-float Explorer::BaconPerUnit() const {
-    bool heavy = s_.Number("Belongings.carry") > s_.Number("Belongings.carryMax") + 1;
-    float factor = (heavy ? 1.2f : 1.0f) - (s_.Number("Belongings.shengCun") > 0 ? 0.5f : 0.0f);
-    return 0.03f * factor * 60 / (heavy ? 1.0f : 2.0f);
-}
-
-float Explorer::FightReserve(float units, float distance) const {
-    float seconds = units / 2;
-    float fights = seconds * tuning_.encounterChance / 99;
-    Kit kit = PackedKit(s_, tuning_.cooldowns);
-    Outlook o = Foresee(kit, WorstOfZone(ZoneAt(distance)));
-    float perFight = std::max(0.0f, o.damage - 0.6f * kit.maxHp) / 12;
-    return fights * perFight + 1;
-}
-
 float Explorer::BaconNeededHome() const {
     float d = Length(Here());
-    return BaconPerUnit() * (d + 0.5f) + FightReserve(d, d);
+    return supplies_.BaconPerUnit() * (d + 0.5f) + supplies_.FightReserve(d, d);
 }
 
 bool Explorer::WaterLastsHome() const {
-    return s_.Number("Belongings.watherBelongings") >= WaterPerUnit() * (Length(Here()) + 0.5f);
+    return s_.Number("Belongings.watherBelongings") >= supplies_.WaterPerUnit() * (Length(Here()) + 0.5f);
 }
 
 bool Explorer::RefugeOpen(const Spot& spot) const {
@@ -795,7 +696,7 @@ bool Explorer::RefugeOpen(const Spot& spot) const {
 const Explorer::Spot* Explorer::RefugeOnTheWay() const {
     const float water = s_.Number("Belongings.watherBelongings");
     const float waterMax = s_.Number("Belongings.watherMaxBelongings");
-    const float wpu = WaterPerUnit();
+    const float wpu = supplies_.WaterPerUnit();
     const Spot* best = nullptr;
     float bestWay = 0;
     for (const Spot& r : spots_) {

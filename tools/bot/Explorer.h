@@ -14,16 +14,12 @@
 #include "tools/bot/Fighter.h"
 #include "tools/bot/Forecast.h"
 #include "tools/bot/Journal.h"
+#include "tools/bot/Packer.h"
 #include "tools/bot/Session.h"
 #include "tools/bot/Steward.h"
+#include "tools/bot/Supplies.h"
 
 namespace bot {
-
-// What the settings say about walking and fighting.
-struct Tuning {
-    Cooldowns cooldowns;
-    float encounterChance = 0;  // chanceMeetingEnemy, out of 99, each second of walking
-};
 
 class Explorer {
 public:
@@ -84,9 +80,6 @@ private:
     // The enemy of a place's fight as the bot knows it: from the map when it plays
     // fast; as a person, the one met there before, or a guess from the ring.
     Foe FoeAt(const scene::MapPlace& place) const;
-    // As a person: whether to take on a place's fight (and the stages of its chain
-    // already known) with the kit packed now.
-    bool WouldTry(const scene::MapPlace& place, bool rested) const;
     bool BetterThanLastTime(const scene::MapPlace& place) const;
     bool Human() const { return s_.mode() == Mode::Human; }
     // As a person: whether the fog has shown the spot yet.
@@ -103,11 +96,6 @@ private:
     const Spot* Find(const std::string& id) const;
     int CoresNeeded() const;
 
-    // Walking costs, per map unit, at the present load and skills.
-    float WaterPerUnit() const;
-    float BaconPerUnit() const;
-    // Cured meat to keep back for the fights a walk of this length may bring.
-    float FightReserve(float units, float distance) const;
     float BaconNeededHome() const;
     bool WaterLastsHome() const;
     bool RefugeOpen(const Spot& spot) const;
@@ -116,15 +104,6 @@ private:
     host::Vec2 AroundHome(host::Vec2 goal) const;
     void TapToward(host::Vec2 goal);
     host::Vec2 Here() const;
-    // How many of an item the trip takes: Belongings.<stem>Belongings, packed with
-    // Add<packStem>BelongingsNumber.
-    struct Want {
-        std::string stem, packStem;
-        float count;
-        bool settled = false;
-    };
-    bool PackOne(Want& want);
-    float WeightOf(const std::string& stem) const;
 
     Session& s_;
     const scene::MapContent& map_;
@@ -133,6 +112,8 @@ private:
     Steward& steward_;
     Hooks hooks_;
     Fighter fighter_;
+    Packer packer_;
+    Supplies supplies_;
     std::vector<Spot> spots_;
     std::set<std::string> skipped_;  // left this trip: not worth another look until home
     const Spot* target_ = nullptr;
@@ -146,9 +127,6 @@ private:
     bool inFight_ = false;
     Kit fightKit_;  // what the walker took into that fight
     long long lastTap_ = -1000;
-    std::vector<Want> packing_;
-    bool baconSettled_ = false;
-    float baconWanted_ = 0;
     std::string panel_;
     long long panelSince_ = 0;
 };
